@@ -1,0 +1,1 @@
+#include "console/windows.hpp"

@@ -1,0 +1,3 @@
+#include "control/program.hpp"
+
+int main() { return 0; }

@@ -1,0 +1,98 @@
+// The stored real: rounding to 40 mantissa bits, ties away from zero, range and underflow.
+#include "numeric/real.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace padcalc {
+namespace {
+
+constexpr Extended kUlpAtOne = 0x1p-39L;  // spacing of stored reals in [1, 2)
+
+struct RoundingCase {
+  const char* what;
+  Extended input;
+  Extended stored;
+};
+
+class RealRounding : public ::testing::TestWithParam<RoundingCase> {};
+
+TEST_P(RealRounding, StoresTheNearestStoredReal) {
+  const RoundingCase& c = GetParam();
+  const Real r = c.input;
+  EXPECT_EQ(static_cast<Extended>(r), c.stored) << c.what;
+  if (c.stored == 0) {
+    EXPECT_FALSE(std::signbit(static_cast<Extended>(r))) << c.what << ": no negative zero";
+  }
+  if (c.stored != 0) {
+    EXPECT_EQ(std::signbit(static_cast<Extended>(r)), std::signbit(c.input));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RealRounding,
+    ::testing::Values(
+        RoundingCase{"0.001", 0.001L, 0.0009999999999994457766661071218550205230712890625L},
+        RoundingCase{"9999999999.99", 9999999999.99L, 9999999999.984375L},
+        RoundingCase{"exact values stay", 50.0L, 50.0L},
+        RoundingCase{"tie above 1 goes up", 1.0L + kUlpAtOne / 2, 1.0L + kUlpAtOne},
+        RoundingCase{"tie below -1 goes down", -1.0L - kUlpAtOne / 2, -1.0L - kUlpAtOne},
+        RoundingCase{"tie at 1+ulp goes away", 1.0L + 1.5L * kUlpAtOne, 1.0L + 2 * kUlpAtOne},
+        RoundingCase{"negative tie at 1+ulp goes away", -(1.0L + 1.5L * kUlpAtOne),
+                     -(1.0L + 2 * kUlpAtOne)},
+        RoundingCase{"just below a tie goes down", 1.0L + kUlpAtOne / 2 - 0x1p-63L, 1.0L},
+        RoundingCase{"just above a tie goes up", 1.0L + kUlpAtOne / 2 + 0x1p-63L,
+                     1.0L + kUlpAtOne},
+        RoundingCase{"carry into the exponent", 2.0L - 0x1p-41L, 2.0L},
+        RoundingCase{"smallest magnitude", 0x1p-128L, 0x1p-128L},
+        RoundingCase{"negative smallest magnitude", -0x1p-128L, -0x1p-128L},
+        RoundingCase{"below the smallest is +0", 0x1p-129L, 0.0L},
+        RoundingCase{"negative underflow is +0", -0x1p-129L, 0.0L},
+        RoundingCase{"negative zero is +0", -0.0L, 0.0L},
+        RoundingCase{"rounds up onto the smallest", 0x1p-128L - 0x1p-180L, 0x1p-128L},
+        RoundingCase{"largest magnitude", Real::max(), Real::max()},
+        RoundingCase{"negative largest magnitude", -Real::max(), -Real::max()},
+        RoundingCase{"just above largest rounds back", Real::max() + 0x1p80L, Real::max()}));
+
+TEST(RealRange, ValuesBeyondTheLargestAreReportedNotStored) {
+  const Extended beyond_tie = Real::max() + 0x1p86L;  // exact tie between max and 2^127
+  EXPECT_FALSE(Real::checked(beyond_tie).has_value());
+  EXPECT_FALSE(Real::checked(0x1p127L).has_value());
+  EXPECT_FALSE(Real::checked(-1e39L).has_value());
+  EXPECT_FALSE(Real::checked(INFINITY).has_value());
+  EXPECT_FALSE(Real::checked(NAN).has_value());
+  EXPECT_TRUE(Real::checked(Real::max()).has_value());
+  EXPECT_TRUE(Real::fits(1.7e38L));
+  EXPECT_FALSE(Real::fits(1.71e38L));
+}
+
+TEST(RealRange, ImplicitConversionNeverYieldsInfOrNan) {
+  EXPECT_EQ(static_cast<Extended>(Real(1e39L)), Real::max());
+  EXPECT_EQ(static_cast<Extended>(Real(-INFINITY)), -Real::max());
+  EXPECT_EQ(static_cast<Extended>(Real(NAN)), 0.0L);
+}
+
+TEST(RealArithmetic, ExpressionsRunInExtendedAndRoundOnceAtAssignment) {
+  const Real three = 3.0L;
+  const Real one = 1.0L;
+  // Whole: 1/3 carries 64 bits, so 1/3 * 3 - 1 leaves only an extended residue (about 1e-20).
+  const Real whole = one / three * three - one;
+  // Split: the stored third carries 40 bits; its error is some 2^24 times larger.
+  const Real third = one / three;
+  const Real split = third * three - one;
+  EXPECT_LT(fabsl(whole), 1e-18L);
+  EXPECT_GT(fabsl(split), 1e-13L);
+  // The split value is exactly the stored-real computation, rounded at each assignment.
+  const Extended stored_third = static_cast<Extended>(Real(1.0L / 3.0L));
+  EXPECT_EQ(static_cast<Extended>(split), static_cast<Extended>(Real(stored_third * 3.0L - 1.0L)));
+}
+
+TEST(RealArithmetic, SqrtOfProductOverFunctionReadsLikeTheFormula) {
+  const Real RS = 50, RL = 600, S = 4.95L;
+  const Real R3 = sqrtl(RS * RL) / S;
+  EXPECT_EQ(static_cast<Extended>(R3), static_cast<Extended>(Real(sqrtl(30000.0L) / S)));
+}
+
+}  // namespace
+}  // namespace padcalc
