@@ -22,29 +22,34 @@ BENCHMARK(BM_RoundToStored);
 
 void BM_FormatResistor(benchmark::State& state) {
   const Real value = 577.1316L;  // a typical resistor field, 12:2
-  for (auto _ : state) benchmark::DoNotOptimize(padcalc::format_real(value, 12, 2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padcalc::format_real(value, 12, 2));
 }
 BENCHMARK(BM_FormatResistor);
 
 void BM_FormatLargeInteger(benchmark::State& state) {
   const Real value = 0x1p70L;  // 22 integer digits, cut to 18 significant
-  for (auto _ : state) benchmark::DoNotOptimize(padcalc::format_real(value, 0, 2));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padcalc::format_real(value, 0, 2));
 }
 BENCHMARK(BM_FormatLargeInteger);
 
 void BM_FormatScientific(benchmark::State& state) {
   const Real value = 1e37L;
-  for (auto _ : state) benchmark::DoNotOptimize(padcalc::format_real(value, 9, 1));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padcalc::format_real(value, 9, 1));
 }
 BENCHMARK(BM_FormatScientific);
 
 void BM_ParseNumber(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(padcalc::parse_number("9999999999.99"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padcalc::parse_number("9999999999.99"));
 }
 BENCHMARK(BM_ParseNumber);
 
 void BM_ParseExponent(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(padcalc::parse_number("-2.2E+3"));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padcalc::parse_number("-2.2E+3"));
 }
 BENCHMARK(BM_ParseExponent);
 

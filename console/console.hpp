@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/colours.hpp"
 #include "console/console_device.hpp"
 #include "console/screen_buffer.hpp"
 #include "numeric/real.hpp"
@@ -51,21 +52,36 @@ class Console {
   /// Ends the program with `status`; the screen keeps its contents.
   [[noreturn]] void end_program(int status);
 
+  /// The screen model; its cursor is the console's cursor, in screen coordinates.
   const ScreenBuffer& screen() const { return screen_; }
 
-  // Introspection for tests and the program's owner: cursor relative to the active window.
-  int where_x() const;
-  int where_y() const;
+  // State, for tests: cursor relative to the active window, the current colours, and the
+  // line input not read yet.
+  int where_x() const { return screen_.cursor_column() - left_ + 1; }
+  int where_y() const { return screen_.cursor_row() - top_ + 1; }
+  int text_colour() const { return text_colour_; }
+  int background() const { return background_; }
+  std::string_view pending_input() const { return std::string_view(line_).substr(line_pos_); }
 
  private:
-  // Implementation state is defined in console.cpp and the line-input files.
+  void put(unsigned char code);  // one character by the output rules
+  void line_feed();
+  void scroll_window_up();
+  void blank_cells(int left, int right, int row);
+  void read_line();  // the line editor: replaces the pending line input
+  [[noreturn]] void break_program();
+
   ConsoleDevice& device_;
   ScreenBuffer screen_;
-  int left_ = 1, top_ = 1, right_ = ScreenBuffer::kColumns, bottom_ = ScreenBuffer::kRows;
-  int column_ = 1, row_ = 1;  // cursor, screen coordinates
-  int text_colour_ = 7, background_ = 0;
+  // Active window, inclusive screen coordinates.
+  int left_ = 1;
+  int top_ = 1;
+  int right_ = ScreenBuffer::kColumns;
+  int bottom_ = ScreenBuffer::kRows;
+  int text_colour_ = LIGHTGRAY;
+  int background_ = BLACK;
   int input_error_ = 0;
-  std::string line_;          // pending line input
+  std::string line_;          // pending line input, with its CR LF
   std::size_t line_pos_ = 0;  // read position in line_
 };
 

@@ -18,7 +18,7 @@ __extension__ typedef unsigned __int128 u128;
 
 constexpr int kMaxDecimals = 18;
 constexpr std::size_t kSignificantDigits = 18;
-constexpr int kFractionDigits = kMaxDecimals + 1;  // the decimals shown and one to round on
+constexpr int kFractionDigits = kMaxDecimals + 1;     // the decimals shown and one to round on
 constexpr std::size_t kScientificIntegerDigits = 37;  // 10^36 has 37 digits
 constexpr std::uint64_t kTenPow19 = 10'000'000'000'000'000'000ULL;
 
@@ -34,7 +34,8 @@ std::string integer_digits(u128 n) {
     buffer[len++] = static_cast<char>('0' + small % 10);
   }
   std::string out(len, '0');
-  for (std::size_t i = 0; i < len; ++i) out[i] = buffer[len - 1 - i];
+  for (std::size_t i = 0; i < len; ++i)
+    out[i] = buffer[len - 1 - i];
   return out;
 }
 
@@ -72,7 +73,8 @@ Digits exact_digits(Extended magnitude) {
     scaled = -scale < 128 ? scaled >> -scale : 0;
   }
   d.digits = integer_digits(scaled);
-  if (d.digits.size() < kFractionDigits) d.digits.insert(0, kFractionDigits - d.digits.size(), '0');
+  if (d.digits.size() < kFractionDigits)
+    d.digits.insert(0, kFractionDigits - d.digits.size(), '0');
   d.integer_len = d.digits.size() - kFractionDigits;
   return d;
 }
@@ -106,7 +108,8 @@ bool increment(std::string& digits, std::size_t count) {
 }
 
 std::string right_align(std::string text, int width) {
-  if (std::cmp_less(text.size(), width)) text.insert(0, width - text.size(), ' ');
+  if (std::cmp_less(text.size(), width))
+    text.insert(0, width - text.size(), ' ');
   return text;
 }
 
@@ -117,7 +120,8 @@ std::string scientific(bool negative, const Digits& d, int width) {
   text.append(d.digits, 1, kSignificantDigits - 1);
   text += "E+";
   const int exponent = static_cast<int>(d.integer_len) - 1;
-  for (int div = 1000; div > 0; div /= 10) text += static_cast<char>('0' + exponent / div % 10);
+  for (int div = 1000; div > 0; div /= 10)
+    text += static_cast<char>('0' + exponent / div % 10);
   return right_align(std::move(text), width);
 }
 
@@ -127,14 +131,16 @@ std::string format_real(Extended value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   const bool negative = std::signbit(value);
   const Extended magnitude = std::fabs(value);
-  if (!std::isfinite(magnitude)) return right_align(negative ? "-?" : "?", width);
+  if (!std::isfinite(magnitude))
+    return right_align(negative ? "-?" : "?", width);
   Digits d = magnitude < 0x1p127L ? exact_digits(magnitude) : huge_digits(magnitude);
 
   // Keep the digits up to the last decimal shown, but no more than 18 significant ones. Below 1
   // the significant digits start at or after the first decimal, and at most 18 decimals are
   // shown, so there the 18-digit limit never bites.
   std::size_t keep = d.integer_len + decimals;
-  if (d.integer_len > 0) keep = std::min(keep, kSignificantDigits);
+  if (d.integer_len > 0)
+    keep = std::min(keep, kSignificantDigits);
   if (d.digits[keep] >= '5' && increment(d.digits, keep)) {
     d.digits.insert(d.digits.begin(), '1');
     ++d.integer_len;
@@ -142,10 +148,12 @@ std::string format_real(Extended value, int width, int decimals) {
   }
   std::fill(d.digits.begin() + keep, d.digits.end(), '0');
 
-  if (d.integer_len >= kScientificIntegerDigits) return scientific(negative, d, width);
+  if (d.integer_len >= kScientificIntegerDigits)
+    return scientific(negative, d, width);
 
   std::string text;
-  if (negative) text.push_back('-');
+  if (negative)
+    text.push_back('-');
   if (d.integer_len == 0) {
     text.push_back('0');
   } else {

@@ -27,8 +27,10 @@ Rounded round_to_stored(Extended x) noexcept {
   const std::uint16_t sign = image.sign_exponent & 0x8000;
   int biased = image.sign_exponent & kExponentMask;
 
-  if (biased == kExponentMask) return {0.0L, false};  // infinity or NaN
-  if (biased == 0) return {0.0L, true};               // zero, or an x87 subnormal: underflow
+  if (biased == kExponentMask)
+    return {0.0L, false};  // infinity or NaN
+  if (biased == 0)
+    return {0.0L, true};  // zero, or an x87 subnormal: underflow
 
   // Round the magnitude's mantissa to 40 bits: adding half of the dropped part and then cutting
   // it off rounds to nearest with exact ties going up in magnitude, i.e. away from zero.
@@ -40,8 +42,10 @@ Rounded round_to_stored(Extended x) noexcept {
   mantissa &= ~kDroppedMask;
 
   const int exponent = biased - kExponentBias;  // magnitude lies in [2^exponent, 2^(exponent+1))
-  if (exponent < -128) return {0.0L, true};     // below 2^-128: stored as +0, whatever the sign
-  if (exponent > 126) return {0.0L, false};     // beyond (2 - 2^-39) * 2^126
+  if (exponent < -128)
+    return {0.0L, true};  // below 2^-128: stored as +0, whatever the sign
+  if (exponent > 126)
+    return {0.0L, false};  // beyond (2 - 2^-39) * 2^126
 
   image.mantissa = mantissa;
   image.sign_exponent = static_cast<std::uint16_t>(sign | biased);

@@ -49,8 +49,8 @@ namespace real_detail {
 
 /// Outcome of rounding an extended value to the stored format.
 struct Rounded {
-  Extended value;   // the stored real (meaningful only when `fits`)
-  bool fits;        // false: the magnitude is beyond the largest stored real, or NaN
+  Extended value;  // the stored real (meaningful only when `fits`)
+  bool fits;       // false: the magnitude is beyond the largest stored real, or NaN
 };
 
 /// Rounds to 40 mantissa bits, nearest, ties away from zero; underflow gives +0.
@@ -82,7 +82,8 @@ class Real {
   /// Rounds `x`, or reports that it cannot be stored (beyond the range, infinite or NaN).
   static std::optional<Real> checked(Extended x) noexcept {
     const real_detail::Rounded r = real_detail::round_to_stored(x);
-    if (!r.fits) return std::nullopt;
+    if (!r.fits)
+      return std::nullopt;
     Real out;
     out.value_ = r.value;
     return out;
@@ -94,8 +95,10 @@ class Real {
  private:
   static Extended saturate(Extended x) noexcept {
     const real_detail::Rounded r = real_detail::round_to_stored(x);
-    if (r.fits) return r.value;
-    if (x != x) return 0.0L;  // NaN
+    if (r.fits)
+      return r.value;
+    if (x != x)
+      return 0.0L;  // NaN
     return x < 0 ? -max() : max();
   }
 

@@ -26,23 +26,25 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReadCase{"50", 50}, ReadCase{"+47", 47}, ReadCase{"-3", -3},
                       ReadCase{"0.5", 0.5L}, ReadCase{".5", 0.5L}, ReadCase{"5.", 5},
                       ReadCase{".", 0}, ReadCase{"-.", 0}, ReadCase{"2.2E3", 2200},
-                      ReadCase{"2.2E+3", 2200}, ReadCase{"2.2e3", 2200},
-                      ReadCase{"1e-2", 0.01L}, ReadCase{"1E-40", 1e-40L},
-                      ReadCase{"0.001", 0.001L}, ReadCase{"9999999999.99", 9999999999.99L},
-                      ReadCase{"1E12", 1e12L}, ReadCase{"1E39", 1e39L}, ReadCase{"1e3", 1000},
-                      ReadCase{"007", 7}, ReadCase{"1e4932", 1e4932L},
+                      ReadCase{"2.2E+3", 2200}, ReadCase{"2.2e3", 2200}, ReadCase{"1e-2", 0.01L},
+                      ReadCase{"1E-40", 1e-40L}, ReadCase{"0.001", 0.001L},
+                      ReadCase{"9999999999.99", 9999999999.99L}, ReadCase{"1E12", 1e12L},
+                      ReadCase{"1E39", 1e39L}, ReadCase{"1e3", 1000}, ReadCase{"007", 7},
+                      ReadCase{"1e4932", 1e4932L},
                       ReadCase{"1e-4998", 0},  // below the extended range: reads as 0
                       ReadCase{"1.5e0", 1.5L}));
 
 class RejectsARun : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(RejectsARun, IsNotANumber) { EXPECT_FALSE(parse_number(GetParam()).has_value()); }
+TEST_P(RejectsARun, IsNotANumber) {
+  EXPECT_FALSE(parse_number(GetParam()).has_value());
+}
 
 INSTANTIATE_TEST_SUITE_P(Failures, RejectsARun,
                          ::testing::Values("1,5", "12abc", "12x", "1e", "e5", "E5", "-", "+",
                                            "1.2.3", "..", "1e4999", "1e5000", "1e99999999999",
-                                           "1e+", "1e-", "abc", "", "--5", "5-", "1e5.0",
-                                           "0x10", "inf", "nan", "1e4933", "2e4932", "1e4998"));
+                                           "1e+", "1e-", "abc", "", "--5", "5-", "1e5.0", "0x10",
+                                           "inf", "nan", "1e4933", "2e4932", "1e4998"));
 
 TEST(NumberReadingRun, OnlyTheFirst64CharactersCount) {
   const std::string ones(64, '1');
@@ -57,7 +59,9 @@ TEST(NumberReadingRun, OnlyTheFirst64CharactersCount) {
   EXPECT_FALSE(parse_number(std::string(63, '1') + "x").has_value());
 }
 
-TEST(NumberReadingRun, FailureIndicationIs106) { EXPECT_EQ(kInvalidNumericFormat, 106); }
+TEST(NumberReadingRun, FailureIndicationIs106) {
+  EXPECT_EQ(kInvalidNumericFormat, 106);
+}
 
 }  // namespace
 }  // namespace padcalc

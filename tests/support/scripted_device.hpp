@@ -22,8 +22,10 @@ class ScriptedDevice : public ConsoleDevice {
   int wait_key(const ScreenBuffer& screen) override {
     ++waits_;
     last_frame_ = screen;
-    if (breaks_at_ == pos_) return kBreakKey;
-    if (pos_ >= keys_.size()) return kEndOfInput;
+    if (breaks_at_ == pos_)
+      return kBreakKey;
+    if (pos_ >= keys_.size())
+      return kEndOfInput;
     return static_cast<unsigned char>(keys_[pos_++]);
   }
   void discard_pending_keys() override { pos_ = keys_.size(); }
