@@ -1,0 +1,130 @@
+// The main loop through a scripted keyboard: key waits, the attenuation clamp and steps, the
+// return to the introduction page, quitting and the exit statuses.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "control/program.hpp"
+#include "support/scripted_device.hpp"
+
+namespace padcalc {
+namespace {
+
+using testing::row_text;
+using testing::row_trimmed;
+using testing::ScriptedDevice;
+
+// Runs a whole session on a fresh program; the script's end ends the run with status 0.
+struct Session {
+  explicit Session(std::string_view keys) : device(keys), program(device) { status = program.run(); }
+  // The attenuation as the input panel shows it (row 4, columns 31 to 39).
+  std::string shown_db() const { return row_text(device.last_frame(), 4).substr(30, 9); }
+  ScriptedDevice device;
+  Program program;
+  int status = -1;
+};
+
+bool screen_is_reset(const ScreenBuffer& screen) {
+  for (int row = 1; row <= 25; ++row) {
+    for (int column = 1; column <= 80; ++column) {
+      if (screen.at(column, row) != Cell{' ', LIGHTGRAY, BLACK}) return false;
+    }
+  }
+  return screen.cursor_column() == 1 && screen.cursor_row() == 1;
+}
+
+TEST(MainLoop, QuitLeavesABlankLightGreyScreenFromBothPlaces) {
+  for (const char* keys : {"Q", "q", "x \r\x1bQ", "E50 600 20\rQ", "e50 600 20\rq"}) {
+    Session s(keys);
+    EXPECT_EQ(s.status, 0) << keys;
+    EXPECT_TRUE(screen_is_reset(s.program.console().screen())) << keys;
+    EXPECT_EQ(s.device.pending(), 0u) << keys;
+  }
+}
+
+TEST(MainLoop, TheIntroductionWaitsForEOrQOnly) {
+  Session s("x \r\x1b" "1A");
+  EXPECT_EQ(s.device.waits(), 7) << "six ignored keys, then the end of the script";
+  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+}
+
+TEST(MainLoop, IgnoredKeysInTheMainLoopStartNoPass) {
+  Session reference("E50 600 20\r");
+  Session s("E50 600 20\rxZ\r\x1b ~\x7f");
+  EXPECT_EQ(s.device.waits(), reference.device.waits() + 7);
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(row_text(s.device.last_frame(), row), row_text(reference.device.last_frame(), row));
+  }
+}
+
+TEST(MainLoop, HelpLinesAndAttenuationAfterEveryPass) {
+  Session s("E50 600 20\r4");
+  const ScreenBuffer& frame = s.device.last_frame();
+  EXPECT_EQ(row_trimmed(frame, 23),
+            " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.");
+  EXPECT_EQ(row_trimmed(frame, 24),
+            " Vary decibels with keys 9,0       G(et resistor values for minimum loss pad).");
+  EXPECT_EQ(row_text(frame, 25).substr(0, 72),
+            " Hit keys S,L,D to change start data.    I(ntroduction),    Q(uit) ...  ");
+  EXPECT_EQ(frame.cursor_column(), 73);
+  EXPECT_EQ(frame.cursor_row(), 25);
+  EXPECT_EQ(s.shown_db(), "   20.000");
+  EXPECT_EQ(frame.at(31, 4).fg, WHITE);
+  EXPECT_EQ(frame.at(31, 4).bg, RED);
+}
+
+struct StepCase {
+  const char* keys;
+  const char* shown;
+  Extended db1;  // DB1 after the last pass's clamp
+};
+
+class AttenuationSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(AttenuationSteps, ClampAtTheNextPass) {
+  Session s(GetParam().keys);
+  EXPECT_EQ(s.shown_db(), GetParam().shown) << GetParam().keys;
+  EXPECT_EQ(static_cast<Extended>(s.program.state().DB1), static_cast<Extended>(Real(GetParam().db1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AttenuationSteps,
+    ::testing::Values(StepCase{"E50 600 0.001\r9", "    0.001", 0.001L},
+                      StepCase{"E50 600 80\r0", "   80.000", 80.0L},
+                      StepCase{"E50 600 80\r00009", "   79.970", 79.97L},
+                      StepCase{"E50 600 10\r999", "    9.910",
+                               // each step subtracts the stored 0.03 from the stored value
+                               Real(Real(Real(Real(10.0L) - Real(0.03L)) - Real(0.03L)) -
+                                    Real(0.03L))},
+                      StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0L) + Real(0.03L))}));
+
+TEST(MainLoop, KeyIGoesBackToTheIntroductionAndAsksAllStartValuesAgain) {
+  Session s("E50 600 20\rIx");
+  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+  Session again("E50 600 20\rIE");
+  EXPECT_EQ(row_trimmed(again.device.last_frame(), 25),
+            " Enter internal resistance of source or generator, ohms ....");
+  Session second("E50 600 20\rIE75 300 6\r");
+  EXPECT_EQ(second.shown_db(), "    6.000");
+  EXPECT_EQ(static_cast<Extended>(second.program.state().RS), 75);
+  EXPECT_EQ(static_cast<Extended>(second.program.state().RL), 300);
+}
+
+TEST(MainLoop, BreakKeyEndsWith255WithoutTheReset) {
+  ScriptedDevice device("E50 600 20\r");
+  device.type_break();
+  Program program(device);
+  EXPECT_EQ(program.run(), 255);
+  EXPECT_FALSE(screen_is_reset(program.console().screen()));
+  EXPECT_EQ(program.console().screen().at(1, 23).bg, LIGHTGRAY) << "working screen kept";
+}
+
+TEST(MainLoop, EachProgramStartsFresh) {
+  Session first("E50 600 20\r");
+  Session second("E");
+  EXPECT_EQ(static_cast<Extended>(second.program.state().RS), 0);
+  EXPECT_EQ(static_cast<Extended>(second.program.state().DB1), 0);
+}
+
+}  // namespace
+}  // namespace padcalc
