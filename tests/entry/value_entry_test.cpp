@@ -1,0 +1,290 @@
+// Entry of the nine typed values through the console: the screen while a value is typed, the
+// limits, the retry on unreadable input, and several numbers typed on one line.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "console/colours.hpp"
+#include "console/console.hpp"
+#include "control/design_state.hpp"
+#include "entry/value_entry.hpp"
+#include "screen/fixed_texts.hpp"
+#include "tests/screen/expected_screen.hpp"
+#include "tests/screen/expected_texts.hpp"
+#include "tests/screen/recording_device.hpp"
+
+namespace padcalc {
+namespace {
+
+using testing::ExpectedScreen;
+using testing::ScreenRowsMatch;
+using testing::text_at;
+
+using Entry = void (*)(Console&, DESIGNSTATE&);
+
+constexpr std::array<Real DESIGNSTATE::*, 20> kReals = {
+    &DESIGNSTATE::RS,  &DESIGNSTATE::RL,    &DESIGNSTATE::DB1,       &DESIGNSTATE::DB2,
+    &DESIGNSTATE::DB3, &DESIGNSTATE::THETA, &DESIGNSTATE::R1,        &DESIGNSTATE::R2,
+    &DESIGNSTATE::R3,  &DESIGNSTATE::RA,    &DESIGNSTATE::RB,        &DESIGNSTATE::RC,
+    &DESIGNSTATE::P1,  &DESIGNSTATE::P2,    &DESIGNSTATE::P3,        &DESIGNSTATE::PA,
+    &DESIGNSTATE::PB,  &DESIGNSTATE::PC,    &DESIGNSTATE::DBMINLOSS, &DESIGNSTATE::DBMISMATCH};
+
+class ValueEntry : public ::testing::Test {
+ protected:
+  ValueEntry() {
+    // Every working value distinct, so that a write to the wrong one shows.
+    for (std::size_t i = 0; i < kReals.size(); ++i)
+      state.*kReals[i] = 1000.0L + i;
+    state.CHOICE = 'S';
+    INPUTWINDOW(console);
+    MESSAGEWINDOW(console);
+    OUTPUTSCREENTEXT(console);
+  }
+
+  // The screen as the working screen leaves it, with lines 23 to 25 as an entry sets them up.
+  static ExpectedScreen while_typing(std::string_view hint, std::string_view prompt) {
+    ExpectedScreen screen;
+    testing::paint_fixed_working_screen(screen);
+    screen.fill(1, 23, 80, 24, LIGHTGRAY).fill(1, 25, 80, 25, RED);
+    screen.put(1, 24, hint, BLACK).put(1, 25, prompt, YELLOW);
+    return screen;
+  }
+
+  testing::RecordingDevice device;
+  Console console{device};
+  DESIGNSTATE state;
+};
+
+constexpr std::string_view kSourceHint =
+    " The source is at the left end of the network.  Minimum value is 1 ohm.";
+constexpr std::string_view kSourcePrompt =
+    " Enter internal resistance of source or generator, ohms ....   ";
+constexpr std::string_view kLoadHint =
+    " The load is at the right end of the network.  Minimum value is 1 ohm.";
+constexpr std::string_view kLoadPrompt = " Enter the load or terminating resistance, ohms ....   ";
+constexpr std::string_view kAttenuationHint =
+    " Min accepted = 0.001 dB.           Max accepted = 80 dB";
+constexpr std::string_view kAttenuationPrompt = " Enter required attenuation, decibels ....   ";
+
+struct Field {
+  const char* name;
+  Entry enter;
+  Real DESIGNSTATE::*value;
+  std::string_view hint;
+  std::string_view prompt;
+  int column;  // screen column and row of the echo of 47
+  int row;
+  const char* echo;
+  int colour;
+};
+
+class EachField : public ValueEntry, public ::testing::WithParamInterface<Field> {};
+
+TEST_P(EachField, PromptsReadsStoresAndEchoes) {
+  const Field& f = GetParam();
+  const int typing_column = static_cast<int>(f.prompt.size()) + 1;
+  device.type("47\r");
+  f.enter(console, state);
+
+  // Before the first key: lines 23 and 24 blanked, the hint, the prompt with the cursor behind.
+  ASSERT_EQ(device.frame_count(), 3u);
+  ExpectedScreen before = while_typing(f.hint, f.prompt);
+  EXPECT_TRUE(ScreenRowsMatch(before.screen(), device.frame(0)));
+  EXPECT_EQ(device.frame(0).cursor_column(), typing_column);
+  EXPECT_EQ(device.frame(0).cursor_row(), 25);
+  // Typed characters echo right behind the prompt.
+  EXPECT_EQ(text_at(device.frame(2), typing_column, 25, 3), "47 ");
+  EXPECT_EQ(device.frame(2).cursor_column(), typing_column + 2);
+
+  // Afterwards: the Enter has blanked line 25 and the value stands in its field.
+  ExpectedScreen after = while_typing(f.hint, "");
+  after.put(f.column, f.row, f.echo, f.colour);
+  EXPECT_TRUE(ScreenRowsMatch(after.screen(), console.screen()));
+  EXPECT_EQ(console.screen().cursor_column(),
+            f.column + static_cast<int>(std::string(f.echo).size()));
+  EXPECT_EQ(console.screen().cursor_row(), f.row);
+
+  // Exactly one working value is written.
+  for (std::size_t i = 0; i < kReals.size(); ++i) {
+    const Extended expected = kReals[i] == f.value ? 47.0L : 1000.0L + i;
+    EXPECT_EQ(static_cast<Extended>(state.*kReals[i]), expected) << "field " << i;
+  }
+  EXPECT_EQ(state.CHOICE, 'S');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NineFields, EachField,
+    ::testing::Values(Field{"RS", ENTERRG, &DESIGNSTATE::RS, kSourceHint, kSourcePrompt, 31, 2,
+                            "     47.0", WHITE},
+                      Field{"RL", ENTERRL, &DESIGNSTATE::RL, kLoadHint, kLoadPrompt, 31, 3,
+                            "     47.0", WHITE},
+                      Field{"DB1", ENTERDB1, &DESIGNSTATE::DB1, kAttenuationHint,
+                            kAttenuationPrompt, 31, 4, "   47.000", WHITE},
+                      Field{"R1", ENTERR1, &DESIGNSTATE::R1, "",
+                            " Enter T resistor R1, ohms ....  ", 4, 9, "       47.00", YELLOW},
+                      Field{"R2", ENTERR2, &DESIGNSTATE::R2, "",
+                            " Enter T resistor R2, ohms ....  ", 19, 9, "       47.00", YELLOW},
+                      Field{"R3", ENTERR3, &DESIGNSTATE::R3, "",
+                            " Enter T resistor R3, ohms ....  ", 11, 14, "       47.00", YELLOW},
+                      Field{"RA", ENTERRA, &DESIGNSTATE::RA, "",
+                            " Enter Pi resistor Ra, ohms ....  ", 42, 14, "        47.00", YELLOW},
+                      Field{"RB", ENTERRB, &DESIGNSTATE::RB, "",
+                            " Enter Pi resistor Rb, ohms ....  ", 59, 14, "        47.00", YELLOW},
+                      Field{"RC", ENTERRC, &DESIGNSTATE::RC, "",
+                            " Enter Pi resistor Rc, ohms ....  ", 52, 9, "       47.00", YELLOW}),
+    [](const ::testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
+
+struct Limited {
+  Entry enter;
+  Real DESIGNSTATE::*value;
+  const char* typed;
+  Extended stored;  // as a stored real
+  int column;       // screen column and row of the echo
+  int row;
+  const char* echo;
+};
+
+class Limits : public ValueEntry, public ::testing::WithParamInterface<Limited> {};
+
+TEST_P(Limits, ReplaceAValueBeyondALimitByTheLimit) {
+  const Limited& c = GetParam();
+  device.type(std::string(c.typed) + "\r");
+  c.enter(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.*c.value), static_cast<Extended>(Real(c.stored)))
+      << "typed " << c.typed;
+  const std::string echo = c.echo;
+  EXPECT_EQ(text_at(console.screen(), c.column, c.row, static_cast<int>(echo.size())), echo)
+      << "typed " << c.typed;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terminations, Limits,
+    ::testing::Values(Limited{ENTERRG, &DESIGNSTATE::RS, "1", 1.0L, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "0.5", 1.0L, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "0", 1.0L, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "-50", 1.0L, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "1E-40", 1.0L, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "+47", 47.0L, 31, 2, "     47.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "2.2E+3", 2200.0L, 31, 2, "   2200.0"},
+                      Limited{ENTERRL, &DESIGNSTATE::RL, "0.99999", 1.0L, 31, 3, "      1.0"},
+                      Limited{ENTERRL, &DESIGNSTATE::RL, "600", 600.0L, 31, 3, "    600.0"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Attenuation, Limits,
+    ::testing::Values(Limited{ENTERDB1, &DESIGNSTATE::DB1, "0", 0.001L, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "-3", 0.001L, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.0009", 0.001L, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "1E-40", 0.001L, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.001", 0.001L, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "10", 10.0L, 31, 4, "   10.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80", 80.0L, 31, 4, "   80.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80.5", 80.0L, 31, 4, "   80.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "100", 80.0L, 31, 4, "   80.000"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Resistors, Limits,
+    ::testing::Values(Limited{ENTERR1, &DESIGNSTATE::R1, "0", 0.00001L, 4, 9, "        0.00"},
+                      Limited{ENTERR1, &DESIGNSTATE::R1, "-5", 0.00001L, 4, 9, "        0.00"},
+                      Limited{ENTERR1, &DESIGNSTATE::R1, "-1E-40", 0.00001L, 4, 9, "        0.00"},
+                      Limited{ENTERR1, &DESIGNSTATE::R1, ".", 0.00001L, 4, 9, "        0.00"},
+                      Limited{ENTERR1, &DESIGNSTATE::R1, ".5", 0.5L, 4, 9, "        0.50"},
+                      Limited{ENTERR2, &DESIGNSTATE::R2, "1E-5", 0.00001L, 19, 9, "        0.00"},
+                      Limited{ENTERR3, &DESIGNSTATE::R3, "5.", 5.0L, 11, 14, "        5.00"},
+                      Limited{ENTERRA, &DESIGNSTATE::RA, "0", 0.00001L, 42, 14, "         0.00"},
+                      Limited{ENTERRB, &DESIGNSTATE::RB, "-1", 0.00001L, 59, 14, "         0.00"},
+                      Limited{ENTERRC, &DESIGNSTATE::RC, "1e-2", 0.01L, 52, 9, "        0.01"},
+                      // No upper limit: 1E12 stands and its echo widens the field to the right.
+                      Limited{ENTERRB, &DESIGNSTATE::RB, "1E12", 1e12L, 59, 14,
+                              "1000000000000.00"}));
+
+class Unreadable : public ValueEntry, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(Unreadable, AsksAgainFromColumnOneOfTheBlankedLine) {
+  const std::string typed = GetParam();
+  device.type(typed + "\r50\r");
+  ENTERRG(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+
+  // The wait after the unreadable line: the prompt written again, nothing else.
+  const ScreenBuffer& retry = device.frame(typed.size() + 1);
+  ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), retry, 23, 25)) << "typed " << typed;
+  EXPECT_EQ(retry.cursor_column(), 64);
+  // No further key waits than the keys typed.
+  EXPECT_EQ(device.frame_count(), typed.size() + 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(NotNumbers, Unreadable,
+                         ::testing::Values("abc", "1,5", "12abc", "1e", "e5", "1.2.3", "+", "--5",
+                                           "1e+", "5x"));
+// Numbers that read but that a stored real cannot hold.
+INSTANTIATE_TEST_SUITE_P(BeyondTheStoredRange, Unreadable,
+                         ::testing::Values("1E39", "-1E39", "2e38", "1e4000"));
+
+TEST_F(ValueEntry, EnterAloneBlanksTheLineAndTypingGoesOnInColumnOne) {
+  device.type("\r   \r50\r");
+  ENTERRG(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+
+  ExpectedScreen blank_line = while_typing(kSourceHint, "");
+  for (std::size_t wait : {1u, 5u}) {  // after each Enter
+    EXPECT_TRUE(ScreenRowsMatch(blank_line.screen(), device.frame(wait), 23, 25))
+        << "wait " << wait;
+    EXPECT_EQ(device.frame(wait).cursor_column(), 1);
+  }
+  EXPECT_EQ(text_at(device.frame(6), 1, 25, 3), "5  ");
+}
+
+TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
+  const std::string line = "50 600 20 33\r";
+  device.type(line);
+  ENTERRG(console, state);
+  ENTERRL(console, state);
+  ENTERDB1(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+  EXPECT_EQ(static_cast<Extended>(state.RL), 600.0L);
+  EXPECT_EQ(static_cast<Extended>(state.DB1), 20.0L);
+  EXPECT_EQ(device.frame_count(), line.size());  // no wait after the line
+
+  // The attenuation's hint and prompt were written and answered at once; the typed line is gone.
+  ExpectedScreen expected = while_typing(kAttenuationHint, kAttenuationPrompt);
+  expected.put(31, 2, "     50.0", WHITE)
+      .put(31, 3, "    600.0", WHITE)
+      .put(31, 4, "   20.000", WHITE);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), console.screen()));
+
+  // The fourth number answers the next entry, whichever it is, without a key.
+  ENTERR1(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.R1), 33.0L);
+  EXPECT_EQ(device.frame_count(), line.size());
+  EXPECT_EQ(testing::row_trimmed(console.screen(), 24), "");
+  EXPECT_EQ(testing::row_trimmed(console.screen(), 25), " Enter T resistor R1, ohms ....");
+}
+
+TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {
+  device.type("abc 50\r");
+  ENTERRG(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+  EXPECT_EQ(device.frame_count(), 7u);
+  // The prompt stands again on the line the Enter had blanked.
+  ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
+  expected.put(31, 2, "     50.0", WHITE);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), console.screen()));
+}
+
+TEST_F(ValueEntry, WideSourceResistanceRunsIntoTheNextRowOfThePanel) {
+  device.type("1E12\r");
+  ENTERRG(console, state);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 1e12L);
+
+  // "1000000000000.0": eleven characters to the panel's edge at column 41, four on row 3.
+  ExpectedScreen expected = while_typing(kSourceHint, "");
+  expected.put(31, 2, "10000000000", WHITE).put(1, 3, "00.0", WHITE);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), console.screen()));
+  EXPECT_EQ(console.screen().cursor_column(), 5);
+  EXPECT_EQ(console.screen().cursor_row(), 3);
+}
+
+}  // namespace
+}  // namespace padcalc
