@@ -19,6 +19,8 @@ constexpr Extended kMinimumResistor = 0.00001L;
 // The start values are echoed white on red in the input panel, over the trailing blanks of
 // their labels; a typed resistor is echoed yellow on blue in the output area near its resistor,
 // until the redraw that follows puts the results in their own places.
+// Each entry: value, hint, prompt, lower and upper limit, echo window and colour, then the
+// echo's column, row, width and decimals.
 constexpr std::array<EntryField, 9> kFields = {{
     {&DESIGNSTATE::RS, " The source is at the left end of the network.  Minimum value is 1 ohm.",
      " Enter internal resistance of source or generator, ohms ....   ", kMinimumTermination,

@@ -1,6 +1,7 @@
 // Prompt, read with retry, limits, echo.
 #include "entry/entry_sequence.hpp"
 
+#include <optional>
 #include <string_view>
 
 #include "console/windows.hpp"
