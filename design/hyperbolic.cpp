@@ -1,0 +1,29 @@
+#include "design/hyperbolic.hpp"
+
+#include <cmath>
+#include <optional>
+
+namespace padcalc {
+
+Real TANH(Real X) {
+  // The numerator's pair of exponentials is not reused for the denominator: four calls.
+  const Extended quotient = (expl(X) - expl(-X)) / (expl(X) + expl(-X));
+  if (std::isnan(quotient))
+    return X < 0 ? -1.0L : 1.0L;
+  return quotient;  // within [-1, 1]: always a stored real
+}
+
+Real SINH(Real X) {
+  const Extended half_difference = (expl(X) - expl(-X)) / 2.0L;
+  if (const std::optional<Real> stored = Real::checked(half_difference))
+    return *stored;
+  return X < 0 ? -Real::max() : Real::max();
+}
+
+Real INVERSECOSH(Real X) {
+  if (X < 1.0L)
+    return 0.0L;
+  return logl(X + sqrtl(X * X - 1.0L));  // at most ln(2 * 1.7e38) = ln(2^128), about 88.72
+}
+
+}  // namespace padcalc
