@@ -1,0 +1,14 @@
+// padtool: the calculator's pad design and analysis from the command line, for building pads
+// from real parts. See padtool --help.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "padtool/run.hpp"
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const int status = padtool::run_padtool(args, std::cout, std::cerr);
+  std::cout.flush();
+  return status;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// Number forms of padtool's own figures. Quantities that the calculator's screen shows are
+// written with its number echo instead (format_real, numeric/number_echo.hpp).
+//
+//   engineering(0.51949385, "W")  -> "519.5 mW"   engineering(1, "W") -> "1.000 W"
+//   engineering(2.5e-7, "W")      -> "250.0 nW"   engineering(0, "W") -> "0 W"
+//   signed_fixed(-0.0134, 3)      -> "-0.013"     signed_fixed(0.2, 3) -> "+0.200"
+//   short_number(0.5)             -> "0.5"        short_number(10000) -> "10000"
+
+#include <string>
+#include <string_view>
+
+#include "padtool/pad_network.hpp"
+
+namespace padtool {
+
+/// Four significant digits with a metric prefix (p, n, u, m, none, k, M, G).
+std::string engineering(Extended value, std::string_view unit);
+
+/// Fixed decimals with a sign always written.
+std::string signed_fixed(Extended value, int decimals);
+
+/// Up to six significant digits, no trailing zeros.
+std::string short_number(Extended value);
+
+}  // namespace padtool

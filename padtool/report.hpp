@@ -1,0 +1,61 @@
+#pragma once
+// Everything padtool has computed for one run, before it is written as a table, JSON or CSV.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "padtool/monte_carlo.hpp"
+#include "padtool/network_figures.hpp"
+#include "padtool/power_budget.hpp"
+#include "padtool/power_rating.hpp"
+#include "padtool/request.hpp"
+#include "padtool/resistor_condition.hpp"
+#include "padtool/standard_value_search.hpp"
+#include "padtool/tolerance_corners.hpp"
+
+namespace padtool {
+
+struct PadReport {
+  PadNetwork exact;  // as designed by the calculator, or as given to analyse
+  std::array<ResistorCondition, 3> conditions{};
+  NetworkFigures exact_figures;
+  std::optional<StandardChoice> standard;
+  std::optional<NetworkFigures> standard_figures;
+  // For the network as it is built: the standard values when chosen, else the exact ones.
+  std::optional<PowerBudget> power;
+  std::optional<PowerRating> rating;
+  std::optional<CornerSpread> corners;
+  std::optional<MonteCarloSpread> monte_carlo;
+  std::vector<std::string> notes;
+
+  const PadNetwork& built() const { return standard ? standard->network : exact; }
+  const NetworkFigures& built_figures() const {
+    return standard_figures ? *standard_figures : exact_figures;
+  }
+};
+
+/// One attenuation: the design for it (or, for analyse, the attenuation the network gives).
+struct DesignStep {
+  Real loss_db;
+  Real minimum_loss_db;
+  Real mismatch_loss_db;
+  std::vector<PadReport> pads;
+};
+
+enum class ReportKind { kDesign, kAnalyse };
+
+struct Report {
+  ReportKind kind = ReportKind::kDesign;
+  Real source;
+  Real load;
+  bool sweep = false;
+  bool minimum_loss = false;  // designed with --loss min
+  std::optional<ESeries> series;
+  Extended min_return_loss_db = 30.0L;
+  BuildOptions build;
+  std::vector<DesignStep> steps;
+};
+
+}  // namespace padtool

@@ -1,0 +1,35 @@
+#pragma once
+// A SPICE netlist of built pads, ready to run: each pad is a subcircuit, placed twice with an
+// operating-point analysis (.op):
+//
+//   forward test: a 1 V generator behind the source resistance drives the pad's input and the
+//     load resistance terminates its output. With V(gen) = 1:
+//       input current  I = (1 - V(in)) / RS,     input resistance = V(in) / I,
+//       attenuation    = 10 log10( V(in) I / (V(out)^2 / RL) ) dB;
+//   reverse test: the generator moved to the load side (behind RL) and the source resistance
+//     terminating the input, which shows the output resistance V(rout) / ((1 - V(rout)) / RL).
+//
+// Node names carry the pad's prefix ("t_" or "pi_"): t_gen, t_in, t_out for the forward test
+// and t_rgen, t_rout, t_rin for the reverse test. Values are written with 15 significant digits
+// in plain or exponent form, never with SPICE's letter multipliers (whose "M" means milli).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "padtool/pad_network.hpp"
+
+namespace padtool {
+
+struct SpicePad {
+  PadNetwork network;
+  std::string description;  // one line, for a comment above the subcircuit
+};
+
+/// The whole deck: `title` becomes the first line (which SPICE takes as the title).
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title);
+
+/// The node prefix of a pad: "t_" or "pi_".
+std::string_view spice_prefix(Topology topology);
+
+}  // namespace padtool
