@@ -1,0 +1,109 @@
+#include "terminal/curses_device.hpp"
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+namespace padcalc {
+
+std::unique_ptr<CursesDevice> CursesDevice::open(std::string& error) {
+  std::unique_ptr<CursesDevice> device(new CursesDevice());
+  device->screen_ = CursesScreen::open(stdout, stdin, nullptr, error);
+  if (device->screen_ == nullptr)
+    return nullptr;
+  return device;
+}
+
+int CursesDevice::wait_key(const ScreenBuffer& screen) {
+  screen_->present(screen);
+  while (keys_.empty())
+    wait_for_input();
+  const int key = keys_.front();
+  keys_.pop_front();
+  return key;
+}
+
+void CursesDevice::discard_pending_keys() {
+  keys_.clear();
+  decoder_.reset();
+  tcflush(STDIN_FILENO, TCIFLUSH);  // typed, but not even read from the terminal yet
+}
+
+void CursesDevice::wait_for_input() {
+  std::array<pollfd, 2> watched = {{{STDIN_FILENO, POLLIN, 0}, {signals_.fd(), POLLIN, 0}}};
+  int timeout = -1;
+  if (const auto deadline = decoder_.deadline()) {
+    const auto left =
+        std::chrono::ceil<std::chrono::milliseconds>(*deadline - KeyDecoder::Clock::now());
+    timeout = static_cast<int>(std::max<long long>(0, left.count()));
+  }
+  const int ready = poll(watched.data(), watched.size(), timeout);
+  if (ready < 0) {
+    if (errno == EINTR)
+      return;
+    throw std::system_error(errno, std::generic_category(), "cannot wait for keys");
+  }
+  if (watched[1].revents != 0)
+    take_signals();
+  if (watched[0].revents != 0)
+    read_keys();
+  std::vector<int> keys;
+  decoder_.expire(KeyDecoder::Clock::now(), keys);
+  queue(keys);
+}
+
+void CursesDevice::take_signals() {
+  while (const std::optional<int> signal = signals_.take()) {
+    if (*signal == SIGWINCH)
+      screen_->resize_to_terminal();
+    else if (*signal == SIGINT)
+      queue({kBreakKey});
+    else
+      throw TerminalSignal{*signal};
+  }
+}
+
+void CursesDevice::read_keys() {
+  std::array<unsigned char, 256> bytes{};
+  const ssize_t got = read(STDIN_FILENO, bytes.data(), bytes.size());
+  if (got < 0 && (errno == EINTR || errno == EAGAIN))
+    return;
+  if (got <= 0)
+    throw TerminalSignal{SIGHUP};  // the terminal is gone: as if it had hung up
+  const auto now = KeyDecoder::Clock::now();
+  std::vector<int> keys;
+  for (ssize_t i = 0; i < got; ++i)
+    decoder_.feed(bytes[static_cast<std::size_t>(i)], now, keys);
+  queue(keys);
+}
+
+// The break key does not wait its turn behind the type-ahead: the keys typed before it are
+// dropped, as the break drops every pending key anyway.
+void CursesDevice::queue(const std::vector<int>& keys) {
+  for (int key : keys) {
+    if (key == kBreakKey)
+      keys_.clear();
+    keys_.push_back(key);
+  }
+}
+
+int CursesDevice::finish(const ScreenBuffer& screen, int status) {
+  // The last frame (after the break key, the "^C" line) is shown before the terminal goes back
+  // to the shell: a terminal without an alternate screen keeps it in view.
+  screen_->present(screen);
+  restore();
+  return status;
+}
+
+void CursesDevice::restore() {
+  if (screen_ != nullptr)
+    screen_->restore();
+  stderr_hold_.release();
+}
+
+}  // namespace padcalc
