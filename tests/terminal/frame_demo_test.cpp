@@ -211,8 +211,9 @@ TEST_F(FrameDemo, ResizeRepaintsAtOnceAndKeepsTheKeysGoing) {
   s.resize(24, 80);  // one row short
   ASSERT_TRUE(s.wait_for_text(kSizeRequest));
   s.resize(25, 80);
-  ASSERT_TRUE(s.wait_for_text("frame demo"));
-  EXPECT_EQ(s.row_text(20), "keys: 97");
+  ASSERT_TRUE(s.wait_until([&] {
+    return s.row_text(1) == "frame demo" && s.row_text(20) == "keys: 97";
+  })) << s.screen_text();
   EXPECT_EQ(s.cell(10, 10).text, "\u258C");
   EXPECT_EQ(s.cell(1, 1).bg, ansi_colour(4));
   EXPECT_EQ(s.cursor_row(), 20);

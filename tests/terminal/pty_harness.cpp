@@ -56,11 +56,17 @@ int colour_index(const VTermColor& colour, bool foreground) {
 }
 
 // The child's environment: the caller's, with the terminal type and a UTF-8 locale of the test's
-// choosing and no size overrides.
+// choosing and no size overrides. In a sanitizer build the leak checker learns of the terminal
+// library's known leak.
 std::vector<std::string> child_environment(const std::string& term) {
   std::vector<std::string> env;
+  std::string leak_options = std::string("print_suppressions=0:suppressions=") + LSAN_SUPPRESSIONS;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view item(*entry);
+    if (item.starts_with("LSAN_OPTIONS=")) {
+      leak_options = std::string(item.substr(13)) + ":" + leak_options;
+      continue;
+    }
     const bool replaced = item.starts_with("TERM=") || item.starts_with("LC_") ||
                           item.starts_with("LANG=") || item.starts_with("LINES=") ||
                           item.starts_with("COLUMNS=");
@@ -69,6 +75,7 @@ std::vector<std::string> child_environment(const std::string& term) {
   }
   env.push_back("TERM=" + term);
   env.push_back("LC_ALL=C.UTF-8");
+  env.push_back("LSAN_OPTIONS=" + leak_options);
   return env;
 }
 
