@@ -1,0 +1,34 @@
+#include "analysis/power_ratios.hpp"
+
+#include <cmath>
+#include <optional>
+
+namespace padcalc {
+
+Real widest_attenuation() noexcept {
+  return logl(Real::max() / Real::min_positive()) * kPowerDecibelsPerNeper;
+}
+
+Real attenuation_decibels(Extended PIN, Extended POUT) noexcept {
+  const Extended widest = widest_attenuation();
+  const Extended ratio = PIN / POUT;
+  if (!(ratio > 0))
+    return -widest;  // zero, negative or NaN
+  const Extended dB = logl(ratio) * kPowerDecibelsPerNeper;
+  if (dB > widest)
+    return widest;  // also an infinite ratio
+  if (dB < -widest)
+    return -widest;
+  return dB;
+}
+
+Real power_share(Extended watts, Extended PIN) noexcept {
+  const Extended share = watts * 100 / PIN;
+  if (!std::isfinite(share))
+    return 0.0L;
+  if (const std::optional<Real> stored = Real::checked(share))
+    return *stored;
+  return share < 0 ? -Real::max() : Real::max();
+}
+
+}  // namespace padcalc
