@@ -3,28 +3,31 @@
 //
 // Every step of a design or an analysis assigns its extended-precision result to a working value,
 // and that assignment rounds it exactly as a stored real is rounded (40-bit mantissa, nearest, an
-// exact tie away from zero, a magnitude below 2^-128 stored as +0). For every value the stored
-// real can hold, a WorkingReal therefore *is* that stored real, bit for bit:
+// exact tie away from zero). For every value a stored real can hold, from 2^-128 to about 1.7e38
+// in magnitude, and for zero, a WorkingReal therefore *is* that stored real, bit for bit:
 //
-//   WorkingReal third = 1.0L / 3.0L;   // 0.33333333333348136..., the stored real nearest 1/3
+//   WorkingReal third = 1.0L / 3.0L;   // 0.33333333333348491..., the stored real nearest 1/3
 //
-// It differs from `Real` only where the stored real has no value at all:
+// It differs from `Real` only where a stored real would lose the value:
 //
-//   * a magnitude beyond the largest stored real (about 1.7e38) is kept, rounded to the same
-//     40-bit mantissa: WorkingReal(1e40L) holds 1e40 to 40 bits, where Real(1e40L) would be cut
-//     to 1.7014118346e38 without a word;
+//   * a magnitude beyond the largest stored real is kept, rounded to the same 40-bit mantissa:
+//     WorkingReal(1e40L) holds 1.0000000000001039e40, where Real(1e40L) would be cut to
+//     1.7014118346e38 without a word;
+//   * a magnitude below 2^-128 (about 2.9e-39) is kept likewise, where a stored real becomes 0:
+//     a load power of 1e-45 W is still a power, not none;
 //   * an infinite or undefined result (a division by an exact zero) is kept as it is.
 //
-// So a step that overflows does not spoil the steps after it with a made-up value: they go on with
-// what the arithmetic gave, and the single place that writes a result into the design state
-// decides, with `Real::checked`, what to store when that result has no stored value.
+// The extended type's own range (about 1e-4951 to 1e4932) is far beyond anything the steps reach.
+// So a step whose value a stored real cannot hold does not spoil the steps after it with a
+// made-up value: they go on with what the arithmetic gave, and the one place that writes each
+// result into the design state decides what to store (with `Real::checked`).
 
 #include "numeric/real.hpp"
 
 namespace padcalc {
 
-/// Rounds to the 40-bit stored mantissa; keeps the magnitude when it lies beyond the stored range,
-/// and keeps infinities and NaN unchanged.
+/// Rounds to the 40-bit stored mantissa, keeping magnitudes beyond the stored range at either end
+/// and leaving infinities and NaN unchanged. Zero is +0.
 Extended round_to_working(Extended x) noexcept;
 
 class WorkingReal {
