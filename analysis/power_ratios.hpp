@@ -13,14 +13,15 @@
 // what the arithmetic gives, also a load power below the smallest stored real, so PIN and POUT
 // arrive here as the circuit has them; these two functions decide what is stored:
 //
-// * Attenuation: the attenuation rises with the ratio PIN / POUT, and it is stored within the
-//   span of ratios that two stored powers can form, +-767.626 dB (ln(Real::max() / 2^-128) *
-//   4.342945), which the other pad's design can take (its SINH stays in range to 770.6 dB):
-//     - a positive ratio gives ln(PIN / POUT) * 4.342945, limited to that span: a load power too
-//       small to store (case of a huge series resistor) gives the attenuation the circuit has, as
-//       long as it lies within the span, and +767.626 dB beyond it;
+// * Attenuation: it rises with the ratio PIN / POUT, and it is stored within the span of ratios
+//   that two stored powers can form, +-767.63 dB (ln(Real::max() / 2^-128) * 4.342945), which
+//   the other pad's design can take (its SINH stays in range up to 770.6 dB):
+//     - a positive ratio gives ln(PIN / POUT) * 4.342945, limited to that span. A load power too
+//       small to store still gives the attenuation the circuit has: 362.37 dB for the matched
+//       50-ohm 10 dB Pi pad with RC = 6e19 ohms. Series resistors of 1e38 ohms, about 1090 dB,
+//       give the top of the span, +767.63 dB;
 //     - a ratio of zero, below zero or undefined lies beneath every positive ratio and takes the
-//       bottom of the span, -767.626 dB. This is the network that takes no power from the source
+//       bottom of the span, -767.63 dB. This is the network that takes no power from the source
 //       or hands power back to it: an input resistance of zero, below zero or without bound, or
 //       a source loop of zero resistance; for instance RS = 50, RL = 200, R1 = -430.4614966,
 //       R2 = 10, R3 = 866.6731060, whose PIN / POUT is -2.017. Close to such a network, as the
@@ -49,7 +50,7 @@ inline Extended square(Extended difference) {
   return difference * difference;
 }
 
-/// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945, about 767.626 dB.
+/// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945, about 767.63 dB.
 Real widest_attenuation() noexcept;
 
 /// ln(PIN / POUT) * 4.342945 within +-widest_attenuation(); the bottom for a ratio that is not
