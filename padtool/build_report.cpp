@@ -16,7 +16,6 @@ std::string db_text(Extended db) {
 
 struct PadSettings {
   std::optional<ESeries> series;
-  Extended min_return_loss_db;
   Real loss_db;  // the attenuation the exact pad was designed for
   Real minimum_loss_db;
   const BuildOptions* build;
@@ -63,13 +62,8 @@ PadReport pad_report(const PadNetwork& exact, const PadSettings& settings) {
     return pad;
 
   if (settings.series) {
-    if (all_usable(pad.conditions)) {
-      pad.standard = choose_standard_values(
-          exact, {*settings.series, settings.loss_db, settings.min_return_loss_db});
-      pad.standard_figures = network_figures(pad.standard->network);
-    } else {
-      pad.notes.push_back("no standard values chosen for an L network");
-    }
+    pad.standard = choose_standard_values(exact, {*settings.series, settings.loss_db});
+    pad.standard_figures = network_figures(pad.standard->network);
   }
 
   const BuildOptions& build = *settings.build;
@@ -110,7 +104,6 @@ Report design_report(const DesignRequest& request) {
   report.source = request.source;
   report.load = request.load;
   report.series = request.series;
-  report.min_return_loss_db = request.min_return_loss_db;
   report.build = request.build;
 
   std::vector<Real> losses;
@@ -127,8 +120,7 @@ Report design_report(const DesignRequest& request) {
   for (const Real loss : losses) {
     const padcalc::DESIGNSTATE state = design_both_pads(request.source, request.load, loss);
     DesignStep step{state.DB1, state.DBMINLOSS, state.DBMISMATCH, {}};
-    const PadSettings settings{request.series, request.min_return_loss_db, state.DB1,
-                               state.DBMINLOSS, &report.build};
+    const PadSettings settings{request.series, state.DB1, state.DBMINLOSS, &report.build};
     for (const Topology topology : chosen_topologies(request.pads))
       step.pads.push_back(pad_report(network_of(state, topology), settings));
     report.steps.push_back(std::move(step));
@@ -145,8 +137,7 @@ Report analyse_report(const AnalyseRequest& request) {
   const SourceLoadLosses losses = source_load_losses(report.source, report.load);
   const Real attenuation = network_attenuation_db(request.network);
   DesignStep step{attenuation, losses.minimum_loss_db, losses.mismatch_loss_db, {}};
-  const PadSettings settings{std::nullopt, report.min_return_loss_db, attenuation,
-                             losses.minimum_loss_db, &report.build};
+  const PadSettings settings{std::nullopt, attenuation, losses.minimum_loss_db, &report.build};
   step.pads.push_back(pad_report(request.network, settings));
   report.steps.push_back(std::move(step));
   return report;

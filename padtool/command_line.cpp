@@ -16,7 +16,7 @@ struct BadArgument : std::runtime_error {
 
 // The argument texts as typed; they are read and checked after CLI11 has matched them.
 struct Texts {
-  std::string source, load, loss, series, min_return_loss = "30", pad = "both";
+  std::string source, load, loss, series, pad = "both";
   std::string t_values, pi_values;
   std::string format = "table", power, rating, tolerance, trials = "10000", seed = "1", spice;
 };
@@ -127,9 +127,6 @@ DesignRequest design_request(const Texts& t) {
       throw BadArgument("--series: " + quoted(t.series) +
                         " is none of E6, E12, E24, E48, E96, E192");
   }
-  request.min_return_loss_db = number("--min-return-loss", t.min_return_loss);
-  if (request.min_return_loss_db < 0.0L || request.min_return_loss_db > 200.0L)
-    throw BadArgument("--min-return-loss: " + t.min_return_loss + " dB lies outside 0 to 200 dB");
   request.build = build_options(t);
   return request;
 }
@@ -228,11 +225,6 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
       ->add_option("--series", t.series,
                    "Choose standard values from E6, E12, E24, E48, E96 or E192")
       ->type_name("SERIES");
-  design
-      ->add_option("--min-return-loss", t.min_return_loss,
-                   "Return loss in dB the standard values should keep at both ports")
-      ->type_name("DB")
-      ->capture_default_str();
   design->add_option("--pad", t.pad, "Which pads: t, pi or both")
       ->type_name("PADS")
       ->check(CLI::IsMember({"t", "pi", "both"}))
@@ -254,6 +246,14 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
       ->type_name("RA,RB,RC");
   add_build_options(*analyse, t);
 
+  const auto is_command = [](const std::string& word) {
+    return word == "design" || word == "analyse" || word == "analyze";
+  };
+  if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
+      !is_command(args.front())) {
+    err << "padtool: unknown command '" << args.front() << "': use design or analyse\n";
+    return {std::nullopt, kExitBadArguments};
+  }
   std::vector<const char*> argv{"padtool"};
   for (const std::string& a : args)
     argv.push_back(a.c_str());

@@ -83,9 +83,9 @@ void add_pad(Columns& columns, const PadReport& pad, const Report& report, Real 
   if (report.series) {
     const StandardChoice* s = pad.standard ? &*pad.standard : nullptr;
     for (int i = 0; i < 3; ++i) {
-      row.add("std_" + std::string(names[i]), s ? s->values[i].label() : std::string());
+      row.add("std_" + std::string(names[i]), s ? built_label(pad, i) : std::string());
       row.add("std_" + std::string(names[i]) + "_ohm",
-              s ? std::optional<Extended>(s->values[i].ohms()) : std::nullopt);
+              s ? std::optional<Extended>(s->network.resistors[i]) : std::nullopt);
     }
     add_figures(row, "std_", pad.standard_figures ? &*pad.standard_figures : nullptr, names);
     row.add("std_error_db",

@@ -55,7 +55,7 @@ json pad_json(const PadReport& pad, const Report& report, Real loss_db) {
   if (pad.standard) {
     json s = figures(*pad.standard_figures, names, pad.standard->network.resistors);
     for (int i = 0; i < 3; ++i)
-      s["resistors"][i]["label"] = pad.standard->values[i].label();
+      s["resistors"][i]["label"] = built_label(pad, i);
     s["series"] = e_series_name(pad.standard->series);
     s["attenuation_error_db"] = num(Extended(pad.standard_figures->attenuation_db) - loss_db);
     s["combinations_compared"] = pad.standard->combinations;
@@ -126,10 +126,8 @@ void write_json(const Report& report, std::ostream& out) {
               {"mismatch_loss_db", num(first.mismatch_loss_db)}};
   if (report.kind == ReportKind::kDesign) {
     doc["minimum_loss_pad"] = report.minimum_loss;
-    if (report.series) {
+    if (report.series)
       doc["series"] = e_series_name(*report.series);
-      doc["min_return_loss_db"] = num(report.min_return_loss_db);
-    }
     json designs = json::array();
     for (const DesignStep& step : report.steps)
       designs.push_back(step_json(step, report));

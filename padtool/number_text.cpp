@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "numeric/number_echo.hpp"
 
@@ -11,20 +13,16 @@ std::string engineering(Extended value, std::string_view unit) {
   static constexpr const char* kPrefixes[] = {"p", "n", "u", "m", "", "k", "M", "G"};
   if (value == 0.0L || !std::isfinite(value))
     return "0 " + std::string(unit);
-  const Extended magnitude = std::fabs(value);
-  int group = static_cast<int>(std::floor(std::log10(magnitude) / 3.0L));
-  group = group < -4 ? -4 : group > 3 ? 3 : group;
-  Extended scaled = value / std::pow(10.0L, 3 * group);
-  // Four significant digits: 1.000 to 999.9. Rounding may carry into the next group.
-  int decimals = 3 - static_cast<int>(std::floor(std::log10(std::fabs(scaled))));
-  decimals = decimals < 0 ? 0 : decimals > 3 ? 3 : decimals;
+  // Round to four significant digits first, so that 999.96 becomes 1.000e3 and takes the
+  // next prefix.
   char text[64];
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, scaled);
-  if (std::fabs(std::strtold(text, nullptr)) >= 1000.0L && group < 3) {
-    ++group;
-    scaled = value / std::pow(10.0L, 3 * group);
-    std::snprintf(text, sizeof text, "%.3Lf", scaled);
-  }
+  std::snprintf(text, sizeof text, "%.3Le", value);
+  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  int group = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
+  group = group < -4 ? -4 : group > 3 ? 3 : group;
+  int decimals = 3 - (exponent - 3 * group);
+  decimals = decimals < 0 ? 0 : decimals > 3 ? 3 : decimals;
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, value / std::pow(10.0L, 3 * group));
   return std::string(text) + " " + kPrefixes[group + 4] + std::string(unit);
 }
 

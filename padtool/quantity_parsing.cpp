@@ -61,14 +61,16 @@ std::optional<Extended> read_power_watts(std::string_view text) {
       return std::nullopt;
     return dbm_to_watts(*dbm);
   }
-  if (ends_with_unit(text, "mw")) {
-    const auto mw = read_number(text.substr(0, text.size() - 2));
-    if (!mw)
-      return std::nullopt;
-    return *mw / 1000.0L;
+  if (ends_with_unit(text, "w")) {
+    text.remove_suffix(1);
+    // Only a small m means milli: "MW" would be megawatts, which no pad takes.
+    if (!text.empty() && text.back() == 'm') {
+      const auto mw = read_number(text.substr(0, text.size() - 1));
+      if (!mw)
+        return std::nullopt;
+      return *mw / 1000.0L;
+    }
   }
-  if (ends_with_unit(text, "w"))
-    return read_number(text.substr(0, text.size() - 1));
   return read_number(text);
 }
 

@@ -4,7 +4,8 @@
 // the same stored value in both programs. Units and ranges are checked by the command line.
 //
 //   loss:   "20"  "min"  "10:20:0.5" (from 10 to 20 dB in steps of 0.5 dB)
-//   power:  "0.5" "0.5W" "500mW" "27dBm" (watts unless a unit says otherwise; units in any case)
+//   power:  "0.5" "0.5W" "500mW" "27dBm" (watts unless a unit says otherwise; W and dBm in any
+//           case, the m of mW small)
 //   values: "25,26,33" (exactly three numbers)
 
 #include <array>

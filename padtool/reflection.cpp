@@ -19,6 +19,9 @@ Extended capped_return_loss(Extended reflection) {
   constexpr Extended kSmallestReflection = 1e-15L;
   if (!(reflection > kSmallestReflection))
     return kReturnLossCeilingDb;
+  // The matching bound for a negative port resistance (see reflection_of).
+  if (reflection >= 1.0L / kSmallestReflection)
+    return -kReturnLossCeilingDb;
   return -20.0L * std::log10(reflection);
 }
 

@@ -36,6 +36,10 @@ struct PadReport {
   }
 };
 
+/// How a parts list names the built value of resistor `index`: the standard value, or "wire" or
+/// "open" for the resistor an L network leaves out.
+std::string built_label(const PadReport& pad, int index);
+
 /// One attenuation: the design for it (or, for analyse, the attenuation the network gives).
 struct DesignStep {
   Real loss_db;
@@ -53,7 +57,6 @@ struct Report {
   bool sweep = false;
   bool minimum_loss = false;  // designed with --loss min
   std::optional<ESeries> series;
-  Extended min_return_loss_db = 30.0L;
   BuildOptions build;
   std::vector<DesignStep> steps;
 };

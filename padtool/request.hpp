@@ -32,7 +32,6 @@ struct DesignRequest {
   LossRequest loss;
   PadChoice pads = PadChoice::kBoth;
   std::optional<ESeries> series;
-  Extended min_return_loss_db = 30.0L;
   BuildOptions build;
 };
 

@@ -5,16 +5,26 @@
 //
 // Each combination is scored in dB, the lower the better:
 //
-//   score = |attenuation - wanted| + 0.1 * (shortfall_in + shortfall_out)
+//   score = |attenuation - wanted| + 2 dB * (|G_in| + |G_out|)
 //
-// where the attenuation is the calculator's analysis of the combination and a shortfall is how
-// far a port's return loss lies below the required minimum (0 when it meets it). So a set that
-// meets the required return loss at both ports is judged by its attenuation alone, and one that
-// does not pays 0.1 dB of attenuation error for every dB it misses. Equal scores go to the set
-// whose worse port has the higher return loss. Worked example: the 50-ohm 10 dB T pad in E24
-// (exact 25.97, 25.97, 35.14) with 30 dB required comes out as 27, 24 and 36 ohms.
+// where the attenuation is the calculator's analysis of the combination and G_in, G_out are the
+// reflection coefficients at the two ports (reflection.hpp). The weight makes a resistor's error
+// cost about as much through the match it spoils as through the attenuation it shifts: a port
+// at 30 dB return loss (|G| = 0.032) counts like 0.063 dB of attenuation error, one at 50 dB
+// (|G| = 0.003) like 0.006 dB. So a set whose errors cancel in the attenuation but leave both
+// ports mismatched loses to one that is close everywhere. Equal scores go to the set whose worse
+// port has the higher return loss.
+//
+// Worked example: the 75-to-50-ohm minimum-loss pad (43.30 and 86.60 ohms) in E96 comes out as
+// 43.2 and 86.6 ohms; 41.2 and 82.5 would give the attenuation as closely but only 35 dB of
+// return loss.
+//
+// A minimum-loss pad is an L network: its vanishing T series resistor (a wire) or its Pi shunt
+// at the design limit (an open circuit) keeps its designed value, and only the other two
+// resistors are searched (36 combinations in place of 216).
 
 #include <array>
+#include <optional>
 
 #include "padtool/e_series.hpp"
 #include "padtool/pad_network.hpp"
@@ -23,23 +33,22 @@
 namespace padtool {
 
 inline constexpr int kNeighboursPerSide = 3;
-inline constexpr Extended kShortfallWeight = 0.1L;
+inline constexpr Extended kReflectionWeightDb = 2.0L;
 
 struct SearchGoal {
   ESeries series = ESeries::kE96;
-  Extended attenuation_db = 0;          // the attenuation the pad was designed for
-  Extended min_return_loss_db = 30.0L;  // required at both ports
+  Extended attenuation_db = 0;  // the attenuation the pad was designed for
 };
 
 struct StandardChoice {
   ESeries series = ESeries::kE96;
-  std::array<StandardValue, 3> values;
+  std::array<std::optional<StandardValue>, 3> values;  // none: kept as designed
   PadNetwork network;  // the exact pad with the standard values in place
   Extended score_db = 0;
   int combinations = 0;  // how many sets were compared
 };
 
-/// `exact` must hold three positive, finite values (see resistor_condition.hpp).
+/// `exact` must have no negative resistor (see resistor_condition.hpp).
 StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal& goal);
 
 }  // namespace padtool

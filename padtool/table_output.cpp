@@ -57,7 +57,7 @@ void write_resistors(const PadReport& pad, std::ostream& out) {
     std::vector<std::string> row{std::string(names[i]), ohms(pad.exact.resistors[i]),
                                  share(exact.shares_percent[i])};
     if (pad.standard) {
-      row.push_back(pad.standard->values[i].label());
+      row.push_back(built_label(pad, i));
       row.push_back(share(pad.standard_figures->shares_percent[i]));
     }
     if (pad.power)
@@ -192,8 +192,8 @@ void write_sweep(const Report& report, std::ostream& out) {
     if (report.series)
       for (const PadReport& pad : step.pads) {
         if (pad.standard) {
-          const auto& v = pad.standard->values;
-          row.push_back(v[0].label() + " " + v[1].label() + " " + v[2].label());
+          row.push_back(built_label(pad, 0) + " " + built_label(pad, 1) + " " +
+                        built_label(pad, 2));
           row.push_back(db(pad.standard_figures->attenuation_db));
         } else {
           row.push_back("none");
