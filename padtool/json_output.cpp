@@ -10,7 +10,7 @@ namespace padtool {
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 double num(Extended value) {
   return static_cast<double>(value);

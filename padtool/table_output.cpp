@@ -95,10 +95,10 @@ void write_power(const PadReport& pad, std::ostream& out) {
 }
 
 void write_percentile_row(TextTable& table, const char* label,
-                          const std::array<Extended, 5>& values) {
+                          const std::array<Extended, 5>& values, int decimals) {
   std::vector<std::string> row{label};
   for (const Extended v : values)
-    row.push_back(format_real(v, 0, 3));
+    row.push_back(format_real(v, 0, decimals));
   table.add_row(row);
 }
 
@@ -124,9 +124,9 @@ void write_tolerance(const PadReport& pad, const Report& report, std::ostream& o
   for (const int p : kReportedPercentiles)
     head.push_back(std::to_string(p));
   table.add_row(head);
-  write_percentile_row(table, "attenuation dB", mc.attenuation_db);
-  write_percentile_row(table, "return loss in dB", mc.return_loss_in_db);
-  write_percentile_row(table, "return loss out dB", mc.return_loss_out_db);
+  write_percentile_row(table, "attenuation dB", mc.attenuation_db, 3);
+  write_percentile_row(table, "return loss in dB", mc.return_loss_in_db, 2);
+  write_percentile_row(table, "return loss out dB", mc.return_loss_out_db, 2);
   out << table.render("    ");
 }
 
