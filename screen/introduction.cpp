@@ -57,7 +57,7 @@ void INTRODUCTION(Console& console) {
     if (row == kFirstLightCyanRow)
       console.TEXTCOLOR(LIGHTCYAN);
     console.write(kBody[row - 1]);
-    // The last row has no line end: it would scroll the body up in its window.
+    // The last row has no line end; row 23 of the window (screen row 24) stays blank.
     if (row < kBody.size())
       console.write_line_end();
   }

@@ -14,6 +14,8 @@
 namespace padcalc {
 namespace {
 
+// Rows 6 and 11 carry the half blocks above and below the shunt resistors (columns 22, 50 and
+// 67); row 6 also the labels of the series resistors.
 constexpr auto kSeriesLabelRow =
     splice("             R1      ", kHalfBlock, "      R2                   ", kHalfBlock,
            "       Rc       ", kHalfBlock);
