@@ -74,7 +74,7 @@ void CursesScreen::set_up() {
 
 void CursesScreen::set_up_colours() {
   colours_ = ColourMode::kMonochrome;
-  if (!has_colors() || start_color() == ERR)
+  if (!has_colors() || start_color() == ERR || COLORS < 8)
     return;
   use_default_colors();  // the part of a larger terminal outside 80x25 stays in its own colours
   colours_ = COLORS >= 16 ? ColourMode::kSixteen : ColourMode::kEightWithBold;

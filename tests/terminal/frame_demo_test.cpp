@@ -95,6 +95,22 @@ TEST_F(FrameDemo, BrightTextIsBoldOnAnEightColourTerminal) {
   }
 }
 
+TEST_F(FrameDemo, MonochromeTerminalShowsBackgroundsReversedAndBrightTextBold) {
+  PtySession::Options options;
+  options.term = "vt100";
+  start(options);
+  for (int bg : {0, 1, 4, 7}) {
+    for (int fg : {0, 7, 8, 14, 15}) {
+      const TerminalCell cell = session_->cell(1 + fg * 3, 2 + bg);
+      EXPECT_EQ(cell.reverse, bg != 0) << "text colour " << fg << " on " << bg;
+      EXPECT_EQ(cell.bold, fg >= 8) << "text colour " << fg << " on " << bg;
+      EXPECT_EQ(cell.fg, kDefaultColour);
+    }
+  }
+  session_->send("q");
+  EXPECT_EQ(session_->wait_exit(), 0);
+}
+
 TEST_F(FrameDemo, SequenceKeysDeliverNothingAndOtherKeysTheirCodes) {
   start();
   // Cursor keys, F1, F5, Ctrl+Right, Delete, Page Up, Home, Alt+x, then z.
