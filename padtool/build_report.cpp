@@ -53,10 +53,13 @@ bool note_conditions(PadReport& pad, const PadSettings& settings) {
   return buildable;
 }
 
-PadReport pad_report(const PadNetwork& exact, const PadSettings& settings) {
+// `designed`: the calculator designed the values, which may then need building as an L network
+// or not at all; values given to analyse are taken as built.
+PadReport pad_report(const PadNetwork& exact, const PadSettings& settings, bool designed) {
   PadReport pad;
   pad.exact = exact;
-  pad.conditions = resistor_conditions(exact);
+  if (designed)
+    pad.conditions = resistor_conditions(exact);
   pad.exact_figures = network_figures(exact);
   if (!note_conditions(pad, settings))
     return pad;
@@ -122,7 +125,7 @@ Report design_report(const DesignRequest& request) {
     DesignStep step{state.DB1, state.DBMINLOSS, state.DBMISMATCH, {}};
     const PadSettings settings{request.series, state.DB1, state.DBMINLOSS, &report.build};
     for (const Topology topology : chosen_topologies(request.pads))
-      step.pads.push_back(pad_report(network_of(state, topology), settings));
+      step.pads.push_back(pad_report(network_of(state, topology), settings, true));
     report.steps.push_back(std::move(step));
   }
   return report;
@@ -138,7 +141,7 @@ Report analyse_report(const AnalyseRequest& request) {
   const Real attenuation = network_attenuation_db(request.network);
   DesignStep step{attenuation, losses.minimum_loss_db, losses.mismatch_loss_db, {}};
   const PadSettings settings{std::nullopt, attenuation, losses.minimum_loss_db, &report.build};
-  step.pads.push_back(pad_report(request.network, settings));
+  step.pads.push_back(pad_report(request.network, settings, false));
   report.steps.push_back(std::move(step));
   return report;
 }

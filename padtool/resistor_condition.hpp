@@ -6,7 +6,9 @@
 //     of about 1e-10 ohm (of either sign) in place of zero, a wire;
 //   * in the same Pi pad one shunt stands at the 9999999999.98-ohm limit in place of an open
 //     circuit.
-// A residue is told from a real value by its size: at most 1e-9 of the largest resistor.
+// A residue is told from a real value by its size: at most 1e-9 of the smaller of source and
+// load (the residue of the 50-to-600-ohm pad is about 1e-10 ohm, while the smallest real series
+// resistor, at 0.001 dB, is about 6e-5 of the port resistance).
 
 #include <array>
 
@@ -17,8 +19,5 @@ namespace padtool {
 enum class ResistorCondition { kUsable, kNegative, kVanishing, kAtShuntLimit };
 
 std::array<ResistorCondition, 3> resistor_conditions(const PadNetwork& network);
-
-/// True when all three are kUsable.
-bool all_usable(const std::array<ResistorCondition, 3>& conditions);
 
 }  // namespace padtool

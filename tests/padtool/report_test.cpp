@@ -181,6 +181,24 @@ TEST(TableOutput, BelowTheMinimumLossNamesTheNegativeResistorAndBuildsNothing) {
   EXPECT_EQ(outcome.out.find("E24"), std::string::npos);
 }
 
+// Only a design's own residues are read as a wire or an open shunt: a small resistor the user
+// gives is a resistor, and so is a small one beside a huge one in a design.
+TEST(TableOutput, NotesOnlyWhatTheDesignLeavesUnbuildable) {
+  const auto given =
+      run({"analyse", "--source", "1", "--load", "1e12", "--t", "1e12,1e12,0.00001"});
+  ASSERT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.out.find("note:"), std::string::npos) << given.out;
+
+  // 1 ohm to 1e12 ohms: the minimum loss (126 dB) lies beyond 80 dB, so key G designs for 80 dB,
+  // below the minimum: RB comes out negative, RA is an ordinary 1-ohm resistor.
+  const auto design =
+      run({"design", "--source", "1", "--load", "1e12", "--loss", "min", "--pad", "pi"});
+  ASSERT_EQ(design.status, 0) << design.err;
+  EXPECT_NE(design.out.find("RB is negative"), std::string::npos) << design.out;
+  EXPECT_EQ(design.out.find("RA is"), std::string::npos) << design.out;
+  EXPECT_NE(design.out.find("attenuation 80.000 dB"), std::string::npos) << design.out;
+}
+
 TEST(SpiceExport, WritesTheBuiltPadsAndReportsAnUnwritableFile) {
   const std::string path = ::testing::TempDir() + "padtool_export.cir";
   const auto outcome = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--series",
