@@ -188,9 +188,15 @@ WaitKind classify(const ScreenBuffer& screen) {
   if (screen.cursor_row() == 25 && screen.cursor_column() == 46 &&
       row_reads(screen, 25, kIntroductionPrompt))
     return WaitKind::kIntroduction;
-  if (screen.cursor_row() == 25 && screen.cursor_column() == 73 &&
-      row_text(screen, 25).starts_with(kHelpLines[2]))
-    return WaitKind::kCommand;
+  if (screen.cursor_row() == 25 && screen.cursor_column() == 73) {
+    const Cell* const line = cells_of(screen, 25);
+    const std::string_view help = kHelpLines[2];
+    std::size_t same = 0;
+    while (same < help.size() && line[same].ch == static_cast<unsigned char>(help[same]))
+      ++same;
+    if (same == help.size())
+      return WaitKind::kCommand;
+  }
   return WaitKind::kEntry;
 }
 

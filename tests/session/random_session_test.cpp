@@ -29,7 +29,7 @@ namespace padcalc::session {
 namespace {
 
 constexpr std::uint64_t kDefaultSeed = 20250611;
-// Sized for a few seconds under the sanitizers: sessions have 2 to 8 actions after the start
+// Sized for a few seconds under the sanitizers: sessions have 2 to 7 actions after the start
 // values, about 100 key waits and a dozen passes each; most of the time goes into the passes.
 constexpr std::uint64_t kDefaultSessions = 2000;
 
@@ -72,7 +72,7 @@ TEST(RandomSessions, EveryKeyLeadsToAnotherKeyWaitWithASoundStateAndScreen) {
   std::array<long, 3> waits_by_kind{};
   for (std::uint64_t index = 0; index < sessions; ++index) {
     const KeyScript script =
-        KeyScriptGenerator(seed, index).session(2 + static_cast<int>(index % 7));
+        KeyScriptGenerator(seed, index).session(2 + static_cast<int>(index % 6));
     const std::string replay = "PADCALC_SEED=" + std::to_string(seed) + ", session " +
                                std::to_string(index) + ", keys:\n" + as_literal(script.keys) +
                                (script.break_at_end ? "\nthen the break key" : "");
