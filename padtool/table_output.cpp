@@ -159,16 +159,17 @@ void write_pad(const PadReport& pad, const Report& report, const DesignStep& ste
 void write_header(const Report& report, std::ostream& out) {
   out << (report.kind == ReportKind::kDesign ? "design" : "analyse") << ": source "
       << source_ohms(report.source) << " ohm, load " << source_ohms(report.load) << " ohm";
-  if (report.kind == ReportKind::kDesign && !report.sweep)
-    out << ", attenuation " << db(report.steps.front().loss_db) << " dB";
-  if (report.kind == ReportKind::kAnalyse)
-    out << ", attenuation " << db(report.steps.front().loss_db) << " dB";
-  out << "\n";
   const DesignStep& first = report.steps.front();
+  if (!report.sweep)
+    out << ", attenuation " << db(first.loss_db) << " dB";
+  out << "\n";
   out << "minimum loss " << db(first.minimum_loss_db) << " dB, mismatch loss "
       << db(first.mismatch_loss_db) << " dB\n";
-  if (report.minimum_loss)
+  if (report.minimum_loss && first.loss_db == first.minimum_loss_db)
     out << "the values apply to the minimum loss matching pad between source and load\n";
+  else if (report.minimum_loss)
+    out << "the minimum loss lies outside 0.001 to 80 dB: designed for " << db(first.loss_db)
+        << " dB\n";
 }
 
 void write_sweep(const Report& report, std::ostream& out) {
