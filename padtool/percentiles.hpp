@@ -14,7 +14,8 @@ namespace padtool {
 /// The percentiles padtool reports.
 inline constexpr std::array<int, 5> kReportedPercentiles{1, 5, 50, 95, 99};
 
-/// The reported percentiles of `values` (reordered in place); `values` must not be empty.
+/// The reported percentiles of `values` (partly reordered in place); `values` must not be
+/// empty.
 std::array<Extended, 5> reported_percentiles(std::vector<Extended>& values);
 
 }  // namespace padtool
