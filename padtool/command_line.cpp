@@ -37,11 +37,11 @@ Extended number(const char* option, const std::string& text) {
   return *value;
 }
 
-Real resistance(const char* option, const std::string& text, Extended smallest) {
+// A source or load resistance: at least 1 ohm, as the calculator takes them.
+Real port_resistance(const char* option, const std::string& text) {
   const Real value = Real(number(option, text));
-  if (value < Real(smallest))
-    throw BadArgument(std::string(option) + ": " + text + " is below the smallest value, " +
-                      (smallest == 1.0L ? "1" : "0.00001") + " ohm");
+  if (value < Real(1.0L))
+    throw BadArgument(std::string(option) + ": " + text + " is below the smallest value, 1 ohm");
   if (value > kLargestResistance)
     throw BadArgument(std::string(option) + ": " + text + " is above the largest value, 1e12 ohm");
   return value;
@@ -117,8 +117,8 @@ BuildOptions build_options(const Texts& t) {
 
 DesignRequest design_request(const Texts& t) {
   DesignRequest request;
-  request.source = resistance("--source", t.source, 1.0L);
-  request.load = resistance("--load", t.load, 1.0L);
+  request.source = port_resistance("--source", t.source);
+  request.load = port_resistance("--load", t.load);
   request.loss = loss(t.loss, !t.spice.empty());
   request.pads = t.pad == "t" ? PadChoice::kT : t.pad == "pi" ? PadChoice::kPi : PadChoice::kBoth;
   if (!t.series.empty()) {
@@ -133,8 +133,8 @@ DesignRequest design_request(const Texts& t) {
 
 AnalyseRequest analyse_request(const Texts& t) {
   AnalyseRequest request;
-  request.network.source = resistance("--source", t.source, 1.0L);
-  request.network.load = resistance("--load", t.load, 1.0L);
+  request.network.source = port_resistance("--source", t.source);
+  request.network.load = port_resistance("--load", t.load);
   if (t.t_values.empty() == t.pi_values.empty())
     throw BadArgument("analyse needs exactly one of --t R1,R2,R3 and --pi RA,RB,RC");
   const bool is_t = !t.t_values.empty();
