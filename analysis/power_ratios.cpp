@@ -5,12 +5,8 @@
 
 namespace padcalc {
 
-Real widest_attenuation() noexcept {
-  return logl(Real::max() / Real::min_positive()) * kPowerDecibelsPerNeper;
-}
-
 Real attenuation_decibels(Extended PIN, Extended POUT) noexcept {
-  const Extended widest = widest_attenuation();
+  constexpr Extended widest = kWidestAttenuation;
   const Extended ratio = PIN / POUT;
   if (!(ratio > 0))
     return -widest;  // zero, negative or NaN

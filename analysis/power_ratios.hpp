@@ -50,10 +50,10 @@ inline Extended square(Extended difference) {
   return difference * difference;
 }
 
-/// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945, about 767.63 dB.
-Real widest_attenuation() noexcept;
+/// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945 as a stored real.
+inline constexpr Extended kWidestAttenuation = 767.626520929858088493347167969L;
 
-/// ln(PIN / POUT) * 4.342945 within +-widest_attenuation(); the bottom for a ratio that is not
+/// ln(PIN / POUT) * 4.342945 within +-kWidestAttenuation; the bottom for a ratio that is not
 /// positive.
 Real attenuation_decibels(Extended PIN, Extended POUT) noexcept;
 

@@ -22,13 +22,25 @@
 // made-up value: they go on with what the arithmetic gave, and the one place that writes each
 // result into the design state decides what to store (with `Real::checked`).
 
+#include <optional>
+
 #include "numeric/real.hpp"
 
 namespace padcalc {
 
+/// The rounding of a value that has no stored real: the 40-bit mantissa with the value's own
+/// exponent; infinities and NaN unchanged.
+Extended round_beyond_stored_range(Extended x) noexcept;
+
 /// Rounds to the 40-bit stored mantissa, keeping magnitudes beyond the stored range at either end
-/// and leaving infinities and NaN unchanged. Zero is +0.
-Extended round_to_working(Extended x) noexcept;
+/// and leaving infinities and NaN unchanged. Zero is +0. Inline: every step of a design or an
+/// analysis goes through it.
+inline Extended round_to_working(Extended x) noexcept {
+  const std::optional<Real> stored = Real::checked(x);
+  if (stored && (*stored != 0 || x == 0))
+    return *stored;  // within the range, or zero
+  return round_beyond_stored_range(x);
+}
 
 class WorkingReal {
  public:

@@ -22,7 +22,7 @@ using testing::load_share;
 using testing::MatchesQuoted;
 
 Extended widest() {
-  return widest_attenuation();
+  return kWidestAttenuation;
 }
 
 void analyse_both(DESIGNSTATE& s) {
@@ -33,7 +33,9 @@ void analyse_both(DESIGNSTATE& s) {
 }
 
 TEST(AnalysisLimits, TheWidestAttenuationIsTheSpanOfTwoStoredPowers) {
-  EXPECT_PRED_FORMAT2(MatchesQuoted, widest_attenuation(), "767.627");
+  const Real span = logl(Real::max() / Real::min_positive()) * kPowerDecibelsPerNeper;
+  EXPECT_EQ(kWidestAttenuation, static_cast<Extended>(span));
+  EXPECT_PRED_FORMAT2(MatchesQuoted, kWidestAttenuation, "767.627");
   DESIGNSTATE s;
   s.DB1 = widest();
   COMPUTEPIRESISTORS(s);  // the designs take it without leaving their range
