@@ -1,5 +1,21 @@
 #pragma once
 // Attenuation and power shares of the T and Pi networks with the resistor values they hold.
+//
+// A 1-volt generator of internal resistance RS drives the network, which is terminated by RL.
+// Every working value (node voltages, input resistance, powers) is rounded to a stored real as
+// it is assigned. The attenuation is ln(PIN / POUT) * 4.342945 (input power over load power);
+// a share is the watts in one resistor * 100 / PIN. Worked examples:
+//
+//   matched 50-ohm 10 dB pads:  RIN = 50, VIN = 0.5, PIN = 0.005, POUT = 0.0005,
+//                               attenuation 10.00000042 dB, shares 51.949385, 5.194939 and
+//                               32.855676 (R1, R2, R3 or RA, RB, RC), the load 10
+//   the same T pad, R3 = 33:    attenuation 10.2868596 dB, shares 53.029548, 4.862891, 32.746738
+//   the same Pi pad, RC = 68:   attenuation 9.797578977 dB, shares 51.181356, 5.442802, 32.898716
+//
+// A negative resistor left by a design below the minimum loss can give a negative attenuation
+// and negative shares. A load branch of zero resistance (R2 = -RL, RB = -RL) is solved as the
+// short or open circuit it is; the networks without a stored result are settled in
+// analysis/power_ratios.hpp.
 
 #include "control/design_state.hpp"
 

@@ -1,5 +1,28 @@
 #pragma once
 // T-pad and Pi-pad design for the attenuation DB1 between RS and RL.
+//
+// Both designs start alike: CF = 20 / ln 10 (computed, then rounded to a stored real) and
+// THETA = DB1 / CF. The T pad is
+//
+//   R3 = sqrt(RS * RL) / SINH(THETA),  R1 = RS / TANH(THETA) - R3,  R2 = RL / TANH(THETA) - R3,
+//
+// each rounded to a stored real as it is assigned, R1 and R2 subtracting the rounded R3. The Pi
+// pad is the delta of that star: with Y = R1 * R2 + R1 * R3 + R2 * R3 (added left to right,
+// rounded), RA = Y / R2, RB = Y / R1, RC = Y / R3, and a shunt above 9999999999.99 ohms is
+// replaced by 9999999999.984375 (design/shunt_limit.hpp). Both set the loss figures of source
+// and load: DBMINLOSS = CF * INVERSECOSH(sqrt(larger / smaller)) and DBMISMATCH =
+// (CF / 2) * ln((RS + RL)^2 / 4 / RS / RL).
+//
+// Worked examples (two decimals as the results display shows them):
+//
+//   RS   RL   DB1   R1      R2      R3      RA       RB       RC      DBMINLOSS  DBMISMATCH
+//   50   50   10    25.97   25.97   35.14   96.25    96.25    71.15   0.000      0.000
+//   50   600  20    16.02   577.13  34.99   51.98    1872.76  857.37  16.626     5.466
+//   50   600  10    -60.61  611.62  121.72  49.05    -495.01  246.48  16.626     5.466
+//
+// Below the minimum loss the series arm on the side of the smaller resistance, and the shunt on
+// the side of the larger, come out negative (the third row). A zero attenuation and resistors
+// beyond the stored range are settled in design/out_of_range.hpp.
 
 #include "control/design_state.hpp"
 
