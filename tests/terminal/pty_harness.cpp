@@ -115,7 +115,7 @@ PtySession::PtySession(const std::string& executable, const Options& options)
     return set;
   }();
   vterm_screen_set_callbacks(screen_, &callbacks, this);
-  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_enable_altscreen(screen_, options.alternate_screen ? 1 : 0);
   vterm_screen_reset(screen_, 1);
   const std::string shell = options.shell_text + "\r\n";
   vterm_input_write(vterm_, shell.data(), shell.size());
@@ -252,7 +252,7 @@ bool PtySession::reap(bool block) {
   if (status_)
     return true;
   int raw = 0;
-  const pid_t done = waitpid(child_, &raw, block ? 0 : WNOHANG);
+  const pid_t done = wait4(child_, &raw, block ? 0 : WNOHANG, &usage_);
   if (done != child_)
     return false;
   status_ = decode_status(raw, killed_by_signal_);

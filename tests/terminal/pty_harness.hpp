@@ -5,6 +5,7 @@
 //
 // Every wait has a timeout and returns as soon as its condition holds; nothing sleeps blindly.
 
+#include <sys/resource.h>
 #include <sys/types.h>
 #include <termios.h>
 
@@ -44,6 +45,9 @@ class PtySession {
     std::string shell_text = "shell$ padcalc";
     /// Extra arguments after the program name.
     std::vector<std::string> arguments;
+    /// False: the emulated terminal has no alternate screen (as some terminals have none), so
+    /// everything is drawn on the shell's screen and the last frame stays in view after the end.
+    bool alternate_screen = true;
   };
 
   static constexpr std::chrono::milliseconds kTimeout = 5s;
@@ -93,6 +97,9 @@ class PtySession {
   const termios& modes_at_start() const { return modes_at_start_; }
   termios modes_now() const;
   bool killed_by_signal() const { return killed_by_signal_; }
+  /// What the ended program used (peak resident memory in ru_maxrss, kilobytes); zero until
+  /// wait_exit() has seen the end.
+  const rusage& resource_usage() const { return usage_; }
 
  private:
   /// Reads what is there, waiting at most `wait`; false once the program's side is closed.
@@ -106,6 +113,7 @@ class PtySession {
   pid_t child_ = -1;
   std::optional<int> status_;
   bool killed_by_signal_ = false;
+  rusage usage_{};
   bool closed_ = false;
   int rows_;
   int columns_;
