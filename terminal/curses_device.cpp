@@ -16,6 +16,10 @@ std::unique_ptr<CursesDevice> CursesDevice::open(std::string& error) {
   device->screen_ = CursesScreen::open(stdout, stdin, nullptr, error);
   if (device->screen_ == nullptr)
     return nullptr;
+  CrashRestorePlan plan = device->screen_->crash_plan();
+  plan.stderr_real = device->stderr_hold_.real_fd();
+  plan.stderr_held = device->stderr_hold_.held_fd();
+  device->crash_restore_.emplace(plan);
   return device;
 }
 
@@ -101,6 +105,7 @@ int CursesDevice::finish(const ScreenBuffer& screen, int status) {
 }
 
 void CursesDevice::restore() {
+  crash_restore_.reset();  // from here on the orderly restore below is under way
   if (screen_ != nullptr)
     screen_->restore();
   stderr_hold_.release();

@@ -2,12 +2,15 @@
 // The device on the user's terminal: the screen is shown through curses at every key wait, keys
 // are decoded from the raw bytes of the keyboard, and the signals that concern the session are
 // taken while waiting: SIGINT is the break key, SIGWINCH repaints at the new size, SIGTERM,
-// SIGHUP and SIGQUIT end the run (status 128 + signal) with the terminal restored.
+// SIGHUP and SIGQUIT end the run (status 128 + signal) with the terminal restored. Should the
+// program crash, a handler gives the terminal back before the crash ends it (CrashRestore).
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "terminal/crash_restore.hpp"
 #include "terminal/curses_screen.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/signal_watch.hpp"
@@ -43,6 +46,7 @@ class CursesDevice final : public TerminalDevice {
   SignalWatch signals_;
   StderrHold stderr_hold_;
   std::unique_ptr<CursesScreen> screen_;
+  std::optional<CrashRestore> crash_restore_;  // armed while the screen is up
   KeyDecoder decoder_;
   std::deque<int> keys_;  // decoded and not yet read: the type-ahead
 };

@@ -5,10 +5,12 @@
 
 #include <curses.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 
 #include "terminal/cp437.hpp"
 
@@ -34,6 +36,25 @@ bool has_string(const char* capability) {
   return value != nullptr && value != reinterpret_cast<const char*>(-1);
 }
 
+// The capability's string as it goes to the terminal, without the delays ("$<5>") that a
+// description may ask for: a terminal that needs them gets by without after a crash.
+std::string without_delays(const char* capability) {
+  std::string text;
+  if (!has_string(capability))
+    return text;
+  for (const char* c = tigetstr(capability); *c != '\0'; ++c) {
+    if (c[0] == '$' && c[1] == '<') {
+      const char* end = std::strchr(c, '>');
+      if (end != nullptr) {
+        c = end;
+        continue;
+      }
+    }
+    text.push_back(*c);
+  }
+  return text;
+}
+
 }  // namespace
 
 std::unique_ptr<CursesScreen> CursesScreen::open(std::FILE* out, std::FILE* in, const char* type,
@@ -43,6 +64,9 @@ std::unique_ptr<CursesScreen> CursesScreen::open(std::FILE* out, std::FILE* in, 
     error = "the terminal type is not set (TERM is empty)";
     return nullptr;
   }
+  // The modes to give back after a crash; curses keeps its own copy for restore().
+  termios shell_modes{};
+  const bool has_shell_modes = tcgetattr(fileno(out), &shell_modes) == 0;
   // The size comes from the terminal itself, never from stale LINES or COLUMNS settings.
   use_tioctl(TRUE);
   ::screen* session = newterm(name, out, in);
@@ -51,6 +75,8 @@ std::unique_ptr<CursesScreen> CursesScreen::open(std::FILE* out, std::FILE* in, 
     return nullptr;
   }
   std::unique_ptr<CursesScreen> opened(new CursesScreen(session, out));
+  opened->has_shell_modes_ = has_shell_modes;
+  opened->shell_modes_ = shell_modes;
   if (!has_string("cup")) {
     error = std::string("terminal type \"") + name + "\" cannot place the cursor";
     return nullptr;  // the destructor gives the terminal back
@@ -70,6 +96,18 @@ void CursesScreen::set_up() {
   leaveok(stdscr, FALSE);
   set_up_colours();
   werase(stdscr);
+  // What endwin() would send, in its order: normal attributes, the cursor shown, the screen the
+  // shell had.
+  crash_reset_ = without_delays("sgr0") + without_delays("cnorm") + without_delays("rmcup");
+}
+
+CrashRestorePlan CursesScreen::crash_plan() const {
+  CrashRestorePlan plan;
+  plan.terminal = fileno(out_);
+  plan.has_modes = has_shell_modes_;
+  plan.modes = shell_modes_;
+  plan.reset = crash_reset_;
+  return plan;
 }
 
 void CursesScreen::set_up_colours() {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "console/screen_buffer.hpp"
+#include "terminal/crash_restore.hpp"
 
 struct screen;  // the curses library's own session type
 
@@ -48,6 +49,11 @@ class CursesScreen {
   /// that was there. Later calls do nothing.
   void restore();
 
+  /// What a crash handler writes and sets to give this terminal back when there is no time for
+  /// restore(): its modes from before open(), and the bytes that switch attributes off, show
+  /// the cursor and leave the alternate screen.
+  CrashRestorePlan crash_plan() const;
+
  private:
   enum class ColourMode { kSixteen, kEightWithBold, kMonochrome };
   static constexpr int kCombinations = 16 * 8;  // text colour x background
@@ -62,6 +68,9 @@ class CursesScreen {
 
   ::screen* session_;
   std::FILE* out_;
+  bool has_shell_modes_ = false;
+  termios shell_modes_{};  // the terminal's modes before open()
+  std::string crash_reset_;
   ColourMode colours_ = ColourMode::kMonochrome;
   std::array<short, kCombinations> pairs_{};  // colour pair of each combination, 0: none yet
   int pairs_used_ = 0;

@@ -17,6 +17,11 @@ class StderrHold {
   /// Puts standard error back and writes out what was held. Later calls do nothing.
   void release();
 
+  /// While holding: the real standard error and the file that holds what is written meanwhile
+  /// (for the crash handler, which cannot call release()); -1 otherwise.
+  int real_fd() const { return saved_; }
+  int held_fd() const { return held_; }
+
  private:
   int saved_ = -1;  // the real standard error
   int held_ = -1;   // the memory file

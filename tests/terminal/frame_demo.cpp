@@ -9,8 +9,14 @@
 //
 // Keys: q ends with status 0; e writes a line to standard error; x fails with an exception;
 // the break key writes "^C" and a line end and ends with status 255, as the console does.
+// Started with a signal number as its argument, the demo crashes with that signal on key c
+// (SIGABRT through abort(), as a failed assertion does), for the tests of the crash restore.
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -56,7 +62,14 @@ void show_key(ScreenBuffer& screen, int key) {
   screen.set_cursor(screen.cursor_column() + static_cast<int>(text.size()), 20);
 }
 
-padcalc::SessionEnd run_demo(ConsoleDevice& device) {
+[[noreturn]] void crash(int signal) {
+  if (signal == SIGABRT)
+    std::abort();
+  std::raise(signal);
+  std::abort();  // the signal was not fatal after all
+}
+
+padcalc::SessionEnd run_demo(ConsoleDevice& device, int crash_signal) {
   ScreenBuffer screen = initial_frame();
   for (;;) {
     const int key = device.wait_key(screen);
@@ -72,15 +85,22 @@ padcalc::SessionEnd run_demo(ConsoleDevice& device) {
       std::fputs("frame demo: message written while the screen is up\n", stderr);
     if (key == 'x')
       throw std::runtime_error("frame demo failed on purpose");
+    if (key == 'c' && crash_signal != 0)
+      crash(crash_signal);
     show_key(screen, key);
   }
 }
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const int crash_signal = argc > 1 ? std::atoi(argv[1]) : 0;
+  if (crash_signal != 0) {
+    const rlimit no_core{0, 0};  // the crashes are on purpose: no core files from the tests
+    setrlimit(RLIMIT_CORE, &no_core);
+  }
   const std::unique_ptr<padcalc::TerminalDevice> device = padcalc::open_terminal_device();
   if (device == nullptr)
     return 1;
-  return device->run(run_demo);
+  return device->run([&](ConsoleDevice& keys) { return run_demo(keys, crash_signal); });
 }
