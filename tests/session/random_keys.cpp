@@ -37,6 +37,17 @@ constexpr std::string_view kMalformed[] = {
 };
 // clang-format on
 
+// Start values where the design or the analysis meets its hard cases: a shunt arm that exactly
+// cancels the load, designs below the minimum loss with a negative arm, the minimum loss itself,
+// a minimum loss above 80 dB, very large equal resistances, and the matched pad.
+// clang-format off
+constexpr std::string_view kHardStarts[] = {
+    "10 100 10", "100 10 10", "50 200 10", "50 200 1", "100 75 1", "50 50 10",
+    "50 75 5.719475475", "600 50 16.625", "50 600 16.625", "1 1000000000000 80",
+    "30000000 30000000 0.001", "1e19 1e19 1", "1e30 1e30 0.001", "1 1e38 80"
+};
+// clang-format on
+
 // What a terminal sends for keys without a character, and for non-ASCII characters in UTF-8.
 // clang-format off
 constexpr std::string_view kTerminalSequences[] = {
@@ -73,6 +84,8 @@ KeyScript KeyScriptGenerator::session(int actions) {
 }
 
 std::string KeyScriptGenerator::start_values() {
+  if (percent(10))
+    return std::string(kHardStarts[below(std::size(kHardStarts))]) + "\r";
   if (percent(50)) {
     std::string line = number() + " " + number() + " " + number();
     if (percent(20))

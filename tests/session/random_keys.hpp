@@ -2,7 +2,8 @@
 // Random key scripts for whole calculator sessions: what a careless, hasty or malicious user
 // might type, and what a terminal sends for keys that have no character.
 //
-// A script starts at the introduction page with E, types the start values and then goes on with
+// A script starts at the introduction page with E, types the start values (now and then a set
+// where the design or the analysis meets a hard case) and then goes on with
 // a random mix of actions: the command keys that ask for a value, each followed by a typed line;
 // the attenuation steps, G and the keys 4 to 8; any byte from 0 to 255 that the main loop
 // ignores; the escape sequences of cursor and function keys and the UTF-8 bytes of non-ASCII
