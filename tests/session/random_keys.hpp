@@ -3,15 +3,15 @@
 // might type, and what a terminal sends for keys that have no character.
 //
 // A script starts at the introduction page with E, types the start values (now and then a set
-// where the design or the analysis meets a hard case) and then goes on with
-// a random mix of actions: the command keys that ask for a value, each followed by a typed line;
-// the attenuation steps, G and the keys 4 to 8; any byte from 0 to 255 that the main loop
-// ignores; the escape sequences of cursor and function keys and the UTF-8 bytes of non-ASCII
-// characters (byte by byte, as they would arrive if the terminal layer let them through); a
-// return to the introduction page; stray lines typed where no value is asked for. Typed lines
-// hold numbers of every size and sign (1e-50 to 1e50 and the edges of the stored and extended
-// ranges), malformed numbers, commas, runs longer than 64 characters, lines longer than 126,
-// Backspace and Escape editing, Enter on empty lines and several numbers on one line.
+// where the design or the analysis meets a hard case) and goes on with a random mix of actions:
+// the command keys that ask for a value, each followed by a typed line; the attenuation steps, G
+// and the keys 4 to 8; any byte from 0 to 255 that the main loop ignores; the escape sequences
+// of cursor and function keys and the UTF-8 bytes of non-ASCII characters (byte by byte, as they
+// would arrive if the terminal layer let them through); a return to the introduction page; stray
+// lines typed where no value is asked for. Typed lines hold numbers of every size and sign (1e-50
+// to 1e50 and the edges of the stored and extended ranges), malformed numbers, commas, runs
+// longer than 64 characters, lines longer than 126, Backspace and Escape editing, Enter on empty
+// lines and several numbers on one line.
 //
 // The generator does not follow the program: a line meant for a value may as well land in the
 // main loop, where its characters act as command keys. Q and q are typed only as the planned end
