@@ -6,7 +6,7 @@
 
 #include "analysis/network_analysis.hpp"
 #include "analysis/power_ratios.hpp"
-#include "design/working_real.hpp"
+#include "numeric/working_real.hpp"
 
 namespace padcalc {
 

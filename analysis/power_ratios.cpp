@@ -9,7 +9,7 @@ Real attenuation_decibels(Extended PIN, Extended POUT) noexcept {
   constexpr Extended widest = kWidestAttenuation;
   const Extended ratio = PIN / POUT;
   if (!(ratio > 0))
-    return -widest;  // zero, negative or NaN
+    return 0.0L;  // zero, negative or NaN: no power flows through the pad the usual way
   const Extended dB = logl(ratio) * kPowerDecibelsPerNeper;
   if (dB > widest)
     return widest;  // also an infinite ratio

@@ -9,7 +9,7 @@
 // Share: watts * 100 / PIN, the multiplication first. The watts in a resistor are the voltage
 // across it, formed once, times itself, over the resistance: square(VIN - V2) / R1.
 //
-// Where the arithmetic has no stored result. The working values (design/working_real.hpp) keep
+// Where the arithmetic has no stored result. The working values (numeric/working_real.hpp) keep
 // what the arithmetic gives, also a load power below the smallest stored real, so PIN and POUT
 // arrive here as the circuit has them; these two functions decide what is stored:
 //
@@ -20,12 +20,14 @@
 //       small to store still gives the attenuation the circuit has: 362.37 dB for the matched
 //       50-ohm 10 dB Pi pad with RC = 6e19 ohms. Series resistors of 1e38 ohms, about 1090 dB,
 //       give the top of the span, +767.63 dB;
-//     - a ratio of zero, below zero or undefined lies beneath every positive ratio and takes the
-//       bottom of the span, -767.63 dB. This is the network that takes no power from the source
-//       or hands power back to it: an input resistance of zero, below zero or without bound, or
-//       a source loop of zero resistance; for instance RS = 50, RL = 200, R1 = -430.4614966,
-//       R2 = 10, R3 = 866.6731060, whose PIN / POUT is -2.017. Close to such a network, as the
-//       input power falls towards zero, the attenuation already falls without bound.
+//     - a ratio of zero, below zero or undefined has no attenuation in the usual sense and is
+//       stored as 0 dB. This is the network that takes no power from the source or hands power
+//       back to it: an input resistance of zero, below zero or without bound, or a source loop
+//       of zero resistance; for instance RS = 50, RL = 200, R1 = -430.4614966, R2 = 10,
+//       R3 = 866.6731060, whose PIN / POUT is -2.017. The other pad is then designed for the
+//       0.001 dB floor (a zero attenuation is designed for 0.001 dB), so it stays an ordinary
+//       pad instead of one for an attenuation that means nothing, and the next pass clamps the
+//       shown 0.000 dB back to 0.001 dB.
 // * Share: a share that the arithmetic leaves infinite or undefined is 0 %. That is the power in
 //   a resistor of exactly zero ohms (0/0, or a rounding residue over 0), which dissipates
 //   nothing, and every share of an input power of exactly zero or without a value, which has
@@ -53,8 +55,7 @@ inline Extended square(Extended difference) {
 /// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945 as a stored real.
 inline constexpr Extended kWidestAttenuation = 767.626520929858088493347167969L;
 
-/// ln(PIN / POUT) * 4.342945 within +-kWidestAttenuation; the bottom for a ratio that is not
-/// positive.
+/// ln(PIN / POUT) * 4.342945 within +-kWidestAttenuation; 0 for a ratio that is not positive.
 Real attenuation_decibels(Extended PIN, Extended POUT) noexcept;
 
 /// watts * 100 / PIN as a stored real; 0 where that has no finite value.

@@ -5,7 +5,7 @@
 // these steps, so they see identical values.
 
 #include "control/design_state.hpp"
-#include "design/working_real.hpp"
+#include "numeric/working_real.hpp"
 
 namespace padcalc {
 

@@ -3,7 +3,7 @@
 // three arms of the T pad and the two loss figures of source and load.
 
 #include "control/design_state.hpp"
-#include "design/working_real.hpp"
+#include "numeric/working_real.hpp"
 
 namespace padcalc {
 

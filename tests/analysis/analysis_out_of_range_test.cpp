@@ -79,7 +79,7 @@ TEST(AnalysisLimits, PiLoadPairOfUnboundedResistanceGivesThePhysicalLimits) {
 }
 
 // Failure case 2: a negative resistor left in the network makes the input resistance negative.
-TEST(AnalysisLimits, ANetworkThatHandsPowerBackGetsTheBottomAttenuation) {
+TEST(AnalysisLimits, ANetworkThatHandsPowerBackGetsNoAttenuation) {
   DESIGNSTATE t = designed_pads(50, 200, 1);
   EXPECT_PRED_FORMAT2(MatchesQuoted, t.R1, "-430.4614966");
   t = after_typed_t(t, &DESIGNSTATE::R2, 10);
@@ -89,8 +89,11 @@ TEST(AnalysisLimits, ANetworkThatHandsPowerBackGetsTheBottomAttenuation) {
   const Extended POUT = n.V3 * n.V3 / t.RL;
   EXPECT_PRED_FORMAT2(MatchesQuoted, POUT, "0.002899190");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN / POUT, "-2.017");
-  EXPECT_EQ(static_cast<Extended>(t.DB2), -widest());
-  EXPECT_EQ(static_cast<Extended>(t.DB1), -widest()) << "handed on to the Pi design";
+  EXPECT_EQ(static_cast<Extended>(t.DB2), 0.0L);
+  EXPECT_EQ(static_cast<Extended>(t.DB1), 0.0L) << "handed on to the Pi design";
+  // ...which designs a pad for the 0.001 dB floor, not for a meaningless attenuation.
+  DESIGNSTATE floor = designed_pads(50, 200, 0.001L);
+  EXPECT_EQ(static_cast<Extended>(t.RC), static_cast<Extended>(floor.RC));
   // The shares of the negative input power are finite and still balance it.
   EXPECT_NEAR(t.P1 + t.P2 + t.P3 + 100 * POUT / n.PIN, 100, 1e-8L);
 
@@ -100,7 +103,7 @@ TEST(AnalysisLimits, ANetworkThatHandsPowerBackGetsTheBottomAttenuation) {
   const testing::NodalPowers ref = testing::solve_pi_nodal(pi.RS, pi.RL, pi.RA, pi.RB, pi.RC);
   EXPECT_PRED_FORMAT2(MatchesQuoted, ref.PIN, "-0.01617097659");
   EXPECT_PRED_FORMAT2(MatchesQuoted, ref.POUT, "0.004443326106");
-  EXPECT_EQ(static_cast<Extended>(pi.DB3), -widest());
+  EXPECT_EQ(static_cast<Extended>(pi.DB3), 0.0L);
   for (int k = 0; k < 3; ++k) {
     const Real shares[3] = {pi.PA, pi.PB, pi.PC};
     EXPECT_NEAR(shares[k], ref.share(k), 1e-8L) << k;
@@ -115,8 +118,8 @@ struct DegenerateT {
 class TInputWithoutPower : public ::testing::TestWithParam<DegenerateT> {};
 
 // The other forms of case 2, with the source at 50 ohms and the load at 1 ohm: the input power
-// is zero, infinite or undefined, there is nothing to share, and the attenuation is the bottom.
-TEST_P(TInputWithoutPower, GetsTheBottomAttenuationAndNoShares) {
+// is zero, infinite or undefined, there is nothing to share, and there is no attenuation.
+TEST_P(TInputWithoutPower, GetsNoAttenuationAndNoShares) {
   const DegenerateT& c = GetParam();
   DESIGNSTATE s;
   s.RS = 50;
@@ -126,7 +129,7 @@ TEST_P(TInputWithoutPower, GetsTheBottomAttenuationAndNoShares) {
   s.R3 = c.R3;
   COMPUTETDECIBELS(s);
   COMPUTEPOWERT(s);
-  EXPECT_EQ(static_cast<Extended>(s.DB2), -widest()) << c.what;
+  EXPECT_EQ(static_cast<Extended>(s.DB2), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.P1), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.P2), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.P3), 0.0L) << c.what;
@@ -146,7 +149,7 @@ struct DegeneratePi {
 class PiInputWithoutPower : public ::testing::TestWithParam<DegeneratePi> {};
 
 // The same for the Pi network, with RB and RL of 1 ohm, so that their pair is 0.5 ohm exactly.
-TEST_P(PiInputWithoutPower, GetsTheBottomAttenuationAndNoShares) {
+TEST_P(PiInputWithoutPower, GetsNoAttenuationAndNoShares) {
   const DegeneratePi& c = GetParam();
   DESIGNSTATE s;
   s.RS = 50;
@@ -156,7 +159,7 @@ TEST_P(PiInputWithoutPower, GetsTheBottomAttenuationAndNoShares) {
   s.RC = c.RC;
   COMPUTEPIDECIBELS(s);
   COMPUTEPOWERPI(s);
-  EXPECT_EQ(static_cast<Extended>(s.DB3), -widest()) << c.what;
+  EXPECT_EQ(static_cast<Extended>(s.DB3), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.PA), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.PB), 0.0L) << c.what;
   EXPECT_EQ(static_cast<Extended>(s.PC), 0.0L) << c.what;

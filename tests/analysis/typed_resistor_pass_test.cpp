@@ -84,11 +84,12 @@ TEST(TypedResistorPass, AShortedLoadBranchOnTheFirstPassShowsItsLimits) {
 
 TEST(TypedResistorPass, ANetworkThatHandsPowerBackKeepsTheProgramRunning) {
   // 50 to 200 ohms at 1 dB leaves R1 negative; R2 typed as 10 makes the input resistance
-  // negative. The Pi pad is designed for the bottom attenuation, and the next pass clamps.
+  // negative. It has no attenuation: 0 dB is shown, the Pi pad is designed for the 0.001 dB
+  // floor, and the next pass clamps.
   Session s(
       "E50 200 1\r2"
       "10\r");
-  EXPECT_EQ(s.shown_db(), " -767.627");
+  EXPECT_EQ(s.shown_db(), "    0.000");
   EXPECT_TRUE(s.shows_a_number_everywhere());
   Session next(
       "E50 200 1\r2"

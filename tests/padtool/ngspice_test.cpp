@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "padtool_run.hpp"
 
 namespace padtool {
@@ -69,7 +71,9 @@ class Ngspice : public ::testing::TestWithParam<SimCase> {};
 TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
   if (!have_ngspice())
     GTEST_SKIP() << "ngspice is not installed";
-  const std::string deck = ::testing::TempDir() + "padtool_ngspice.cir";
+  // One deck per test process: ctest runs the cases side by side.
+  const std::string deck =
+      ::testing::TempDir() + "padtool_ngspice_" + std::to_string(getpid()) + ".cir";
   std::vector<std::string> args = GetParam().args;
   args.insert(args.end(), {"--format", "json", "--spice", deck});
   const auto outcome = padtool_test::run(args);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "numeric/number_echo.hpp"
 #include "padtool_run.hpp"
 
@@ -20,7 +22,9 @@ using padcalc::format_real;
 
 // The final screen of padcalc for `keys`, one string of code points per line (25 lines).
 std::vector<std::u32string> padcalc_screen(const std::string& keys) {
-  const std::string input = ::testing::TempDir() + "padcalc_keys.txt";
+  // One key file per test process: ctest runs the cases side by side.
+  const std::string input =
+      ::testing::TempDir() + "padcalc_keys_" + std::to_string(getpid()) + ".txt";
   std::ofstream(input, std::ios::binary) << keys;
   const std::string command = std::string("'") + PADCALC_EXECUTABLE + "' < '" + input + "'";
   FILE* pipe = popen(command.c_str(), "r");

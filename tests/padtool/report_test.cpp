@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "numeric/number_echo.hpp"
 #include "padtool/core_calls.hpp"
 #include "padtool_run.hpp"
@@ -200,7 +202,8 @@ TEST(TableOutput, NotesOnlyWhatTheDesignLeavesUnbuildable) {
 }
 
 TEST(SpiceExport, WritesTheBuiltPadsAndReportsAnUnwritableFile) {
-  const std::string path = ::testing::TempDir() + "padtool_export.cir";
+  const std::string path =
+      ::testing::TempDir() + "padtool_export_" + std::to_string(getpid()) + ".cir";
   const auto outcome = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--series",
                             "E96", "--pad", "t", "--spice", path});
   ASSERT_EQ(outcome.status, 0) << outcome.err;

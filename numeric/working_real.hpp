@@ -1,5 +1,6 @@
 #pragma once
-// The working value of the pad design and the network analysis.
+// The working value of the pad design and the network analysis: a stored real that keeps
+// magnitudes beyond the stored range.
 //
 // Every step of a design or an analysis assigns its extended-precision result to a working value,
 // and that assignment rounds it exactly as a stored real is rounded (40-bit mantissa, nearest, an

@@ -1,4 +1,4 @@
-#include "design/working_real.hpp"
+#include "numeric/working_real.hpp"
 
 #include <cmath>
 #include <optional>

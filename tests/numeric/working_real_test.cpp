@@ -1,5 +1,5 @@
 // The working value: a stored real wherever one exists, the value itself where none does.
-#include "design/working_real.hpp"
+#include "numeric/working_real.hpp"
 
 #include <gtest/gtest.h>
 
