@@ -16,7 +16,9 @@ using testing::ScriptedDevice;
 
 // Runs a whole session on a fresh program; the script's end ends the run with status 0.
 struct Session {
-  explicit Session(std::string_view keys) : device(keys), program(device) { status = program.run(); }
+  explicit Session(std::string_view keys) : device(keys), program(device) {
+    status = program.run();
+  }
   // The attenuation as the input panel shows it (row 4, columns 31 to 39).
   std::string shown_db() const { return row_text(device.last_frame(), 4).substr(30, 9); }
   ScriptedDevice device;
@@ -27,7 +29,8 @@ struct Session {
 bool screen_is_reset(const ScreenBuffer& screen) {
   for (int row = 1; row <= 25; ++row) {
     for (int column = 1; column <= 80; ++column) {
-      if (screen.at(column, row) != Cell{' ', LIGHTGRAY, BLACK}) return false;
+      if (screen.at(column, row) != Cell{' ', LIGHTGRAY, BLACK})
+        return false;
     }
   }
   return screen.cursor_column() == 1 && screen.cursor_row() == 1;
@@ -43,7 +46,9 @@ TEST(MainLoop, QuitLeavesABlankLightGreyScreenFromBothPlaces) {
 }
 
 TEST(MainLoop, TheIntroductionWaitsForEOrQOnly) {
-  Session s("x \r\x1b" "1A");
+  Session s(
+      "x \r\x1b"
+      "1A");
   EXPECT_EQ(s.device.waits(), 7) << "six ignored keys, then the end of the script";
   EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
 }
@@ -84,7 +89,8 @@ class AttenuationSteps : public ::testing::TestWithParam<StepCase> {};
 TEST_P(AttenuationSteps, ClampAtTheNextPass) {
   Session s(GetParam().keys);
   EXPECT_EQ(s.shown_db(), GetParam().shown) << GetParam().keys;
-  EXPECT_EQ(static_cast<Extended>(s.program.state().DB1), static_cast<Extended>(Real(GetParam().db1)));
+  EXPECT_EQ(static_cast<Extended>(s.program.state().DB1),
+            static_cast<Extended>(Real(GetParam().db1)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -92,10 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"E50 600 0.001\r9", "    0.001", 0.001L},
                       StepCase{"E50 600 80\r0", "   80.000", 80.0L},
                       StepCase{"E50 600 80\r00009", "   79.970", 79.97L},
-                      StepCase{"E50 600 10\r999", "    9.910",
-                               // each step subtracts the stored 0.03 from the stored value
-                               Real(Real(Real(Real(10.0L) - Real(0.03L)) - Real(0.03L)) -
-                                    Real(0.03L))},
+                      StepCase{
+                          "E50 600 10\r999", "    9.910",
+                          // each step subtracts the stored 0.03 from the stored value
+                          Real(Real(Real(Real(10.0L) - Real(0.03L)) - Real(0.03L)) - Real(0.03L))},
                       StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0L) + Real(0.03L))}));
 
 TEST(MainLoop, KeyIGoesBackToTheIntroductionAndAsksAllStartValuesAgain) {
