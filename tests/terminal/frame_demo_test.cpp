@@ -27,6 +27,7 @@ class FrameDemo : public ::testing::Test {
   void start(const PtySession::Options& options = {}) {
     session_.emplace(FRAME_DEMO, options);
     ASSERT_TRUE(session_->wait_for_text("keys:")) << session_->screen_text();
+    session_->settle();  // the frame may arrive in pieces: let the rest of it in
   }
   /// Waits until the key list on row 20 reads `keys`.
   void expect_keys(const std::string& keys) {
@@ -199,6 +200,9 @@ TEST_F(FrameDemo, SmallTerminalShowsARequestUntilItIsLargeEnough) {
   s.resize(30, 100);
   ASSERT_TRUE(s.wait_for_text("frame demo")) << s.screen_text();
   expect_keys(" 97");
+  // The cursor is placed last: once it stands behind the key list the whole frame is in.
+  ASSERT_TRUE(s.wait_until([&] { return s.cursor_row() == 20 && s.cursor_column() == 9; }))
+      << s.cursor_row() << "," << s.cursor_column();
   // The frame at the top left, the rest of the larger terminal blank in its own colours.
   EXPECT_EQ(s.cell(10, 10).text, "\u258C");
   for (const auto& [column, row] : {std::pair{81, 1}, {100, 12}, {1, 26}, {100, 30}}) {
@@ -228,7 +232,8 @@ TEST_F(FrameDemo, ResizeRepaintsAtOnceAndKeepsTheKeysGoing) {
   ASSERT_TRUE(s.wait_for_text(kSizeRequest));
   s.resize(25, 80);
   ASSERT_TRUE(s.wait_until([&] {
-    return s.row_text(1) == "frame demo" && s.row_text(20) == "keys: 97";
+    return s.row_text(1) == "frame demo" && s.row_text(20) == "keys: 97" && s.cursor_row() == 20 &&
+           s.cursor_column() == 9;
   })) << s.screen_text();
   EXPECT_EQ(s.cell(10, 10).text, "\u258C");
   EXPECT_EQ(s.cell(1, 1).bg, ansi_colour(4));
