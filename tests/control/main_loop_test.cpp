@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control/program.hpp"
+#include "numeric/number_echo.hpp"
 #include "support/scripted_device.hpp"
 
 namespace padcalc {
@@ -130,6 +131,77 @@ TEST(MainLoop, EachProgramStartsFresh) {
   Session second("E");
   EXPECT_EQ(static_cast<Extended>(second.program.state().RS), 0);
   EXPECT_EQ(static_cast<Extended>(second.program.state().DB1), 0);
+}
+
+// The passes the command keys start, with the design and the analysis in place.
+TEST(CommandKeys, ATypedResistorAbove80DbIsShownUnclampedUntilTheNextPass) {
+  // R1 = 1e15 in the matched 50-ohm 10 dB pad: the T network gives about 143.01 dB.
+  Session typed(
+      "E50 50 10\r1"
+      "1e15\r");
+  EXPECT_EQ(typed.shown_db(), "  143.010");
+  EXPECT_GT(typed.program.state().DB1, 143.0L);
+  EXPECT_EQ(static_cast<Extended>(typed.program.state().R1), 1e15L) << "the typed value stays";
+  // The Pi pad is designed for that attenuation: its series arm grows with it.
+  EXPECT_GT(typed.program.state().RC, 1e8L);
+  // Key 9 steps from 143.01, and the next pass clamps to 80 and redesigns both pads.
+  Session stepped(
+      "E50 50 10\r1"
+      "1e15\r9");
+  EXPECT_EQ(stepped.shown_db(), "   80.000");
+  EXPECT_LT(stepped.program.state().R1, 50.0L);
+}
+
+TEST(CommandKeys, KeyFourAfterATypedResistorRedesignsItAway) {
+  Session typed(
+      "E50 50 10\r3"
+      "33\r");
+  EXPECT_EQ(static_cast<Extended>(typed.program.state().R3), 33.0L);
+  Session redesigned(
+      "E50 50 10\r3"
+      "33\r4");
+  EXPECT_EQ(redesigned.shown_db(), "   10.287");
+  EXPECT_NE(static_cast<Extended>(redesigned.program.state().R3), 33.0L);
+  // 50 / sinh(10.2868596 dB in nepers) = 50 / 1.481236 = 33.756
+  EXPECT_EQ(format_real(redesigned.program.state().R3, 0, 2), "33.76");
+}
+
+struct MinimumLossCase {
+  const char* keys;
+  const char* shown;
+};
+
+class KeyG : public ::testing::TestWithParam<MinimumLossCase> {};
+
+TEST_P(KeyG, DesignsTheMinimumLossPadWithItsNote) {
+  Session s(GetParam().keys);
+  EXPECT_EQ(s.shown_db(), GetParam().shown) << GetParam().keys;
+  EXPECT_EQ(row_trimmed(s.device.last_frame(), 22),
+            " Above values apply to the minimum loss matching pad between source and load.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KeyG,
+    ::testing::Values(MinimumLossCase{"E50 600 20\rG", "   16.626"},
+                      MinimumLossCase{"E50 600 20\rg", "   16.626"},
+                      // Equal resistances: the minimum loss is 0, clamped to 0.001 dB.
+                      MinimumLossCase{"E50 50 20\rG", "    0.001"},
+                      // A minimum loss of 126 dB cannot be reached: the pass designs for 80 dB.
+                      MinimumLossCase{"E1 1e12 20\rG", "   80.000"}));
+
+TEST(CommandKeys, TheFirstPassAfterTheIntroductionDesignsBothPadsAfresh) {
+  // A typed Pi resistor, back to the introduction, the same start values: nothing typed remains.
+  Session fresh("E50 50 10\r");
+  Session again("E50 50 10\rC68\rIE50 50 10\r");
+  for (Real DESIGNSTATE::*field :
+       {&DESIGNSTATE::R1, &DESIGNSTATE::R2, &DESIGNSTATE::R3, &DESIGNSTATE::RA, &DESIGNSTATE::RB,
+        &DESIGNSTATE::RC, &DESIGNSTATE::P1, &DESIGNSTATE::PC}) {
+    EXPECT_EQ(static_cast<Extended>(again.program.state().*field),
+              static_cast<Extended>(fresh.program.state().*field));
+  }
+  for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(row_text(again.device.last_frame(), row), row_text(fresh.device.last_frame(), row));
+  }
 }
 
 }  // namespace
