@@ -1,9 +1,8 @@
 #pragma once
-// Texts of the key prompts on rows 23 to 25 (code page 437, written exactly as they stand).
+// The three help lines of rows 23 to 25 after every pass (code page 437, written exactly as they
+// stand). The introduction page's key prompt is part of that page.
 
 namespace padcalc {
-
-inline constexpr const char* kIntroductionPrompt = " E(nter data now)  or  Q(uit program) ....   ";
 
 inline constexpr const char* kHelpLine1 =
     " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.";
