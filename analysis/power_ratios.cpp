@@ -1,7 +1,6 @@
 #include "analysis/power_ratios.hpp"
 
 #include <cmath>
-#include <optional>
 
 namespace padcalc {
 
@@ -22,9 +21,7 @@ Real power_share(Extended watts, Extended PIN) noexcept {
   const Extended share = watts * 100 / PIN;
   if (!std::isfinite(share))
     return 0.0L;
-  if (const std::optional<Real> stored = Real::checked(share))
-    return *stored;
-  return share < 0 ? -Real::max() : Real::max();
+  return share;  // beyond the stored range: the largest stored magnitude with its sign
 }
 
 }  // namespace padcalc

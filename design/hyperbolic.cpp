@@ -1,7 +1,6 @@
 #include "design/hyperbolic.hpp"
 
 #include <cmath>
-#include <optional>
 
 namespace padcalc {
 
@@ -14,10 +13,9 @@ Real TANH(Real X) {
 }
 
 Real SINH(Real X) {
-  const Extended half_difference = (expl(X) - expl(-X)) / 2.0L;
-  if (const std::optional<Real> stored = Real::checked(half_difference))
-    return *stored;
-  return X < 0 ? -Real::max() : Real::max();
+  // Beyond about +-88.7228 the quotient exceeds the stored range; the stored real nearest to it
+  // is then +-Real::max(), which is what the conversion to Real gives.
+  return (expl(X) - expl(-X)) / 2.0L;
 }
 
 Real INVERSECOSH(Real X) {

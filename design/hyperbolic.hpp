@@ -17,10 +17,10 @@
 // Where the formula has no stored result the functions return the nearest meaningful stored real;
 // the designs never call them there (their arguments stay below about 89 nepers and at least 1):
 //
-//   SINH beyond about +-88.7228 (the result exceeds 1.7e38): +-Real::max(), the nearest stored
-//   real. TANH beyond about +-11356 (both exponentials leave the extended range, inf/inf): +-1, the
-//   value
-//     the formula already gives, to every stored digit, from about 14.6 on.
+//   SINH beyond about +-88.7228 (the result exceeds 1.7e38): +-Real::max(), the nearest
+//     stored real.
+//   TANH beyond about +-11356 (both exponentials leave the extended range, inf/inf): +-1, the
+//     value the formula already gives, to every stored digit, from about 14.6 on.
 //   INVERSECOSH below 1 (no real result): 0, its value at the edge of its domain.
 
 #include "numeric/real.hpp"

@@ -1,7 +1,6 @@
 #include "design/out_of_range.hpp"
 
 #include <cmath>
-#include <optional>
 
 #include "design/hyperbolic.hpp"
 
@@ -18,9 +17,10 @@ bool attenuation_is_zero(Real THETA) noexcept {
 }
 
 Real stored_resistance(Extended R) noexcept {
-  if (const std::optional<Real> stored = Real::checked(R))
-    return *stored;
-  return R < 0 ? -Real::max() : Real::max();
+  // The conversion to Real rounds, and beyond the stored range gives the largest stored
+  // magnitude with the sign of R. A designed resistor is always a number: SINH and TANH of a
+  // non-zero THETA are non-zero.
+  return R;
 }
 
 }  // namespace padcalc

@@ -39,6 +39,8 @@ void KeyDecoder::feed(std::uint8_t byte, Clock::time_point now, std::vector<int>
         return;
       }
       csi_first_ = false;
+      [[fallthrough]];  // from here a CSI sequence runs like an SS3 one
+    case State::kSs3:
       if (is_parameter_or_intermediate(byte)) {
         since_ = now;
         return;
@@ -52,16 +54,6 @@ void KeyDecoder::feed(std::uint8_t byte, Clock::time_point now, std::vector<int>
       state_ = State::kGround;
       if (is_final(byte))
         return;
-      break;
-    case State::kSs3:
-      if (is_parameter_or_intermediate(byte)) {
-        since_ = now;
-        return;
-      }
-      if (is_final(byte)) {
-        state_ = State::kGround;
-        return;
-      }
       break;
     case State::kUtf8:
       utf8(byte, now, keys);
