@@ -3,8 +3,9 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstring>
+
+#include "terminal/fd_copy.hpp"
 
 namespace padcalc {
 
@@ -32,35 +33,13 @@ static_assert(std::atomic<bool>::is_always_lock_free);
 
 constinit RestoreRecord record;
 
-void write_all(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t done = write(fd, data, size);
-    if (done < 0 && errno == EINTR)
-      continue;
-    if (done <= 0)
-      return;
-    data += done;
-    size -= static_cast<std::size_t>(done);
-  }
-}
-
 // Standard error back on its real file, then what was written to it meanwhile, below the
 // restored terminal's text.
 void release_held_stderr() {
   if (record.stderr_held < 0 || record.stderr_real < 0)
     return;
   dup2(record.stderr_real, STDERR_FILENO);
-  if (lseek(record.stderr_held, 0, SEEK_SET) != 0)
-    return;
-  char chunk[1024];
-  for (;;) {
-    const ssize_t got = read(record.stderr_held, chunk, sizeof chunk);
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got <= 0)
-      return;
-    write_all(STDERR_FILENO, chunk, static_cast<std::size_t>(got));
-  }
+  copy_from_start(record.stderr_held, STDERR_FILENO);
 }
 
 // Only async-signal-safe calls: write, tcsetattr, dup2, lseek, read, sigaction, raise.

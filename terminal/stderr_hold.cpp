@@ -4,26 +4,11 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 
+#include "terminal/fd_copy.hpp"
+
 namespace padcalc {
-
-namespace {
-
-void write_all(int fd, const char* data, ssize_t size) {
-  while (size > 0) {
-    const ssize_t done = write(fd, data, static_cast<std::size_t>(size));
-    if (done < 0 && errno == EINTR)
-      continue;
-    if (done <= 0)
-      return;
-    data += done;
-    size -= done;
-  }
-}
-
-}  // namespace
 
 StderrHold::StderrHold() {
   std::fflush(stderr);
@@ -45,17 +30,7 @@ void StderrHold::release() {
   std::fflush(stderr);
   dup2(saved_, STDERR_FILENO);
   close(saved_);
-  if (lseek(held_, 0, SEEK_SET) == 0) {
-    char chunk[4096];
-    for (;;) {
-      const ssize_t got = read(held_, chunk, sizeof chunk);
-      if (got < 0 && errno == EINTR)
-        continue;
-      if (got <= 0)
-        break;
-      write_all(STDERR_FILENO, chunk, got);
-    }
-  }
+  copy_from_start(held_, STDERR_FILENO);
   close(held_);
   saved_ = held_ = -1;
 }
