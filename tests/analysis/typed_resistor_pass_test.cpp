@@ -6,38 +6,15 @@
 #include <string>
 
 #include "control/program.hpp"
+#include "support/program_session.hpp"
 #include "support/quoted_value.hpp"
-#include "support/scripted_device.hpp"
 
 namespace padcalc {
 namespace {
 
 using testing::MatchesQuoted;
-using testing::row_text;
-using testing::ScriptedDevice;
 
-struct Session {
-  explicit Session(std::string_view keys) : device(keys), program(device) { program.run(); }
-  const DESIGNSTATE& state() const { return program.state(); }
-  // The attenuation in the input panel (row 4, columns 31 to 39).
-  std::string shown_db() const { return text(4, 31, 9); }
-  // `width` characters of screen row `row` from `column` on.
-  std::string text(int row, int column, int width) const {
-    return row_text(device.last_frame(), row).substr(column - 1, width);
-  }
-  bool shows_a_number_everywhere() const {
-    for (int row = 1; row <= 25; ++row) {
-      const std::string line = row_text(device.last_frame(), row);
-      for (const char* bad : {"nan", "NAN", "inf", "INF"}) {
-        if (line.find(bad) != std::string::npos)
-          return false;
-      }
-    }
-    return true;
-  }
-  ScriptedDevice device;
-  Program program;
-};
+using Session = testing::ProgramSession;
 
 // Output area fields: the output window's row 1 is screen row 6.
 constexpr int kSeriesRow = 9;  // R1, R2, Rc values

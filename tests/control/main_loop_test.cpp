@@ -6,6 +6,7 @@
 
 #include "control/program.hpp"
 #include "numeric/number_echo.hpp"
+#include "support/program_session.hpp"
 #include "support/scripted_device.hpp"
 
 namespace padcalc {
@@ -15,17 +16,7 @@ using testing::row_text;
 using testing::row_trimmed;
 using testing::ScriptedDevice;
 
-// Runs a whole session on a fresh program; the script's end ends the run with status 0.
-struct Session {
-  explicit Session(std::string_view keys) : device(keys), program(device) {
-    status = program.run();
-  }
-  // The attenuation as the input panel shows it (row 4, columns 31 to 39).
-  std::string shown_db() const { return row_text(device.last_frame(), 4).substr(30, 9); }
-  ScriptedDevice device;
-  Program program;
-  int status = -1;
-};
+using Session = testing::ProgramSession;
 
 bool screen_is_reset(const ScreenBuffer& screen) {
   for (int row = 1; row <= 25; ++row) {
