@@ -17,9 +17,56 @@
 // short or open circuit it is; the networks without a stored result are settled in
 // analysis/power_ratios.hpp.
 
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
+
+/// A T network as it stands between source RS and load RL: R1 in series from the pad input to
+/// the centre node, R3 from the centre node to the common return, R2 on to the load.
+struct TNetwork {
+  Real RS;
+  Real RL;
+  Real R1;
+  Real R2;
+  Real R3;
+};
+
+/// A Pi network as it stands between source RS and load RL: RA across the pad input, RC in
+/// series from input to output, RB across the pad output.
+struct PiNetwork {
+  Real RS;
+  Real RL;
+  Real RA;
+  Real RB;
+  Real RC;
+};
+
+/// Percent of the T network's input power dissipated in R1, R2, R3.
+struct TShares {
+  Real P1;
+  Real P2;
+  Real P3;
+};
+
+/// Percent of the Pi network's input power dissipated in RA, RB, RC.
+struct PiShares {
+  Real PA;
+  Real PB;
+  Real PC;
+};
+
+/// Attenuation of the T network, dB (power entering the pad over power in the load).
+Real t_network_decibels(const TNetwork& network);
+/// Power shares of the T network's resistors.
+TShares t_network_shares(const TNetwork& network);
+/// Attenuation of the Pi network, dB.
+Real pi_network_decibels(const PiNetwork& network);
+/// Power shares of the Pi network's resistors.
+PiShares pi_network_shares(const PiNetwork& network);
+
+/// The T network held in the record, and the Pi network.
+TNetwork t_network_of(const DESIGNSTATE& state);
+PiNetwork pi_network_of(const DESIGNSTATE& state);
 
 /// DB2: attenuation of the T network between RS and RL.
 void COMPUTETDECIBELS(DESIGNSTATE& state);

@@ -15,7 +15,7 @@ namespace {
 // With RB = -RL the pair RB, RL in parallel is an open circuit: the series branch through RC has
 // unbounded resistance and draws no current, so the pad input sees RA alone and the load sees
 // the pad input voltage.
-bool load_pair_open(const DESIGNSTATE& s) {
+bool load_pair_open(const PiNetwork& s) {
   return s.RB + s.RL == 0;
 }
 
@@ -23,7 +23,7 @@ constexpr Extended kUnbounded = std::numeric_limits<Extended>::infinity();
 
 }  // namespace
 
-void COMPUTEPOWERPI(DESIGNSTATE& s) {
+PiShares pi_network_shares(const PiNetwork& s) {
   const bool open = load_pair_open(s);
   const WorkingReal VGEN = 1.0L;
   // X: first the series branch, RC followed by RB in parallel with RL.
@@ -37,12 +37,10 @@ void COMPUTEPOWERPI(DESIGNSTATE& s) {
   const WorkingReal PA = VIN * VIN / s.RA;
   const WorkingReal PB = VOUT * VOUT / s.RB;
   const WorkingReal PC = square(VIN - VOUT) / s.RC;
-  s.PA = power_share(PA, PIN);
-  s.PB = power_share(PB, PIN);
-  s.PC = power_share(PC, PIN);
+  return {.PA = power_share(PA, PIN), .PB = power_share(PB, PIN), .PC = power_share(PC, PIN)};
 }
 
-void COMPUTEPIDECIBELS(DESIGNSTATE& s) {
+Real pi_network_decibels(const PiNetwork& s) {
   const bool open = load_pair_open(s);
   const WorkingReal V1 = 1.0L;
   const WorkingReal X = open ? kUnbounded : s.RC + s.RB * s.RL / (s.RB + s.RL);
@@ -52,7 +50,22 @@ void COMPUTEPIDECIBELS(DESIGNSTATE& s) {
   const WorkingReal V3 = open ? Extended(VIN) : ((VIN * s.RB) * s.RL / (s.RB + s.RL)) / X;
   const WorkingReal POUT = V3 * V3 / s.RL;
   const WorkingReal PIN = VIN * VIN / RIN;
-  s.DB3 = attenuation_decibels(PIN, POUT);
+  return attenuation_decibels(PIN, POUT);
+}
+
+PiNetwork pi_network_of(const DESIGNSTATE& s) {
+  return {.RS = s.RS, .RL = s.RL, .RA = s.RA, .RB = s.RB, .RC = s.RC};
+}
+
+void COMPUTEPIDECIBELS(DESIGNSTATE& s) {
+  s.DB3 = pi_network_decibels(pi_network_of(s));
+}
+
+void COMPUTEPOWERPI(DESIGNSTATE& s) {
+  const PiShares shares = pi_network_shares(pi_network_of(s));
+  s.PA = shares.PA;
+  s.PB = shares.PB;
+  s.PC = shares.PC;
 }
 
 }  // namespace padcalc

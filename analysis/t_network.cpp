@@ -2,7 +2,7 @@
 
 namespace padcalc {
 
-TNetworkSolution solve_t_network(const DESIGNSTATE& s) {
+TNetworkSolution solve_t_network(const TNetwork& s) {
   const WorkingReal V1 = 1.0L;
   // The divider between RS + R1 and R3 in parallel with R2 + RL, numerator and denominator
   // multiplied by R2 + R3 + RL.

@@ -4,7 +4,7 @@
 // to the common return, R2 in series from the centre node to the load. Both T operations share
 // these steps, so they see identical values.
 
-#include "control/design_state.hpp"
+#include "analysis/network_analysis.hpp"
 #include "numeric/working_real.hpp"
 
 namespace padcalc {
@@ -18,6 +18,6 @@ struct TNetworkSolution {
 };
 
 /// Node voltages, input resistance and input power, each rounded at its step.
-TNetworkSolution solve_t_network(const DESIGNSTATE& s);
+TNetworkSolution solve_t_network(const TNetwork& s);
 
 }  // namespace padcalc

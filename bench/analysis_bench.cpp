@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/network_analysis.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
 
 namespace {

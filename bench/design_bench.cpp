@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "design/hyperbolic.hpp"
 #include "design/pad_design.hpp"
 

@@ -17,8 +17,7 @@ namespace {
 using padtool::Real;
 
 padtool::PadNetwork designed_t_pad() {
-  const auto state = padtool::design_both_pads(Real(50.0L), Real(600.0L), Real(20.0L));
-  return padtool::network_of(state, padtool::Topology::kT);
+  return padtool::designed_network(Real(50.0L), Real(600.0L), Real(20.0L), padtool::Topology::kT);
 }
 
 void BM_E96SearchOnePad(benchmark::State& state) {

@@ -7,7 +7,7 @@
 
 #include "console/console.hpp"
 #include "console/console_device.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"

@@ -6,14 +6,12 @@
 // follows the last number read stays pending for the next read. Command keys are read with
 // READKEY and never touch the pending line.
 #include "console/console.hpp"
+#include "console/control_codes.hpp"
 #include "numeric/number_reading.hpp"
 
 namespace padcalc {
 
 namespace {
-constexpr unsigned char kBackspace = 8;
-constexpr unsigned char kCarriageReturn = 13;
-constexpr unsigned char kEscape = 27;
 constexpr unsigned char kFirstPrintable = 32;
 constexpr std::size_t kMaxLineLength = 126;
 

@@ -12,16 +12,10 @@
 #include <string_view>
 
 #include "console/console.hpp"
+#include "console/control_codes.hpp"
 #include "numeric/number_echo.hpp"
 
 namespace padcalc {
-
-namespace {
-constexpr unsigned char kBell = 7;
-constexpr unsigned char kBackspace = 8;
-constexpr unsigned char kLineFeed = 10;
-constexpr unsigned char kCarriageReturn = 13;
-}  // namespace
 
 void Console::write(std::string_view text) {
   for (const char c : text)

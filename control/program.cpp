@@ -8,16 +8,18 @@
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
+#include "state/value_limits.hpp"
 
 namespace padcalc {
 
 namespace {
 
-// Attenuation limits at the start of every pass, and the step of keys 9 and 0; like every
-// constant of the program they are held as stored reals (0.001 is 0.000999999999999446).
-const Real kLowestDb = 0.001L;
-const Real kHighestDb = 80.0L;
-const Real kDbStep = 0.03L;
+// The step of keys 9 and 0. It stands inside the expression DB1 - 0.03, which is evaluated in
+// extended precision, so it keeps its extended value; only the result is rounded as it is
+// stored in DB1. A step held as a stored real (0.0299999999999993605) would move some results by
+// a unit in the last place, and below the minimum loss, where the power shares are
+// ill-conditioned, by a thousand percent.
+constexpr Extended kDbStep = 0.03L;
 
 }  // namespace
 
@@ -75,10 +77,7 @@ bool Program::pass() {
 }
 
 void Program::clamp_attenuation() {
-  if (state_.DB1 < kLowestDb)
-    state_.DB1 = kLowestDb;
-  if (state_.DB1 > kHighestDb)
-    state_.DB1 = kHighestDb;
+  state_.DB1 = padcalc::clamp_attenuation(state_.DB1);
 }
 
 // The attenuation taken over from an analysed network is not clamped in this pass: the pad is

@@ -9,7 +9,7 @@
 // it then carries out. I goes back to the introduction page; Q ends the program.
 
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 

@@ -7,12 +7,12 @@
 
 namespace padcalc {
 
-Real convert_to_nepers(DESIGNSTATE& s) {
+Nepers convert_to_nepers(Real DB1) {
   const Real CF = 20.0L / logl(10.0L);  // about 8.685889638, rounded to a stored real
-  s.THETA = s.DB1 / CF;
-  if (attenuation_is_zero(s.THETA))
-    s.THETA = lowest_design_attenuation() / CF;
-  return CF;
+  Real THETA = DB1 / CF;
+  if (attenuation_is_zero(THETA))
+    THETA = lowest_design_attenuation() / CF;
+  return {.CF = CF, .THETA = THETA};
 }
 
 TArms design_t_arms(Real RS, Real RL, Real THETA) {
@@ -23,16 +23,22 @@ TArms design_t_arms(Real RS, Real RL, Real THETA) {
   return {.R1 = R1, .R2 = R2, .R3 = R3};
 }
 
-void set_loss_figures(DESIGNSTATE& s, Real CF) {
+SourceLoadLosses loss_figures(Real RS, Real RL, Real CF) {
   // Y is rounded after the square root and again after the reciprocal.
-  Real Y = sqrtl(s.RS / s.RL);
+  Real Y = sqrtl(RS / RL);
   if (Y < 1.0L)
     Y = 1.0L / Y;
-  s.DBMINLOSS = CF * INVERSECOSH(Y);
+  const Real DBMINLOSS = CF * INVERSECOSH(Y);
   // q = (RS + RL)^2 / 4 / RS / RL is formed from left to right in extended precision, the sum
   // once; only the loss is rounded.
-  const Extended S = s.RS + s.RL;
-  s.DBMISMATCH = (CF / 2.0L) * logl(S * S / 4.0L / s.RS / s.RL);
+  const Extended S = RS + RL;
+  const Real DBMISMATCH = (CF / 2.0L) * logl(S * S / 4.0L / RS / RL);
+  return {.DBMINLOSS = DBMINLOSS, .DBMISMATCH = DBMISMATCH};
+}
+
+SourceLoadLosses source_load_losses(Real RS, Real RL) {
+  // CF exactly as a design forms it, so the figures match those a design stores.
+  return loss_figures(RS, RL, convert_to_nepers(0.0L).CF);
 }
 
 }  // namespace padcalc

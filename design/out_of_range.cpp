@@ -3,11 +3,12 @@
 #include <cmath>
 
 #include "design/hyperbolic.hpp"
+#include "state/value_limits.hpp"
 
 namespace padcalc {
 
 Real lowest_design_attenuation() noexcept {
-  return 0.001L;
+  return kLowestAttenuation;
 }
 
 bool attenuation_is_zero(Real THETA) noexcept {

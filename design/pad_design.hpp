@@ -24,13 +24,46 @@
 // the side of the larger, come out negative (the third row). A zero attenuation and resistors
 // beyond the stored range are settled in design/out_of_range.hpp.
 
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 
-/// Designs R1, R2, R3 and sets THETA, DBMINLOSS, DBMISMATCH.
+/// The two losses that depend on source and load alone, dB: the loss of the minimum-loss
+/// matching pad between them (0 when they are equal) and the mismatch loss of the load connected
+/// straight to the source, relative to the power available into a matched load.
+struct SourceLoadLosses {
+  Real DBMINLOSS;
+  Real DBMISMATCH;
+};
+
+/// The T pad for DB1 between RS and RL, with THETA = DB1 in nepers.
+struct TPadDesign {
+  Real THETA;
+  Real R1;
+  Real R2;
+  Real R3;
+  SourceLoadLosses losses;
+};
+
+/// The Pi pad for DB1 between RS and RL, with THETA = DB1 in nepers.
+struct PiPadDesign {
+  Real THETA;
+  Real RA;
+  Real RB;
+  Real RC;
+  SourceLoadLosses losses;
+};
+
+/// The matched T pad; DB1 is used as it stands (no clamp).
+TPadDesign design_t_pad(Real RS, Real RL, Real DB1);
+/// The matched Pi pad; DB1 is used as it stands (no clamp).
+PiPadDesign design_pi_pad(Real RS, Real RL, Real DB1);
+/// The minimum loss and the mismatch loss, the same values both designs give.
+SourceLoadLosses source_load_losses(Real RS, Real RL);
+
+/// Designs R1, R2, R3 from RS, RL and DB1 and sets THETA, DBMINLOSS, DBMISMATCH.
 void COMPUTETRESISTORS(DESIGNSTATE& state);
-/// Designs RA, RB, RC and sets THETA, DBMINLOSS, DBMISMATCH.
+/// Designs RA, RB, RC from RS, RL and DB1 and sets THETA, DBMINLOSS, DBMISMATCH.
 void COMPUTEPIRESISTORS(DESIGNSTATE& state);
 
 }  // namespace padcalc

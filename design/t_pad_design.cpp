@@ -6,13 +6,24 @@
 
 namespace padcalc {
 
+TPadDesign design_t_pad(Real RS, Real RL, Real DB1) {
+  const Nepers N = convert_to_nepers(DB1);
+  const TArms T = design_t_arms(RS, RL, N.THETA);
+  return {.THETA = N.THETA,
+          .R1 = stored_resistance(T.R1),
+          .R2 = stored_resistance(T.R2),
+          .R3 = stored_resistance(T.R3),
+          .losses = loss_figures(RS, RL, N.CF)};
+}
+
 void COMPUTETRESISTORS(DESIGNSTATE& s) {
-  const Real CF = convert_to_nepers(s);
-  const TArms T = design_t_arms(s.RS, s.RL, s.THETA);
-  s.R3 = stored_resistance(T.R3);
-  s.R1 = stored_resistance(T.R1);
-  s.R2 = stored_resistance(T.R2);
-  set_loss_figures(s, CF);
+  const TPadDesign pad = design_t_pad(s.RS, s.RL, s.DB1);
+  s.THETA = pad.THETA;
+  s.R3 = pad.R3;
+  s.R1 = pad.R1;
+  s.R2 = pad.R2;
+  s.DBMINLOSS = pad.losses.DBMINLOSS;
+  s.DBMISMATCH = pad.losses.DBMISMATCH;
 }
 
 }  // namespace padcalc

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "numeric/real.hpp"
 
 namespace padcalc {

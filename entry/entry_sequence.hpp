@@ -2,7 +2,7 @@
 // The entry sequence that all nine typed values share.
 
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "entry/entry_fields.hpp"
 
 namespace padcalc {

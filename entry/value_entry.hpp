@@ -2,7 +2,7 @@
 // Entry of the nine typed values: prompt, read with retry, limits, echo.
 
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 

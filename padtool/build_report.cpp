@@ -121,11 +121,13 @@ Report design_report(const DesignRequest& request) {
   }
 
   for (const Real loss : losses) {
-    const padcalc::DESIGNSTATE state = design_both_pads(request.source, request.load, loss);
-    DesignStep step{state.DB1, state.DBMINLOSS, state.DBMISMATCH, {}};
-    const PadSettings settings{request.series, state.DB1, state.DBMINLOSS, &report.build};
-    for (const Topology topology : chosen_topologies(request.pads))
-      step.pads.push_back(pad_report(network_of(state, topology), settings, true));
+    const SourceLoadLosses losses = padcalc::source_load_losses(request.source, request.load);
+    DesignStep step{loss, losses.DBMINLOSS, losses.DBMISMATCH, {}};
+    const PadSettings settings{request.series, loss, losses.DBMINLOSS, &report.build};
+    for (const Topology topology : chosen_topologies(request.pads)) {
+      const PadNetwork exact = designed_network(request.source, request.load, loss, topology);
+      step.pads.push_back(pad_report(exact, settings, true));
+    }
     report.steps.push_back(std::move(step));
   }
   return report;
@@ -137,10 +139,10 @@ Report analyse_report(const AnalyseRequest& request) {
   report.source = request.network.source;
   report.load = request.network.load;
   report.build = request.build;
-  const SourceLoadLosses losses = source_load_losses(report.source, report.load);
+  const SourceLoadLosses losses = padcalc::source_load_losses(report.source, report.load);
   const Real attenuation = network_attenuation_db(request.network);
-  DesignStep step{attenuation, losses.minimum_loss_db, losses.mismatch_loss_db, {}};
-  const PadSettings settings{std::nullopt, attenuation, losses.minimum_loss_db, &report.build};
+  DesignStep step{attenuation, losses.DBMINLOSS, losses.DBMISMATCH, {}};
+  const PadSettings settings{std::nullopt, attenuation, losses.DBMINLOSS, &report.build};
   step.pads.push_back(pad_report(request.network, settings, false));
   report.steps.push_back(std::move(step));
   return report;

@@ -1,99 +1,51 @@
 #include "padtool/core_calls.hpp"
 
 #include "analysis/network_analysis.hpp"
-#include "design/pad_design.hpp"
+#include "state/value_limits.hpp"
 
 namespace padtool {
 
 namespace {
 
-// The bounds every pass of the calculator puts on the attenuation before designing.
-Real lowest_loss_db() {
-  return Real(0.001L);
-}
-Real highest_loss_db() {
-  return Real(80.0L);
+padcalc::TNetwork t_network(const PadNetwork& n) {
+  return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
-padcalc::DESIGNSTATE state_for(const PadNetwork& network) {
-  padcalc::DESIGNSTATE state{};
-  state.RS = network.source;
-  state.RL = network.load;
-  if (network.topology == Topology::kT) {
-    state.R1 = network.resistors[0];
-    state.R2 = network.resistors[1];
-    state.R3 = network.resistors[2];
-  } else {
-    state.RA = network.resistors[0];
-    state.RB = network.resistors[1];
-    state.RC = network.resistors[2];
-  }
-  return state;
+padcalc::PiNetwork pi_network(const PadNetwork& n) {
+  return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
 }  // namespace
 
-padcalc::DESIGNSTATE design_both_pads(Real source, Real load, Real loss_db) {
-  padcalc::DESIGNSTATE state{};
-  state.RS = source;
-  state.RL = load;
-  state.DB1 = loss_db;
-  state.CHOICE = 'E';
-  padcalc::COMPUTEPIRESISTORS(state);
-  padcalc::COMPUTETRESISTORS(state);
-  padcalc::COMPUTEPOWERT(state);
-  padcalc::COMPUTEPOWERPI(state);
-  return state;
-}
-
-SourceLoadLosses source_load_losses(Real source, Real load) {
-  padcalc::DESIGNSTATE state{};
-  state.RS = source;
-  state.RL = load;
-  state.DB1 = Real(10.0L);  // any attenuation: both losses depend on RS and RL only
-  padcalc::COMPUTETRESISTORS(state);
-  return {state.DBMINLOSS, state.DBMISMATCH};
-}
-
-Real minimum_loss_design_db(Real source, Real load) {
-  Real loss = source_load_losses(source, load).minimum_loss_db;
-  if (loss < lowest_loss_db())
-    loss = lowest_loss_db();
-  if (loss > highest_loss_db())
-    loss = highest_loss_db();
-  return loss;
-}
-
-PadNetwork network_of(const padcalc::DESIGNSTATE& state, Topology topology) {
-  PadNetwork network;
-  network.topology = topology;
-  network.source = state.RS;
-  network.load = state.RL;
-  network.resistors = topology == Topology::kT ? std::array<Real, 3>{state.R1, state.R2, state.R3}
-                                               : std::array<Real, 3>{state.RA, state.RB, state.RC};
+PadNetwork designed_network(Real source, Real load, Real loss_db, Topology topology) {
+  PadNetwork network{.topology = topology, .source = source, .load = load, .resistors = {}};
+  if (topology == Topology::kT) {
+    const padcalc::TPadDesign pad = padcalc::design_t_pad(source, load, loss_db);
+    network.resistors = {pad.R1, pad.R2, pad.R3};
+  } else {
+    const padcalc::PiPadDesign pad = padcalc::design_pi_pad(source, load, loss_db);
+    network.resistors = {pad.RA, pad.RB, pad.RC};
+  }
   return network;
 }
 
+Real minimum_loss_design_db(Real source, Real load) {
+  return padcalc::clamp_attenuation(padcalc::source_load_losses(source, load).DBMINLOSS);
+}
+
 Real network_attenuation_db(const PadNetwork& network) {
-  padcalc::DESIGNSTATE state = state_for(network);
-  if (network.topology == Topology::kT) {
-    padcalc::COMPUTETDECIBELS(state);
-    return state.DB2;
-  }
-  padcalc::COMPUTEPIDECIBELS(state);
-  return state.DB3;
+  if (network.topology == Topology::kT)
+    return padcalc::t_network_decibels(t_network(network));
+  return padcalc::pi_network_decibels(pi_network(network));
 }
 
 NetworkLoss analyse_network(const PadNetwork& network) {
-  padcalc::DESIGNSTATE state = state_for(network);
   if (network.topology == Topology::kT) {
-    padcalc::COMPUTETDECIBELS(state);
-    padcalc::COMPUTEPOWERT(state);
-    return {state.DB2, {state.P1, state.P2, state.P3}};
+    const padcalc::TShares p = padcalc::t_network_shares(t_network(network));
+    return {network_attenuation_db(network), {p.P1, p.P2, p.P3}};
   }
-  padcalc::COMPUTEPIDECIBELS(state);
-  padcalc::COMPUTEPOWERPI(state);
-  return {state.DB3, {state.PA, state.PB, state.PC}};
+  const padcalc::PiShares p = padcalc::pi_network_shares(pi_network(network));
+  return {network_attenuation_db(network), {p.PA, p.PB, p.PC}};
 }
 
 }  // namespace padtool

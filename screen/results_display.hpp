@@ -2,7 +2,7 @@
 // Writes the designed or analysed values into the gaps of the schematic.
 
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 

@@ -4,14 +4,13 @@
 
 #include <cerrno>
 
+#include "console/control_codes.hpp"
 #include "terminal/screen_dump.hpp"
 
 namespace padcalc {
 
 namespace {
 constexpr int kCtrlC = 3;
-constexpr int kLineFeed = 10;
-constexpr int kReturn = 13;
 }  // namespace
 
 int HeadlessDevice::wait_key(const ScreenBuffer&) {
@@ -22,11 +21,11 @@ int HeadlessDevice::wait_key(const ScreenBuffer&) {
       return kEndOfInput;
     }
     const bool line_feed_of_pair = after_return_ && byte == kLineFeed;
-    after_return_ = byte == kReturn;
+    after_return_ = byte == kCarriageReturn;
     if (line_feed_of_pair)
       continue;
     if (byte == kLineFeed)
-      return kReturn;
+      return kCarriageReturn;
     if (byte == kCtrlC)
       return kBreakKey;
     return byte;

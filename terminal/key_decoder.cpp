@@ -1,6 +1,7 @@
 #include "terminal/key_decoder.hpp"
 
 #include "console/console_device.hpp"
+#include "console/control_codes.hpp"
 #include "terminal/cp437.hpp"
 
 namespace padcalc {
@@ -8,13 +9,7 @@ namespace padcalc {
 namespace {
 constexpr std::uint8_t kCtrlC = 0x03;
 constexpr std::uint8_t kCtrlH = 0x08;
-constexpr std::uint8_t kLineFeed = 0x0A;
-constexpr std::uint8_t kReturn = 0x0D;
-constexpr std::uint8_t kEsc = 0x1B;
 constexpr std::uint8_t kDelete = 0x7F;
-constexpr int kEnterKey = 13;
-constexpr int kBackspaceKey = 8;
-constexpr int kEscapeKey = 27;
 
 // ECMA-48 byte classes of a control sequence: parameters and intermediates, then one final.
 bool is_parameter_or_intermediate(std::uint8_t byte) {
@@ -77,16 +72,16 @@ void KeyDecoder::ground(std::uint8_t byte, Clock::time_point now, std::vector<in
     case kCtrlC:
       keys.push_back(ConsoleDevice::kBreakKey);
       return;
-    case kEsc:
+    case kEscape:
       enter(State::kEscape, now);
       return;
-    case kReturn:
+    case kCarriageReturn:
     case kLineFeed:
-      keys.push_back(kEnterKey);
+      keys.push_back(kCarriageReturn);
       return;
     case kDelete:
     case kCtrlH:
-      keys.push_back(kBackspaceKey);
+      keys.push_back(kBackspace);
       return;
     default:
       break;
@@ -106,7 +101,7 @@ void KeyDecoder::escape(std::uint8_t byte, Clock::time_point now, std::vector<in
     case 'O':
       enter(State::kSs3, now);
       return;
-    case kEsc:
+    case kEscape:
       // Two Escapes in one burst are Alt with Escape or with a sequence (some terminals send
       // Alt+Up as ESC ESC [ A): the first is only a prefix.
       enter(State::kEscape, now);
@@ -120,7 +115,7 @@ void KeyDecoder::escape(std::uint8_t byte, Clock::time_point now, std::vector<in
     start_utf8(byte, now, true);  // Alt with a non-ASCII character
   } else {
     // A control code never follows the Escape of a sequence: the Escape stood alone.
-    keys.push_back(kEscapeKey);
+    keys.push_back(kEscape);
     state_ = State::kGround;
     ground(byte, now, keys);
   }
@@ -177,7 +172,7 @@ void KeyDecoder::expire(Clock::time_point now, std::vector<int>& keys) {
   if (!limit || now < *limit)
     return;
   if (state_ == State::kEscape) {
-    keys.push_back(kEscapeKey);
+    keys.push_back(kEscape);
     late_until_ = now + kLateSequenceWindow;
   }
   state_ = State::kGround;

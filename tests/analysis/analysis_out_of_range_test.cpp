@@ -49,7 +49,7 @@ TEST(AnalysisLimits, TLoadBranchOfZeroResistanceGivesThePhysicalLimits) {
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.R1, "100.0000000");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.R3, "22.2222222222");
   COMPUTETDECIBELS(s);
-  const TNetworkSolution n = solve_t_network(s);
+  const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_EQ(static_cast<Extended>(n.V2), 0.0L);
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V3, "0.05000000000");  // V1 * RL / (RS + R1)
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.RIN, "100.0000000");
@@ -83,7 +83,7 @@ TEST(AnalysisLimits, ANetworkThatHandsPowerBackGetsNoAttenuation) {
   DESIGNSTATE t = designed_pads(50, 200, 1);
   EXPECT_PRED_FORMAT2(MatchesQuoted, t.R1, "-430.4614966");
   t = after_typed_t(t, &DESIGNSTATE::R2, 10);
-  const TNetworkSolution n = solve_t_network(t);
+  const TNetworkSolution n = solve_t_network(t_network_of(t));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.RIN, "-261.421004");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN, "-0.005848496");
   const Extended POUT = n.V3 * n.V3 / t.RL;
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
 // so the attenuation is the circuit's own.
 TEST(AnalysisLimits, ALoadPowerBelowTheSmallestStoredRealStillGivesTheAttenuation) {
   DESIGNSTATE t = after_typed_t(designed_pads(50, 50, 10), &DESIGNSTATE::R1, 5e19L);
-  const TNetworkSolution n = solve_t_network(t);
+  const TNetworkSolution n = solve_t_network(t_network_of(t));
   ASSERT_LT(n.V3 * n.V3 / t.RL, Real::min_positive());
   const testing::NodalPowers t_ref = testing::solve_t_nodal(t.RS, t.RL, t.R1, t.R2, t.R3);
   EXPECT_NEAR(t.DB2, t_ref.decibels(), t_ref.decibels() * 1e-10L);

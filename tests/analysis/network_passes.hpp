@@ -4,7 +4,7 @@
 // for the attenuation found, then the power shares of both networks.
 
 #include "analysis/network_analysis.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
 
 namespace padcalc::testing {

@@ -6,8 +6,8 @@
 #include <random>
 
 #include "analysis/network_analysis.hpp"
-#include "control/design_state.hpp"
 #include "nodal_reference.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 namespace {

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                               nullptr, nullptr, nullptr, "100", "0", "0"}));
 
 TEST(TNetworkAnalysis, MatchedPadCircuitValues) {
-  const TNetworkSolution n = solve_t_network(matched_ten_db());
+  const TNetworkSolution n = solve_t_network(t_network_of(matched_ten_db()));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V2, "0.2402530734");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V3, "0.1581138830");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.RIN, "50.00000000");
@@ -97,7 +97,7 @@ TEST(TNetworkAnalysis, MatchedPadCircuitValues) {
 TEST(TNetworkAnalysis, TypedShuntCircuitValuesAndTheRedesignedPiPad) {
   DESIGNSTATE s = matched_ten_db();
   s.R3 = 33;
-  const TNetworkSolution n = solve_t_network(s);
+  const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.RIN, "48.98154679");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.VIN, "0.4948553380");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN, "0.004999470649");
@@ -126,7 +126,7 @@ TEST(TNetworkAnalysis, DesignedPadsAnalyseBackWithTheShortenedFactor) {
 TEST(TNetworkAnalysis, NegativeAttenuationIsHandedOnUnchanged) {
   const DESIGNSTATE s = negative_attenuation();
   EXPECT_EQ(static_cast<Extended>(s.DB1), static_cast<Extended>(s.DB2));
-  const TNetworkSolution n = solve_t_network(s);
+  const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN, "0.002388580968");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V3 * n.V3 / s.RL, "0.002912778739");
 }
@@ -134,7 +134,7 @@ TEST(TNetworkAnalysis, NegativeAttenuationIsHandedOnUnchanged) {
 TEST(TNetworkAnalysis, AboveEightyDecibelsTheAttenuationIsNotLimited) {
   const DESIGNSTATE s = above_eighty();
   EXPECT_EQ(format_real(s.DB1, 0, 3), "143.010");
-  const TNetworkSolution n = solve_t_network(s);
+  const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN, "1.000000000e-15");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V3 * n.V3 / s.RL, "5.000000000e-30");
   EXPECT_LT(fabsl(s.P2), 1e-11L);

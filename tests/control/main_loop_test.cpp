@@ -90,11 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StepCase{"E50 600 0.001\r9", "    0.001", 0.001L},
                       StepCase{"E50 600 80\r0", "   80.000", 80.0L},
                       StepCase{"E50 600 80\r00009", "   79.970", 79.97L},
-                      StepCase{
-                          "E50 600 10\r999", "    9.910",
-                          // each step subtracts the stored 0.03 from the stored value
-                          Real(Real(Real(Real(10.0L) - Real(0.03L)) - Real(0.03L)) - Real(0.03L))},
-                      StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0L) + Real(0.03L))}));
+                      StepCase{"E50 600 10\r999", "    9.910",
+                               // each step subtracts the extended 0.03 from the stored value and
+                               // rounds the difference
+                               Real(Real(Real(Real(10.0L) - 0.03L) - 0.03L) - 0.03L)},
+                      StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0L) + 0.03L)}));
+
+// Just below the minimum loss the Pi pad's shares change by thousands of percent for a unit in
+// the last place of DB1, so they show whether the step was rounded before it was applied.
+TEST(MainLoop, AStepUpAndDownKeepsTheExtendedStep) {
+  Session s("E5.81538 85218.050 0.001\r09");
+  const Extended db1 = Real(Real(Real(0.001L) + 0.03L) - 0.03L);
+  EXPECT_EQ(static_cast<Extended>(s.state().DB1), db1);
+  const std::string shunt_shares = s.text(16, 1, 80);
+  EXPECT_NE(shunt_shares.find(" 859976%"), std::string::npos) << shunt_shares;      // PA
+  EXPECT_NE(shunt_shares.find(" -104078925%"), std::string::npos) << shunt_shares;  // PB
+  EXPECT_NE(s.text(12, 1, 80).find(" 103218950%"), std::string::npos);              // PC
+}
 
 TEST(MainLoop, KeyIGoesBackToTheIntroductionAndAsksAllStartValuesAgain) {
   Session s("E50 600 20\rIx");

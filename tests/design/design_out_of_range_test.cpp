@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
 #include "design/shunt_limit.hpp"
 #include "numeric/number_echo.hpp"

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "control/design_state.hpp"
 #include "design/design_steps.hpp"
 #include "support/quoted_value.hpp"
 
@@ -16,19 +15,14 @@ using testing::MatchesQuoted;
 
 // THETA as the designs compute it: DB1 / CF, with CF = 20 / ln 10 rounded to a stored real.
 Real theta_for(Extended DB1) {
-  DESIGNSTATE s;
-  s.DB1 = DB1;
-  convert_to_nepers(s);
-  return s.THETA;
+  return convert_to_nepers(DB1).THETA;
 }
 
 TEST(NeperConversion, DecibelsPerNeperAndThetaAtTheQuotedAttenuations) {
-  DESIGNSTATE s;
-  s.DB1 = 10.0L;
-  const Real CF = convert_to_nepers(s);
-  EXPECT_PRED_FORMAT2(MatchesQuoted, CF, "8.685889638");
-  EXPECT_EQ(static_cast<Extended>(CF), static_cast<Extended>(Real(20.0L / logl(10.0L))));
-  EXPECT_PRED_FORMAT2(MatchesQuoted, s.THETA, "1.151292546");
+  const Nepers n = convert_to_nepers(10.0L);
+  EXPECT_PRED_FORMAT2(MatchesQuoted, n.CF, "8.685889638");
+  EXPECT_EQ(static_cast<Extended>(n.CF), static_cast<Extended>(Real(20.0L / logl(10.0L))));
+  EXPECT_PRED_FORMAT2(MatchesQuoted, n.THETA, "1.151292546");
   EXPECT_PRED_FORMAT2(MatchesQuoted, theta_for(20.0L), "2.302585093");
   EXPECT_PRED_FORMAT2(MatchesQuoted, theta_for(80.0L), "9.210340372");
   EXPECT_PRED_FORMAT2(MatchesQuoted, theta_for(Real(0.001L)), "0.0001151292546");

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <random>
 
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
 #include "design/shunt_limit.hpp"
 

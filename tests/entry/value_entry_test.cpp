@@ -7,7 +7,7 @@
 
 #include "console/colours.hpp"
 #include "console/console.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
 #include "tests/screen/expected_screen.hpp"

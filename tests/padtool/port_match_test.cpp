@@ -53,9 +53,9 @@ TEST(PortResistances, DesignedPadsAreMatchedAtBothPorts) {
   const long double cases[][3] = {{50, 600, 20},   {600, 50, 20}, {75, 50, 10},
                                   {50, 50, 0.001}, {1, 1e6, 80},  {300, 300, 40}};
   for (const auto& c : cases) {
-    const padcalc::DESIGNSTATE state = design_both_pads(Real(c[0]), Real(c[1]), Real(c[2]));
     for (const Topology t : {Topology::kT, Topology::kPi}) {
-      const PortResistances ports = port_resistances(network_of(state, t));
+      const PortResistances ports =
+          port_resistances(designed_network(Real(c[0]), Real(c[1]), Real(c[2]), t));
       EXPECT_NEAR(static_cast<double>(ports.input / c[0]), 1.0, 1e-7)
           << topology_name(t) << " " << c[0] << "/" << c[1] << " " << c[2] << " dB";
       EXPECT_NEAR(static_cast<double>(ports.output / c[1]), 1.0, 1e-7)

@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include "analysis/network_analysis.hpp"
+#include "design/pad_design.hpp"
 #include "numeric/number_echo.hpp"
 #include "padtool/core_calls.hpp"
 #include "padtool_run.hpp"
@@ -63,7 +65,15 @@ TEST(TextbookValues, MinimumLossPadFrom75To50Ohms) {
 // JSON numbers are the calculator's stored values, bit for bit.
 TEST(JsonOutput, CarriesTheDesignStateExactly) {
   const json doc = run_json({"design", "--source", "50", "--load", "600", "--loss", "20"});
-  const padcalc::DESIGNSTATE s = design_both_pads(Real(50), Real(600), Real(20));
+  // The calculator's first pass over the same start values.
+  padcalc::DESIGNSTATE s{};
+  s.RS = 50;
+  s.RL = 600;
+  s.DB1 = 20;
+  padcalc::COMPUTEPIRESISTORS(s);
+  padcalc::COMPUTETRESISTORS(s);
+  padcalc::COMPUTEPOWERT(s);
+  padcalc::COMPUTEPOWERPI(s);
   const json& design = doc["designs"][0];
   EXPECT_EQ(design["loss_db"].get<double>(), static_cast<double>(s.DB1));
   EXPECT_EQ(doc["minimum_loss_db"].get<double>(), static_cast<double>(s.DBMINLOSS));
@@ -164,10 +174,11 @@ TEST(TableOutput, SweepPrintsOneRowPerStep) {
       in_table = true;
   }
   ASSERT_EQ(rows.size(), 10u) << outcome.out;
-  const padcalc::DESIGNSTATE s = design_both_pads(Real(50), Real(50), Real(4));
+  const padcalc::TPadDesign t = padcalc::design_t_pad(Real(50), Real(50), Real(4));
+  const padcalc::PiPadDesign pi = padcalc::design_pi_pad(Real(50), Real(50), Real(4));
   EXPECT_EQ(rows[3].rfind("4.000 ", 0), 0u) << rows[3];
-  EXPECT_NE(rows[3].find(padcalc::format_real(s.R3, 0, 2)), std::string::npos) << rows[3];
-  EXPECT_NE(rows[3].find(padcalc::format_real(s.RC, 0, 2)), std::string::npos) << rows[3];
+  EXPECT_NE(rows[3].find(padcalc::format_real(t.R3, 0, 2)), std::string::npos) << rows[3];
+  EXPECT_NE(rows[3].find(padcalc::format_real(pi.RC, 0, 2)), std::string::npos) << rows[3];
   EXPECT_EQ(rows[9].rfind("10.000 ", 0), 0u) << rows[9];
 }
 

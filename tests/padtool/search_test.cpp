@@ -21,7 +21,7 @@ struct Design {
 };
 
 PadNetwork designed(const Design& d) {
-  return network_of(design_both_pads(Real(d.source), Real(d.load), Real(d.db)), d.topology);
+  return designed_network(Real(d.source), Real(d.load), Real(d.db), d.topology);
 }
 
 // The score the search minimises, recomputed from its parts for a given set of values.
@@ -90,9 +90,8 @@ TEST(Search, FinerSeriesComeCloser) {
 // 35 dB of return loss.
 TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
   const Real loss = minimum_loss_design_db(Real(75), Real(50));
-  const padcalc::DESIGNSTATE state = design_both_pads(Real(75), Real(50), loss);
   for (const Topology t : {Topology::kT, Topology::kPi}) {
-    const PadNetwork exact = network_of(state, t);
+    const PadNetwork exact = designed_network(Real(75), Real(50), loss, t);
     const StandardChoice c = choose_standard_values(exact, {ESeries::kE96, loss});
     EXPECT_EQ(c.combinations, 36) << topology_name(t);
     const int fixed = t == Topology::kT ? 1 : 0;  // R2 a wire, RA open

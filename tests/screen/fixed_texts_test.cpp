@@ -7,7 +7,7 @@
 #include "console/colours.hpp"
 #include "console/console.hpp"
 #include "console/windows.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
 #include "tests/screen/expected_screen.hpp"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "console/screen_buffer.hpp"
-#include "control/design_state.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc::session {
 
