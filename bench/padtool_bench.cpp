@@ -1,5 +1,6 @@
-// Cost of padtool's searches: the standard value search for one pad and the Monte Carlo of a
-// tolerance, both through the calculator's own analysis. Targets: well under 50 ms each.
+// Cost of padtool's searches: the standard value search for one pad (single values and legs of
+// two parts) and the Monte Carlo of a tolerance, both through the calculator's own analysis.
+// Targets: well under 50 ms each.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "padtool/core_calls.hpp"
+#include "padtool/leg_search.hpp"
 #include "padtool/monte_carlo.hpp"
 #include "padtool/run.hpp"
 #include "padtool/standard_value_search.hpp"
@@ -27,6 +29,20 @@ void BM_E96SearchOnePad(benchmark::State& state) {
         padtool::choose_standard_values(exact, {padtool::ESeries::kE96, 20.0L}));
 }
 BENCHMARK(BM_E96SearchOnePad)->Unit(benchmark::kMillisecond);
+
+// The two-part search for one pad: the legs near each resistor and every combination of them.
+// The finer the series, the more pairs lie in each octave; E192 is the most work.
+void BM_LegSearchOnePad(benchmark::State& state) {
+  const auto series = static_cast<padtool::ESeries>(state.range(0));
+  const padtool::PadNetwork exact = designed_t_pad();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::choose_legs(exact, {series, 20.0L}));
+  state.SetLabel(std::string(padtool::e_series_name(series)));
+}
+BENCHMARK(BM_LegSearchOnePad)
+    ->Arg(static_cast<int>(padtool::ESeries::kE24))
+    ->Arg(static_cast<int>(padtool::ESeries::kE192))
+    ->Unit(benchmark::kMillisecond);
 
 void BM_MonteCarlo10000Trials(benchmark::State& state) {
   const padtool::PadNetwork pad = designed_t_pad();

@@ -1,0 +1,159 @@
+// Legs of two standard parts, the combination search and the two-part search for whole pads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "padtool/combination_search.hpp"
+#include "padtool/core_calls.hpp"
+#include "padtool/leg_search.hpp"
+#include "padtool/legs.hpp"
+#include "padtool/port_resistance.hpp"
+#include "padtool/standard_value_search.hpp"
+
+namespace padtool {
+namespace {
+
+TEST(Leg, LabelsAndValues) {
+  const Leg single{{47, 0}, std::nullopt, LegJoin::kSingle};
+  const Leg series{{22, 0}, StandardValue{39, -1}, LegJoin::kSeries};
+  const Leg parallel{{56, 0}, StandardValue{27, 1}, LegJoin::kParallel};
+  const Leg kilohms{{100, 1}, StandardValue{475, -1}, LegJoin::kSeries};
+  EXPECT_EQ(single.label(), "47");
+  EXPECT_EQ(series.label(), "22 + 3.9");
+  EXPECT_EQ(parallel.label(), "56 || 270");
+  EXPECT_EQ(kilohms.label(), "1.00k + 47.5");
+  EXPECT_EQ(single.ohms(), 47.0L);
+  EXPECT_NEAR(static_cast<double>(series.ohms()), 25.9, 1e-15);
+  EXPECT_NEAR(static_cast<double>(parallel.ohms()), 56.0 * 270 / 326, 1e-13);
+  EXPECT_EQ(single.parts(), 1);
+  EXPECT_EQ(parallel.parts(), 2);
+}
+
+// Every pair of the series from 1e-8 of the value to 1e8 times it, tried one by one (the values
+// tested lie no closer than 1e-4 above a standard value, so no remainder is smaller).
+std::pair<Extended, Extended> nearest_by_brute_force(ESeries series, Extended wanted) {
+  const int per_decade = static_cast<int>(e_series_decade(series).size());
+  std::vector<Extended> all;
+  for (const StandardValue& v : neighbouring_values(series, wanted * 1e-8L, 16 * per_decade))
+    if (v.ohms() >= wanted * 1e-8L)
+      all.push_back(v.ohms());
+  Extended below = 0, above = 1e300L;
+  auto consider = [&](Extended v) {
+    if (v <= wanted)
+      below = std::max(below, v);
+    else
+      above = std::min(above, v);
+  };
+  for (const Extended a : all) {
+    consider(a);
+    for (const Extended b : all) {
+      consider(a + b);
+      consider(a * b / (a + b));
+    }
+  }
+  return {below, above};
+}
+
+// The legs straddle the value, ascending, and the nearest on each side is the nearest any pair
+// of parts can make (for a value off the series: on a standard value the part itself is exact,
+// and a tiny part added to it would come as close above as one likes); with E24 a leg lies
+// within 0.5 % of any value.
+TEST(NeighbouringLegs, FindTheNearestPairsOnEachSide) {
+  for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96}) {
+    for (const Extended wanted : {35.1364184L, 25.9746927L, 1.234L, 9.99L, 4321.0L, 0.0731L}) {
+      const std::vector<Leg> legs = neighbouring_legs(series, wanted, kLegsPerSide);
+      ASSERT_EQ(legs.size(), static_cast<std::size_t>(2 * kLegsPerSide));
+      for (std::size_t i = 1; i < legs.size(); ++i)
+        EXPECT_LT(legs[i - 1].ohms(), legs[i].ohms());
+      const auto [below, above] = nearest_by_brute_force(series, wanted);
+      EXPECT_EQ(legs[kLegsPerSide - 1].ohms(), below) << wanted << e_series_name(series);
+      EXPECT_EQ(legs[kLegsPerSide].ohms(), above) << wanted << e_series_name(series);
+    }
+  }
+  for (int i = 0; i < 240; ++i) {
+    const Extended wanted = std::pow(10.0L, i / 240.0L) * 10.0L;
+    const std::vector<Leg> legs = neighbouring_legs(ESeries::kE24, wanted, 1);
+    const Extended off = std::min(wanted / legs[0].ohms(), legs[1].ohms() / wanted) - 1.0L;
+    EXPECT_LT(off, 0.005L) << wanted;
+  }
+}
+
+TEST(NeighbouringLegs, AValueInTheSeriesIsOnePart) {
+  const std::vector<Leg> legs = neighbouring_legs(ESeries::kE24, 47.0L, kLegsPerSide);
+  EXPECT_EQ(legs[kLegsPerSide - 1].label(), "47");
+  EXPECT_EQ(legs[kLegsPerSide - 1].parts(), 1);
+}
+
+TEST(CombinationSearch, VisitsEveryCombinationAndKeepsTheFirstBest) {
+  const std::vector<std::size_t> counts{3, 1, 4};
+  std::vector<std::vector<std::size_t>> seen;
+  const CombinationPick pick = best_combination(counts, [&](std::span<const std::size_t> at) {
+    seen.emplace_back(at.begin(), at.end());
+    // Best at (2, 0, 1) and equally at (2, 0, 3) with more parts.
+    const Extended score = std::fabs(static_cast<Extended>(at[0]) - 2) +
+                           std::fabs(static_cast<Extended>(at[2] % 2) - 1);
+    return Judgement{score, 40, at[2] == 3 ? 2 : 1};
+  });
+  EXPECT_EQ(pick.combinations, 12);
+  EXPECT_EQ(seen.size(), 12u);
+  std::sort(seen.begin(), seen.end());
+  EXPECT_EQ(std::unique(seen.begin(), seen.end()), seen.end());
+  EXPECT_EQ(pick.chosen, (std::vector<std::size_t>{2, 0, 1}));
+  // Ties: the better worse-port return loss first, then fewer parts.
+  EXPECT_TRUE((Judgement{1, 30, 3}).better_than({1, 20, 2}));
+  EXPECT_TRUE((Judgement{1, 30, 2}).better_than({1, 30, 3}));
+  EXPECT_FALSE((Judgement{1, 30, 2}).better_than({1, 30, 2}));
+}
+
+struct Design {
+  long double source, load, db;
+  Topology topology;
+};
+
+class LegSearch : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {};
+
+// Two parts a resistor bring any pad far closer than single values: within 0.01 dB and 0.5 %
+// of both port resistances already with E12, and no worse than the single-value search.
+TEST_P(LegSearch, LandsCloseAndBeatsSingleValues) {
+  const auto& [d, series] = GetParam();
+  const PadNetwork exact = designed_network(Real(d.source), Real(d.load), Real(d.db), d.topology);
+  const SearchGoal goal{series, Real(d.db)};
+  const LegChoice legs = choose_legs(exact, goal);
+  EXPECT_EQ(legs.combinations, 512);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_TRUE(legs.legs[i].has_value());
+    EXPECT_EQ(legs.network.resistors[i], Real(legs.legs[i]->ohms()));
+  }
+  const PortResistances ports = port_resistances(legs.network);
+  EXPECT_NEAR(static_cast<double>(network_attenuation_db(legs.network)), static_cast<double>(d.db),
+              0.01);
+  EXPECT_NEAR(static_cast<double>(ports.input / d.source), 1.0, 0.005);
+  EXPECT_NEAR(static_cast<double>(ports.output / d.load), 1.0, 0.005);
+  EXPECT_LE(legs.score_db, choose_standard_values(exact, goal).score_db);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pads, LegSearch,
+    ::testing::Combine(
+        ::testing::Values(Design{50, 50, 10, Topology::kT}, Design{50, 50, 10, Topology::kPi},
+                          Design{50, 600, 20, Topology::kT}, Design{600, 50, 20, Topology::kPi},
+                          Design{75, 50, 6, Topology::kT}, Design{50, 50, 40, Topology::kPi}),
+        ::testing::Values(ESeries::kE12, ESeries::kE24, ESeries::kE96)));
+
+// The minimum-loss pad keeps its wire (T) or open shunt (Pi): 8 x 8 combinations.
+TEST(LegSearchMinimumLoss, KeepsTheWireAndTheOpenShunt) {
+  const Real loss = minimum_loss_design_db(Real(75), Real(50));
+  for (const Topology t : {Topology::kT, Topology::kPi}) {
+    const PadNetwork exact = designed_network(Real(75), Real(50), loss, t);
+    const LegChoice c = choose_legs(exact, {ESeries::kE24, loss});
+    EXPECT_EQ(c.combinations, 64);
+    const int fixed = t == Topology::kT ? 1 : 0;
+    EXPECT_FALSE(c.legs[fixed].has_value());
+    EXPECT_EQ(c.network.resistors[fixed], exact.resistors[fixed]);
+  }
+}
+
+}  // namespace
+}  // namespace padtool

@@ -1,0 +1,86 @@
+// The resistive star splitter: the textbook arms and losses, and a splitter with arms off their
+// value solved as a circuit (nodal_reference.hpp) to check every figure the evaluation gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "nodal_reference.hpp"
+#include "padtool/splitter_design.hpp"
+#include "padtool/star_splitter.hpp"
+
+namespace padtool {
+namespace {
+
+using padcalc::Extended;
+using padcalc::Real;
+
+struct SplitCase {
+  long double z;
+  int ways;
+  double arm, loss_db;
+};
+
+TEST(Splitter, TextbookArmsLossAndIsolation) {
+  const SplitCase cases[] = {
+      {50, 2, 16.6666667, 6.020599913},
+      {75, 3, 37.5, 9.542425094},
+      {50, 4, 30.0, 12.041199827},
+      {600, 16, 529.411765, 24.082399653},
+  };
+  for (const SplitCase& c : cases) {
+    EXPECT_NEAR(static_cast<double>(splitter_arm(Real(c.z), c.ways)), c.arm, 1e-6);
+    EXPECT_NEAR(static_cast<double>(splitter_loss_db(c.ways)), c.loss_db, 1e-8);
+    const SplitterFigures f = splitter_figures(designed_splitter(Real(c.z), c.ways));
+    ASSERT_EQ(f.loss_db.size(), static_cast<std::size_t>(c.ways));
+    EXPECT_NEAR(static_cast<double>(f.input_ohms / c.z), 1.0, 1e-11);
+    EXPECT_NEAR(static_cast<double>(f.isolation_db), c.loss_db, 1e-9);
+    for (int k = 0; k < c.ways; ++k) {
+      EXPECT_NEAR(static_cast<double>(f.output_ohms[k] / c.z), 1.0, 1e-11);
+      EXPECT_NEAR(static_cast<double>(f.loss_db[k]), c.loss_db, 1e-9);
+    }
+    // Shares: the input arm (N - 1) / (N + 1), each load 1 / N^2, and all of it accounted for.
+    const Extended n = c.ways;
+    EXPECT_NEAR(static_cast<double>(f.arm_percent[0]), 100.0 * (c.ways - 1) / (c.ways + 1), 1e-9);
+    EXPECT_NEAR(static_cast<double>(f.load_percent[0]), static_cast<double>(100.0L / (n * n)),
+                1e-9);
+    const Extended total = std::accumulate(f.arm_percent.begin(), f.arm_percent.end(), 0.0L) +
+                           std::accumulate(f.load_percent.begin(), f.load_percent.end(), 0.0L);
+    EXPECT_NEAR(static_cast<double>(total), 100.0, 1e-9);
+  }
+}
+
+// Three ways with every arm off its value: the evaluation against the circuit. Nodes: 1 the
+// input port, 2 to 4 the outputs, 5 the centre.
+TEST(Splitter, ArmsOffTheirValueAgreeWithTheCircuit) {
+  const Real z = 50;
+  const StarSplitter s{z, {Real(24), Real(27), Real(22), Real(30)}};
+  const SplitterFigures f = splitter_figures(s);
+  std::vector<padtool_test::Element> arms;
+  std::vector<padtool_test::Port> ports;
+  for (int k = 0; k < 4; ++k) {
+    arms.push_back({k + 1, 5, s.arms[static_cast<std::size_t>(k)]});
+    ports.push_back({k + 1, 0, z});
+  }
+  const auto driven_in = padtool_test::port_voltages(5, arms, ports, 0);
+  const long double current = (1.0L - driven_in[0]) / z;
+  EXPECT_NEAR(static_cast<double>(f.input_ohms), static_cast<double>(driven_in[0] / current), 1e-9);
+  long double least_isolation = 1e9L;
+  for (std::size_t k = 1; k < 4; ++k) {
+    const long double p_out = driven_in[k] * driven_in[k] / z;
+    EXPECT_NEAR(static_cast<double>(f.loss_db[k - 1]),
+                static_cast<double>(10.0L * std::log10(driven_in[0] * current / p_out)), 1e-9);
+    const auto driven_out = padtool_test::port_voltages(5, arms, ports, k);
+    const long double i_out = (1.0L - driven_out[k]) / z;
+    EXPECT_NEAR(static_cast<double>(f.output_ohms[k - 1]),
+                static_cast<double>(driven_out[k] / i_out), 1e-9);
+    for (std::size_t j = 1; j < 4; ++j)
+      if (j != k)  // |S_jk| = 2 V_j / E with E = 1 V
+        least_isolation = std::min(least_isolation, -20.0L * std::log10(2.0L * driven_out[j]));
+  }
+  EXPECT_NEAR(static_cast<double>(f.isolation_db), static_cast<double>(least_isolation), 1e-9);
+}
+
+}  // namespace
+}  // namespace padtool
