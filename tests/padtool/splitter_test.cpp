@@ -8,6 +8,8 @@
 
 #include "nodal_reference.hpp"
 #include "padtool/splitter_design.hpp"
+#include "padtool/splitter_parts.hpp"
+#include "padtool/standard_value_search.hpp"
 #include "padtool/star_splitter.hpp"
 
 namespace padtool {
@@ -80,6 +82,48 @@ TEST(Splitter, ArmsOffTheirValueAgreeWithTheCircuit) {
         least_isolation = std::min(least_isolation, -20.0L * std::log10(2.0L * driven_out[j]));
   }
   EXPECT_NEAR(static_cast<double>(f.isolation_db), static_cast<double>(least_isolation), 1e-9);
+}
+
+struct PartsCase {
+  long double z;
+  int ways, legs;
+  ESeries series;
+  const char* label;
+};
+
+// One value in every arm, the best of the candidates by the pad's score; two parts a leg come
+// within 0.1 % of the exact arm.
+TEST(SplitterParts, OneStandardValueOrLegInEveryArm) {
+  const PartsCase cases[] = {
+      {50, 2, 1, ESeries::kE24, "16"},        {75, 3, 1, ESeries::kE24, "39"},
+      {50, 2, 2, ESeries::kE24, "20 || 100"}, {75, 3, 2, ESeries::kE24, "36 + 1.5"},
+      {50, 16, 2, ESeries::kE24, "43 + 1.1"}, {50, 8, 1, ESeries::kE96, ""},
+  };
+  for (const PartsCase& c : cases) {
+    const StarSplitter exact = designed_splitter(Real(c.z), c.ways);
+    const SplitterParts p = choose_splitter_parts(exact, c.series, c.legs);
+    if (*c.label) {
+      EXPECT_EQ(p.arm.label(), c.label) << c.z << " " << c.ways;
+    }
+    EXPECT_EQ(p.candidates, c.legs == 2 ? 2 * kLegsPerSide : 2 * kNeighboursPerSide);
+    ASSERT_EQ(p.splitter.arms.size(), exact.arms.size());
+    for (const Real arm : p.splitter.arms)
+      EXPECT_EQ(arm, Real(p.arm.ohms()));
+    if (c.legs == 2) {
+      EXPECT_NEAR(static_cast<double>(p.arm.ohms() / exact.arms[0]), 1.0, 1e-3);
+    }
+    // No other candidate in every arm scores better.
+    const Extended wanted = splitter_loss_db(c.ways);
+    auto score = [&](Extended arm) {
+      const SplitterFigures f =
+          splitter_figures({Real(c.z), std::vector<Real>(exact.arms.size(), Real(arm))});
+      return std::fabs(f.loss_db[0] - wanted) +
+             kReflectionWeightDb * (std::fabs(f.input_ohms - c.z) / (f.input_ohms + c.z) +
+                                    std::fabs(f.output_ohms[0] - c.z) / (f.output_ohms[0] + c.z));
+    };
+    for (const StandardValue& v : neighbouring_values(c.series, exact.arms[0], 3))
+      EXPECT_LE(p.score_db, score(v.ohms()) + 1e-15L);
+  }
 }
 
 }  // namespace
