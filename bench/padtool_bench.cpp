@@ -11,6 +11,7 @@
 #include "padtool/leg_search.hpp"
 #include "padtool/monte_carlo.hpp"
 #include "padtool/run.hpp"
+#include "padtool/splitter_corners.hpp"
 #include "padtool/standard_value_search.hpp"
 #include "padtool/tolerance_corners.hpp"
 
@@ -57,6 +58,14 @@ void BM_ToleranceCorners(benchmark::State& state) {
     benchmark::DoNotOptimize(padtool::tolerance_corners(pad, 0.01L));
 }
 BENCHMARK(BM_ToleranceCorners);
+
+// The tolerance corners of the largest splitter: 2^17 corners of 17 arms.
+void BM_SplitterCorners16Ways(benchmark::State& state) {
+  const padtool::StarSplitter splitter = padtool::designed_splitter(Real(50.0L), 16);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::splitter_corners(splitter, 0.01L));
+}
+BENCHMARK(BM_SplitterCorners16Ways)->Unit(benchmark::kMillisecond);
 
 // A whole run as a user types it: both pads in E96 with power, rating, corners and a
 // 10,000-trial Monte Carlo each, written as JSON.

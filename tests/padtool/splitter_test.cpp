@@ -7,6 +7,8 @@
 #include <numeric>
 
 #include "nodal_reference.hpp"
+#include "padtool/reflection.hpp"
+#include "padtool/splitter_corners.hpp"
 #include "padtool/splitter_design.hpp"
 #include "padtool/splitter_parts.hpp"
 #include "padtool/standard_value_search.hpp"
@@ -124,6 +126,47 @@ TEST(SplitterParts, OneStandardValueOrLegInEveryArm) {
     for (const StandardValue& v : neighbouring_values(c.series, exact.arms[0], 3))
       EXPECT_LE(p.score_db, score(v.ohms()) + 1e-15L);
   }
+}
+
+// The corners bound every figure of random splitters within the same tolerance, and the loss
+// range at 1 % straddles the design's 20 log10(N).
+TEST(SplitterCorners, BoundRandomArmsWithinTheTolerance) {
+  for (const int ways : {2, 5}) {
+    const StarSplitter nominal = designed_splitter(Real(50), ways);
+    const SplitterCornerSpread one = splitter_corners(nominal, 0.01L);
+    const SplitterCornerSpread five = splitter_corners(nominal, 0.05L);
+    EXPECT_LT(one.loss_db.low, splitter_loss_db(ways));
+    EXPECT_GT(one.loss_db.high, splitter_loss_db(ways));
+    EXPECT_LT(five.loss_db.low, one.loss_db.low);
+    EXPECT_LT(five.return_loss_out_db.low, one.return_loss_out_db.low);
+    unsigned state = 7;
+    for (int trial = 0; trial < 200; ++trial) {
+      StarSplitter s = nominal;
+      for (Real& arm : s.arms) {
+        state = state * 1103515245u + 12345u;
+        arm = arm * (0.99L + 0.02L * static_cast<Extended>(state >> 8) / 16777216.0L);
+      }
+      const SplitterFigures f = splitter_figures(s);
+      EXPECT_GE(return_loss_db(f.input_ohms, 50), one.return_loss_in_db.low);
+      for (std::size_t k = 0; k < f.loss_db.size(); ++k) {
+        EXPECT_GE(f.loss_db[k], one.loss_db.low);
+        EXPECT_LE(f.loss_db[k], one.loss_db.high);
+        EXPECT_GE(return_loss_db(f.output_ohms[k], 50), one.return_loss_out_db.low);
+      }
+    }
+  }
+  // Outputs not alike: every corner is tried, and the interchangeable case agrees with that.
+  StarSplitter uneven = designed_splitter(Real(50), 3);
+  const SplitterCornerSpread alike = splitter_corners(uneven, 0.02L);
+  uneven.arms[3] = uneven.arms[3] * (1.0L + 1e-9L);
+  ASSERT_NE(uneven.arms[3], uneven.arms[2]);
+  const SplitterCornerSpread all = splitter_corners(uneven, 0.02L);
+  EXPECT_NEAR(static_cast<double>(all.loss_db.low), static_cast<double>(alike.loss_db.low), 1e-7);
+  EXPECT_NEAR(static_cast<double>(all.loss_db.high), static_cast<double>(alike.loss_db.high), 1e-7);
+  EXPECT_NEAR(static_cast<double>(all.return_loss_out_db.low),
+              static_cast<double>(alike.return_loss_out_db.low), 1e-6);
+  EXPECT_NEAR(static_cast<double>(all.return_loss_in_db.low),
+              static_cast<double>(alike.return_loss_in_db.low), 1e-6);
 }
 
 }  // namespace
