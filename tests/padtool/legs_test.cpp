@@ -10,6 +10,7 @@
 #include "padtool/leg_search.hpp"
 #include "padtool/legs.hpp"
 #include "padtool/port_resistance.hpp"
+#include "padtool/spice_leg.hpp"
 #include "padtool/standard_value_search.hpp"
 
 namespace padtool {
@@ -29,6 +30,19 @@ TEST(Leg, LabelsAndValues) {
   EXPECT_NEAR(static_cast<double>(parallel.ohms()), 56.0 * 270 / 326, 1e-13);
   EXPECT_EQ(single.parts(), 1);
   EXPECT_EQ(parallel.parts(), 2);
+}
+
+TEST(SpiceLeg, OneElementPerPartAndAnInnerNodeForSeries) {
+  const Leg series{{22, 0}, StandardValue{39, -1}, LegJoin::kSeries};
+  const Leg parallel{{36, 0}, StandardValue{15, 2}, LegJoin::kParallel};
+  EXPECT_EQ(spice_resistor("R1", "in", "mid", 25.97L, series),
+            "R1a in R1_m 22\nR1b R1_m mid 3.9\n");
+  EXPECT_EQ(spice_resistor("R3", "mid", "com", 35.14L, parallel),
+            "R3a mid com 36\nR3b mid com 1500\n");
+  EXPECT_EQ(spice_resistor("R2", "mid", "out", 25.974692660L, std::nullopt),
+            "R2 mid out 25.97469266\n");
+  EXPECT_EQ(spice_resistor("RC", "in", "out", 0, Leg{{47, 3}, std::nullopt, LegJoin::kSingle}),
+            "RC in out 47000\n");
 }
 
 // Every pair of the series from 1e-8 of the value to 1e8 times it, tried one by one (the values
