@@ -12,6 +12,7 @@
 #include "padtool/monte_carlo.hpp"
 #include "padtool/run.hpp"
 #include "padtool/splitter_corners.hpp"
+#include "padtool/splitter_monte_carlo.hpp"
 #include "padtool/standard_value_search.hpp"
 #include "padtool/tolerance_corners.hpp"
 
@@ -66,6 +67,13 @@ void BM_SplitterCorners16Ways(benchmark::State& state) {
     benchmark::DoNotOptimize(padtool::splitter_corners(splitter, 0.01L));
 }
 BENCHMARK(BM_SplitterCorners16Ways)->Unit(benchmark::kMillisecond);
+
+void BM_SplitterMonteCarlo16Ways(benchmark::State& state) {
+  const padtool::StarSplitter splitter = padtool::designed_splitter(Real(50.0L), 16);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::splitter_monte_carlo(splitter, {0.01L, 10000, 1}));
+}
+BENCHMARK(BM_SplitterMonteCarlo16Ways)->Unit(benchmark::kMillisecond);
 
 // A whole run as a user types it: both pads in E96 with power, rating, corners and a
 // 10,000-trial Monte Carlo each, written as JSON.

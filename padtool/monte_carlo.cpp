@@ -5,18 +5,9 @@
 
 #include "padtool/percentiles.hpp"
 #include "padtool/spread.hpp"
+#include "padtool/tolerance_draw.hpp"
 
 namespace padtool {
-
-namespace {
-
-// Uniform in [-1, 1) from the top 53 bits of one draw.
-Extended symmetric_unit(std::mt19937_64& engine) {
-  const std::uint64_t bits = engine() >> 11;
-  return 2.0L * static_cast<Extended>(bits) * 0x1p-53L - 1.0L;
-}
-
-}  // namespace
 
 MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings& settings) {
   std::mt19937_64 engine(settings.seed);

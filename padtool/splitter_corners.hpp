@@ -7,7 +7,8 @@
 // its low or high end, 8 for two ways and 131072 for sixteen. When the output arms are alike, as
 // in every designed or built splitter, the outputs are interchangeable and a corner is fixed, up
 // to their order, by the input arm's end and the number of output arms at the high end: 2(N + 1)
-// corners stand for them all (34 for sixteen ways).
+// corners stand for them all (34 for sixteen ways); other arms take every corner, a fraction of a
+// second at sixteen ways.
 //
 // The ranges cover every output: the loss to any output, the return loss at the input, and the
 // return loss at any output.

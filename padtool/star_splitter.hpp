@@ -16,6 +16,7 @@
 // With equal arms Z (N - 1) / (N + 1) every port shows Z and loss and isolation are both
 // 20 log10(N) dB (splitter_design.hpp).
 
+#include <cstddef>
 #include <vector>
 
 #include "numeric/real.hpp"
@@ -41,5 +42,13 @@ struct SplitterFigures {
 
 /// Needs at least two outputs and positive arms.
 SplitterFigures splitter_figures(const StarSplitter& splitter);
+
+/// The figures of output `output` (1 to N) alone, for the inner loops of the tolerance runs.
+struct SplitterOutput {
+  padcalc::Extended input_ohms;
+  padcalc::Extended output_ohms;
+  padcalc::Extended loss_db;  // input to this output
+};
+SplitterOutput splitter_output(const StarSplitter& splitter, std::size_t output);
 
 }  // namespace padtool

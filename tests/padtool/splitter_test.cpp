@@ -10,7 +10,9 @@
 #include "padtool/reflection.hpp"
 #include "padtool/splitter_corners.hpp"
 #include "padtool/splitter_design.hpp"
+#include "padtool/splitter_monte_carlo.hpp"
 #include "padtool/splitter_parts.hpp"
+#include "padtool/splitter_power.hpp"
 #include "padtool/standard_value_search.hpp"
 #include "padtool/star_splitter.hpp"
 
@@ -53,6 +55,26 @@ TEST(Splitter, TextbookArmsLossAndIsolation) {
                            std::accumulate(f.load_percent.begin(), f.load_percent.end(), 0.0L);
     EXPECT_NEAR(static_cast<double>(total), 100.0, 1e-9);
   }
+}
+
+// The Monte Carlo stays within the corners, its median loss near the design, and a seed fixes
+// its trials.
+TEST(SplitterMonteCarlo, WithinTheCornersAndFixedByItsSeed) {
+  const StarSplitter nominal = designed_splitter(Real(75), 4);
+  const SplitterCornerSpread corners = splitter_corners(nominal, 0.02L);
+  const SplitterMonteCarlo mc = splitter_monte_carlo(nominal, {0.02L, 2000, 5});
+  EXPECT_EQ(mc.trials, 2000u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GE(mc.loss_db[k], corners.loss_db.low);
+    EXPECT_LE(mc.loss_db[k], corners.loss_db.high);
+    EXPECT_GE(mc.return_loss_in_db[k], corners.return_loss_in_db.low);
+    EXPECT_GE(mc.return_loss_out_db[k], corners.return_loss_out_db.low);
+  }
+  EXPECT_NEAR(static_cast<double>(mc.loss_db[2]), static_cast<double>(splitter_loss_db(4)), 0.01);
+  EXPECT_EQ(splitter_monte_carlo(nominal, {0.02L, 300, 9}).loss_db,
+            splitter_monte_carlo(nominal, {0.02L, 300, 9}).loss_db);
+  EXPECT_NE(splitter_monte_carlo(nominal, {0.02L, 300, 9}).loss_db,
+            splitter_monte_carlo(nominal, {0.02L, 300, 10}).loss_db);
 }
 
 // Three ways with every arm off its value: the evaluation against the circuit. Nodes: 1 the
@@ -126,6 +148,22 @@ TEST(SplitterParts, OneStandardValueOrLegInEveryArm) {
     for (const StandardValue& v : neighbouring_values(c.series, exact.arms[0], 3))
       EXPECT_LE(p.score_db, score(v.ohms()) + 1e-15L);
   }
+}
+
+TEST(SplitterPower, WattsPerArmAndLoadAndTheLargestInput) {
+  const SplitterFigures f = splitter_figures(designed_splitter(Real(50), 2));
+  const SplitterPower p = splitter_power(f, 1.0L);
+  ASSERT_EQ(p.arm_watts.size(), 3u);
+  ASSERT_EQ(p.load_watts.size(), 2u);
+  EXPECT_NEAR(static_cast<double>(p.arm_watts[0]), 1.0 / 3, 1e-11);
+  EXPECT_NEAR(static_cast<double>(p.arm_watts[1]), 1.0 / 12, 1e-11);
+  EXPECT_NEAR(static_cast<double>(p.arm_watts[2]), 1.0 / 12, 1e-11);
+  EXPECT_NEAR(static_cast<double>(p.load_watts[1]), 0.25, 1e-11);
+  const auto most = splitter_max_input_watts(f, 0.25L);
+  ASSERT_TRUE(most.has_value());
+  EXPECT_NEAR(static_cast<double>(*most), 0.75, 1e-10);
+  // At that input the input arm is at its rating.
+  EXPECT_NEAR(static_cast<double>(splitter_power(f, *most).arm_watts[0]), 0.25, 1e-11);
 }
 
 // The corners bound every figure of random splitters within the same tolerance, and the loss
