@@ -29,13 +29,17 @@ std::vector<Candidate> candidates(ESeries series, Extended wanted) {
   for (const StandardValue& a : values_around(series, wanted)) {
     const Extended ra = a.ohms();
     out.push_back({Leg{a, std::nullopt, LegJoin::kSingle}, ra});
+    // The second part's ideal value, held within kLargestPartRatio of the first: where it lies
+    // beyond, the nearest pair has the second part at that limit.
     if (ra < wanted && 2.0L * ra >= wanted) {
-      for (const StandardValue& b : neighbouring_values(series, wanted - ra, 1))
-        if (b.ohms() <= ra)
+      const Extended ideal = std::max(wanted - ra, ra / kLargestPartRatio);
+      for (const StandardValue& b : neighbouring_values(series, ideal, 1))
+        if (b.ohms() <= ra && b.ohms() * kLargestPartRatio >= ra)
           add_pair(out, a, b, LegJoin::kSeries);
     } else if (ra > wanted && ra <= 2.0L * wanted) {
-      for (const StandardValue& b : neighbouring_values(series, ra * wanted / (ra - wanted), 1))
-        if (b.ohms() >= ra)
+      const Extended ideal = std::min(ra * wanted / (ra - wanted), ra * kLargestPartRatio);
+      for (const StandardValue& b : neighbouring_values(series, ideal, 1))
+        if (b.ohms() >= ra && b.ohms() <= ra * kLargestPartRatio)
           add_pair(out, a, b, LegJoin::kParallel);
     }
   }

@@ -6,6 +6,11 @@
 // Labels name the parts as a parts list does, the larger first in series and the smaller first
 // in parallel: "22 + 3.9", "56 || 270", and a single part as its value alone, "47".
 //
+// The two parts of a leg lie within kLargestPartRatio of each other. A smaller series part (or
+// a larger parallel one) would move the leg by less than 1 %, below an ordinary part's own
+// tolerance, and would be a milliohm or megohm value bought for the purpose: 51 + 0.011 for
+// 51.0101 ohms, or 82 || 270k for 81.9734.
+//
 // The legs near a value are found without trying every pair: for a series pair the larger part
 // a lies between half the value and the value, and the smaller part is one of the two standard
 // neighbours of what remains; for a parallel pair the smaller part a lies between the value and
@@ -32,6 +37,9 @@ struct Leg {
   std::string label() const;
   int parts() const { return second ? 2 : 1; }
 };
+
+/// The largest ratio of a leg's larger part to its smaller.
+inline constexpr Extended kLargestPartRatio = 100.0L;
 
 /// How many legs at or below, and above, a value the search tries for each resistor.
 inline constexpr int kLegsPerSide = 4;

@@ -45,8 +45,8 @@ TEST(SpiceLeg, OneElementPerPartAndAnInnerNodeForSeries) {
             "RC in out 47000\n");
 }
 
-// Every pair of the series from 1e-8 of the value to 1e8 times it, tried one by one (the values
-// tested lie no closer than 1e-4 above a standard value, so no remainder is smaller).
+// Every pair of the series within kLargestPartRatio of each other, from 1e-8 of the value to 1e8
+// times it, tried one by one.
 std::pair<Extended, Extended> nearest_by_brute_force(ESeries series, Extended wanted) {
   const int per_decade = static_cast<int>(e_series_decade(series).size());
   std::vector<Extended> all;
@@ -63,17 +63,19 @@ std::pair<Extended, Extended> nearest_by_brute_force(ESeries series, Extended wa
   for (const Extended a : all) {
     consider(a);
     for (const Extended b : all) {
-      consider(a + b);
-      consider(a * b / (a + b));
+      if (b <= a && b * kLargestPartRatio >= a) {
+        consider(a + b);
+        consider(a * b / (a + b));
+      }
     }
   }
   return {below, above};
 }
 
 // The legs straddle the value, ascending, and the nearest on each side is the nearest any pair
-// of parts can make (for a value off the series: on a standard value the part itself is exact,
-// and a tiny part added to it would come as close above as one likes); with E24 a leg lies
-// within 0.5 % of any value.
+// of parts within kLargestPartRatio can make (for a value off the series: on a standard value
+// the part itself is exact, and the pairs above it are not sought); with E24 a leg lies within
+// 0.5 % of any value.
 TEST(NeighbouringLegs, FindTheNearestPairsOnEachSide) {
   for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96}) {
     for (const Extended wanted : {35.1364184L, 25.9746927L, 1.234L, 9.99L, 4321.0L, 0.0731L}) {
@@ -81,6 +83,12 @@ TEST(NeighbouringLegs, FindTheNearestPairsOnEachSide) {
       ASSERT_EQ(legs.size(), static_cast<std::size_t>(2 * kLegsPerSide));
       for (std::size_t i = 1; i < legs.size(); ++i)
         EXPECT_LT(legs[i - 1].ohms(), legs[i].ohms());
+      for (const Leg& leg : legs) {
+        if (leg.second) {
+          const Extended a = leg.first.ohms(), b = leg.second->ohms();
+          EXPECT_LE(std::max(a, b) / std::min(a, b), kLargestPartRatio) << leg.label();
+        }
+      }
       const auto [below, above] = nearest_by_brute_force(series, wanted);
       EXPECT_EQ(legs[kLegsPerSide - 1].ohms(), below) << wanted << e_series_name(series);
       EXPECT_EQ(legs[kLegsPerSide].ohms(), above) << wanted << e_series_name(series);
