@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/value_limits.hpp"
+
 namespace padtool {
 
 using padcalc::Extended;
@@ -62,6 +64,19 @@ LPadDesign design_one_side_l(Real source, Real load, Real loss_db, PadSide match
   const Extended a = power_ratio(loss_db);
   return matched == PadSide::kSource ? matched_at_source(source, load, a)
                                      : matched_at_load(source, load, a);
+}
+
+std::variant<LPadDesign, LPadShortfall> design_l_pad(Real source, Real load,
+                                                     std::optional<Real> loss_db, PadSide matched) {
+  if (!loss_db) {
+    if (const auto both_ways = design_minimum_loss_l(source, load))
+      return *both_ways;
+    loss_db = Real(padcalc::kLowestAttenuation);
+  }
+  const Extended least = l_pad_least_loss_db(source, load, matched);
+  if (!(*loss_db > least))
+    return LPadShortfall{least, matched};
+  return design_one_side_l(source, load, *loss_db, matched);
 }
 
 }  // namespace padtool

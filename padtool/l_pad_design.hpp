@@ -32,6 +32,7 @@
 //   matched at the source: A > max(RS / RL, RL / RS);   matched at the load: A > 2 - L / H.
 
 #include <optional>
+#include <variant>
 
 #include "numeric/real.hpp"
 
@@ -55,5 +56,20 @@ padcalc::Extended l_pad_least_loss_db(padcalc::Real source, padcalc::Real load, 
 /// The L pad matched at `matched` for `loss_db`, which must exceed the least loss.
 LPadDesign design_one_side_l(padcalc::Real source, padcalc::Real load, padcalc::Real loss_db,
                              PadSide matched);
+
+/// An L pad asked for at or below its least loss.
+struct LPadShortfall {
+  padcalc::Extended least_loss_db;
+  PadSide matched;
+};
+
+/// The L pad a request asks for. `loss_db` none asks for the minimum loss: the L matched both
+/// ways, or between equal resistances, where that would be a bare wire, the L matched at
+/// `matched` for the smallest loss padtool designs (kLowestAttenuation), as the T and the Pi
+/// are designed for it there. A fixed loss gives the L matched at `matched`, or the shortfall
+/// when the loss does not exceed that L's least.
+std::variant<LPadDesign, LPadShortfall> design_l_pad(padcalc::Real source, padcalc::Real load,
+                                                     std::optional<padcalc::Real> loss_db,
+                                                     PadSide matched);
 
 }  // namespace padtool

@@ -197,5 +197,31 @@ TEST(LPad, LeastLossIsWhereOneResistorLeaves) {
   }
 }
 
+// The request as the command line makes it: the minimum or a fixed loss, and the side matched.
+TEST(LPad, RequestGivesTheDesignOrTheLeastLoss) {
+  const auto minimum = design_l_pad(Real(75), Real(50), std::nullopt, PadSide::kLoad);
+  ASSERT_TRUE(std::holds_alternative<LPadDesign>(minimum));
+  EXPECT_EQ(std::get<LPadDesign>(minimum).series_side, PadSide::kSource);  // the 75-ohm side
+  EXPECT_NEAR(static_cast<double>(std::get<LPadDesign>(minimum).series), 43.3012702, 1e-6);
+
+  // Between equal resistances: matched on the side asked for, at the smallest loss.
+  const auto equal = design_l_pad(Real(50), Real(50), std::nullopt, PadSide::kSource);
+  ASSERT_TRUE(std::holds_alternative<LPadDesign>(equal));
+  const LPadDesign& e = std::get<LPadDesign>(equal);
+  EXPECT_EQ(e.series_side, PadSide::kSource);
+  EXPECT_NEAR(static_cast<double>(l_circuit(e, 50, 50).attenuation_db), 0.001, 1e-9);
+
+  const auto fixed = design_l_pad(Real(8), Real(8), Real(6), PadSide::kSource);
+  ASSERT_TRUE(std::holds_alternative<LPadDesign>(fixed));
+  EXPECT_NEAR(static_cast<double>(std::get<LPadDesign>(fixed).series), 3.99050213, 1e-7);
+
+  const auto short_of = design_l_pad(Real(75), Real(50), Real(1.5), PadSide::kSource);
+  ASSERT_TRUE(std::holds_alternative<LPadShortfall>(short_of));
+  EXPECT_NEAR(static_cast<double>(std::get<LPadShortfall>(short_of).least_loss_db), 1.76091259,
+              1e-8);
+  EXPECT_TRUE(std::holds_alternative<LPadDesign>(
+      design_l_pad(Real(75), Real(50), Real(1.5), PadSide::kLoad)));  // least 1.249 dB
+}
+
 }  // namespace
 }  // namespace padtool
