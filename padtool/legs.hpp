@@ -11,11 +11,12 @@
 // tolerance, and would be a milliohm or megohm value bought for the purpose: 51 + 0.011 for
 // 51.0101 ohms, or 82 || 270k for 81.9734.
 //
-// The legs near a value are found without trying every pair: for a series pair the larger part
-// a lies between half the value and the value, and the smaller part is one of the two standard
-// neighbours of what remains; for a parallel pair the smaller part a lies between the value and
-// twice it, and the larger is a neighbour of a R / (a - R). That makes about four candidates per
-// standard value in an octave of the series.
+// The legs near a value R are found without trying every pair: for a series pair the larger
+// part a lies between R / 2 and R, and the smaller part is one of the two standard neighbours
+// of what remains, R - a; for a parallel pair the smaller part a lies between R and 2 R, and the
+// larger is a neighbour of a R / (a - R). Where that ideal second part lies beyond the ratio
+// limit, its neighbours at the limit stand in. That makes about four candidates per standard
+// value in an octave of the series.
 
 #include <optional>
 #include <string>
@@ -45,9 +46,9 @@ inline constexpr Extended kLargestPartRatio = 100.0L;
 inline constexpr int kLegsPerSide = 4;
 
 /// The `per_side` legs of one or two parts of `series` with the largest values at or below
-/// `wanted` and the `per_side` with the smallest above it, ascending (2 * per_side legs for
-/// kLegsPerSide and fewer: the octaves searched always hold that many). Of
-/// legs with the same value the one of fewer parts is kept. `wanted` must be positive.
+/// `wanted` and the `per_side` with the smallest above it, ascending: 2 * per_side legs for
+/// per_side up to kLegsPerSide (the octaves searched always hold that many). Of legs with the
+/// same value the one of fewer parts is kept. `wanted` must be positive.
 std::vector<Leg> neighbouring_legs(ESeries series, Extended wanted, int per_side);
 
 }  // namespace padtool
