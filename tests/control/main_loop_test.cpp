@@ -7,14 +7,15 @@
 #include "control/program.hpp"
 #include "numeric/number_echo.hpp"
 #include "support/program_session.hpp"
+#include "support/screen_texts.hpp"
 #include "support/scripted_device.hpp"
 
 namespace padcalc {
 namespace {
 
 using testing::row_text;
-using testing::row_trimmed;
 using testing::ScriptedDevice;
+namespace texts = testing::texts;
 
 using Session = testing::ProgramSession;
 
@@ -42,7 +43,7 @@ TEST(MainLoop, TheIntroductionWaitsForEOrQOnly) {
       "x \r\x1b"
       "1A");
   EXPECT_EQ(s.device.waits(), 7) << "six ignored keys, then the end of the script";
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+  EXPECT_EQ(row_text(s.device.last_frame(), 25), texts::padded_row(texts::kIntroductionPrompt));
 }
 
 TEST(MainLoop, IgnoredKeysInTheMainLoopStartNoPass) {
@@ -57,12 +58,8 @@ TEST(MainLoop, IgnoredKeysInTheMainLoopStartNoPass) {
 TEST(MainLoop, HelpLinesAndAttenuationAfterEveryPass) {
   Session s("E50 600 20\r4");
   const ScreenBuffer& frame = s.device.last_frame();
-  EXPECT_EQ(row_trimmed(frame, 23),
-            " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.");
-  EXPECT_EQ(row_trimmed(frame, 24),
-            " Vary decibels with keys 9,0       G(et resistor values for minimum loss pad).");
-  EXPECT_EQ(row_text(frame, 25).substr(0, 72),
-            " Hit keys S,L,D to change start data.    I(ntroduction),    Q(uit) ...  ");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(row_text(frame, 23 + i), texts::padded_row(texts::kHelpLines[i])) << "row " << 23 + i;
   EXPECT_EQ(frame.cursor_column(), 73);
   EXPECT_EQ(frame.cursor_row(), 25);
   EXPECT_EQ(s.shown_db(), "   20.000");
@@ -110,10 +107,9 @@ TEST(MainLoop, AStepUpAndDownKeepsTheExtendedStep) {
 
 TEST(MainLoop, KeyIGoesBackToTheIntroductionAndAsksAllStartValuesAgain) {
   Session s("E50 600 20\rIx");
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+  EXPECT_EQ(row_text(s.device.last_frame(), 25), texts::padded_row(texts::kIntroductionPrompt));
   Session again("E50 600 20\rIE");
-  EXPECT_EQ(row_trimmed(again.device.last_frame(), 25),
-            " Enter internal resistance of source or generator, ohms ....");
+  EXPECT_EQ(row_text(again.device.last_frame(), 25), texts::padded_row(texts::kSourcePrompt));
   Session second("E50 600 20\rIE75 300 6\r");
   EXPECT_EQ(second.shown_db(), "    6.000");
   EXPECT_EQ(static_cast<Extended>(second.program.state().RS), 75);
@@ -179,8 +175,7 @@ class KeyG : public ::testing::TestWithParam<MinimumLossCase> {};
 TEST_P(KeyG, DesignsTheMinimumLossPadWithItsNote) {
   Session s(GetParam().keys);
   EXPECT_EQ(s.shown_db(), GetParam().shown) << GetParam().keys;
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 22),
-            " Above values apply to the minimum loss matching pad between source and load.");
+  EXPECT_EQ(row_text(s.device.last_frame(), 22), texts::padded_row(texts::kMinimumLossNote));
 }
 
 INSTANTIATE_TEST_SUITE_P(

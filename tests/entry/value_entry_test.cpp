@@ -7,12 +7,13 @@
 
 #include "console/colours.hpp"
 #include "console/console.hpp"
-#include "state/design_state.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
+#include "state/design_state.hpp"
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
 #include "tests/screen/recording_device.hpp"
+#include "tests/support/screen_texts.hpp"
 
 namespace padcalc {
 namespace {
@@ -20,6 +21,14 @@ namespace {
 using testing::ExpectedScreen;
 using testing::ScreenRowsMatch;
 using testing::text_at;
+
+namespace texts = testing::texts;
+using texts::kAttenuationHint;
+using texts::kAttenuationPrompt;
+using texts::kLoadHint;
+using texts::kLoadPrompt;
+using texts::kSourceHint;
+using texts::kSourcePrompt;
 
 using Entry = void (*)(Console&, DESIGNSTATE&);
 
@@ -55,17 +64,6 @@ class ValueEntry : public ::testing::Test {
   Console console{device};
   DESIGNSTATE state;
 };
-
-constexpr std::string_view kSourceHint =
-    " The source is at the left end of the network.  Minimum value is 1 ohm.";
-constexpr std::string_view kSourcePrompt =
-    " Enter internal resistance of source or generator, ohms ....   ";
-constexpr std::string_view kLoadHint =
-    " The load is at the right end of the network.  Minimum value is 1 ohm.";
-constexpr std::string_view kLoadPrompt = " Enter the load or terminating resistance, ohms ....   ";
-constexpr std::string_view kAttenuationHint =
-    " Min accepted = 0.001 dB.           Max accepted = 80 dB";
-constexpr std::string_view kAttenuationPrompt = " Enter required attenuation, decibels ....   ";
 
 struct Field {
   const char* name;
@@ -115,24 +113,22 @@ TEST_P(EachField, PromptsReadsStoresAndEchoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     NineFields, EachField,
-    ::testing::Values(Field{"RS", ENTERRG, &DESIGNSTATE::RS, kSourceHint, kSourcePrompt, 31, 2,
-                            "     47.0", WHITE},
-                      Field{"RL", ENTERRL, &DESIGNSTATE::RL, kLoadHint, kLoadPrompt, 31, 3,
-                            "     47.0", WHITE},
-                      Field{"DB1", ENTERDB1, &DESIGNSTATE::DB1, kAttenuationHint,
-                            kAttenuationPrompt, 31, 4, "   47.000", WHITE},
-                      Field{"R1", ENTERR1, &DESIGNSTATE::R1, "",
-                            " Enter T resistor R1, ohms ....  ", 4, 9, "       47.00", YELLOW},
-                      Field{"R2", ENTERR2, &DESIGNSTATE::R2, "",
-                            " Enter T resistor R2, ohms ....  ", 19, 9, "       47.00", YELLOW},
-                      Field{"R3", ENTERR3, &DESIGNSTATE::R3, "",
-                            " Enter T resistor R3, ohms ....  ", 11, 14, "       47.00", YELLOW},
-                      Field{"RA", ENTERRA, &DESIGNSTATE::RA, "",
-                            " Enter Pi resistor Ra, ohms ....  ", 42, 14, "        47.00", YELLOW},
-                      Field{"RB", ENTERRB, &DESIGNSTATE::RB, "",
-                            " Enter Pi resistor Rb, ohms ....  ", 59, 14, "        47.00", YELLOW},
-                      Field{"RC", ENTERRC, &DESIGNSTATE::RC, "",
-                            " Enter Pi resistor Rc, ohms ....  ", 52, 9, "       47.00", YELLOW}),
+    ::testing::Values(
+        Field{"RS", ENTERRG, &DESIGNSTATE::RS, kSourceHint, kSourcePrompt, 31, 2, "     47.0",
+              WHITE},
+        Field{"RL", ENTERRL, &DESIGNSTATE::RL, kLoadHint, kLoadPrompt, 31, 3, "     47.0", WHITE},
+        Field{"DB1", ENTERDB1, &DESIGNSTATE::DB1, kAttenuationHint, kAttenuationPrompt, 31, 4,
+              "   47.000", WHITE},
+        Field{"R1", ENTERR1, &DESIGNSTATE::R1, "", texts::kR1Prompt, 4, 9, "       47.00", YELLOW},
+        Field{"R2", ENTERR2, &DESIGNSTATE::R2, "", texts::kR2Prompt, 19, 9, "       47.00", YELLOW},
+        Field{"R3", ENTERR3, &DESIGNSTATE::R3, "", texts::kR3Prompt, 11, 14, "       47.00",
+              YELLOW},
+        Field{"RA", ENTERRA, &DESIGNSTATE::RA, "", texts::kRaPrompt, 42, 14, "        47.00",
+              YELLOW},
+        Field{"RB", ENTERRB, &DESIGNSTATE::RB, "", texts::kRbPrompt, 59, 14, "        47.00",
+              YELLOW},
+        Field{"RC", ENTERRC, &DESIGNSTATE::RC, "", texts::kRcPrompt, 52, 9, "       47.00",
+              YELLOW}),
     [](const ::testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
 
 struct Limited {
@@ -259,7 +255,7 @@ TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
   EXPECT_EQ(static_cast<Extended>(state.R1), 33.0L);
   EXPECT_EQ(device.frame_count(), line.size());
   EXPECT_EQ(testing::row_trimmed(console.screen(), 24), "");
-  EXPECT_EQ(testing::row_trimmed(console.screen(), 25), " Enter T resistor R1, ohms ....");
+  EXPECT_EQ(testing::row_text(console.screen(), 25), texts::padded_row(texts::kR1Prompt));
 }
 
 TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {

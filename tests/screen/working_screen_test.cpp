@@ -10,6 +10,7 @@
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
 #include "tests/screen/recording_device.hpp"
+#include "tests/support/screen_texts.hpp"
 
 namespace padcalc {
 namespace {
@@ -68,8 +69,7 @@ TEST(WorkingScreen, MinimumLossNoteAfterGAndGoneAfterTheNextKey) {
   const ScreenBuffer& after_g = s.device.frame(waits - 2);
   const ScreenBuffer& after_4 = s.device.frame(waits - 1);
 
-  const std::string note =
-      " Above values apply to the minimum loss matching pad between source and load.";
+  const std::string note(testing::texts::kMinimumLossNote);
   EXPECT_EQ(testing::row_trimmed(before_g, 22), "");
   EXPECT_EQ(testing::row_text(after_g, 22), note + "   ");
   EXPECT_EQ(after_g.at(2, 22).fg, YELLOW);
