@@ -60,6 +60,24 @@ class ValueEntry : public ::testing::Test {
     return screen;
   }
 
+  // Row 25 at key wait `index` (the wait that reads script key `index`): `prompt` with `typed`
+  // behind it and nothing else, the cursor right after them.
+  ::testing::AssertionResult ShowsTyping(std::size_t index, std::string_view prompt,
+                                         std::string_view typed) const {
+    if (index >= device.frame_count())
+      return ::testing::AssertionFailure() << "no key wait " << index;
+    const ScreenBuffer& wait = device.frame(index);
+    const std::string line = std::string(prompt) + std::string(typed);
+    const int column = static_cast<int>(line.size()) + 1;
+    if (testing::row_text(wait, 25) == texts::padded_row(line) && wait.cursor_row() == 25 &&
+        wait.cursor_column() == column)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "at key wait " << index << " row 25 reads \"" << testing::row_trimmed(wait, 25)
+           << "\" with the cursor in column " << wait.cursor_column() << " of row "
+           << wait.cursor_row() << ", not \"" << line << "\" with the cursor in column " << column;
+  }
+
   testing::RecordingDevice device;
   Console console{device};
   DESIGNSTATE state;
@@ -81,19 +99,17 @@ class EachField : public ValueEntry, public ::testing::WithParamInterface<Field>
 
 TEST_P(EachField, PromptsReadsStoresAndEchoes) {
   const Field& f = GetParam();
-  const int typing_column = static_cast<int>(f.prompt.size()) + 1;
   device.type("47\r");
-  f.enter(console, state);
+  // The script ends with the Enter: a key wait after it would end the program.
+  ASSERT_NO_THROW(f.enter(console, state));
 
   // Before the first key: lines 23 and 24 blanked, the hint, the prompt with the cursor behind.
-  ASSERT_EQ(device.frame_count(), 3u);
   ExpectedScreen before = while_typing(f.hint, f.prompt);
   EXPECT_TRUE(ScreenRowsMatch(before.screen(), device.frame(0)));
-  EXPECT_EQ(device.frame(0).cursor_column(), typing_column);
-  EXPECT_EQ(device.frame(0).cursor_row(), 25);
-  // Typed characters echo right behind the prompt.
-  EXPECT_EQ(text_at(device.frame(2), typing_column, 25, 3), "47 ");
-  EXPECT_EQ(device.frame(2).cursor_column(), typing_column + 2);
+  // Typed characters echo right behind the prompt, the cursor after them.
+  EXPECT_TRUE(ShowsTyping(0, f.prompt, ""));
+  EXPECT_TRUE(ShowsTyping(1, f.prompt, "4"));
+  EXPECT_TRUE(ShowsTyping(2, f.prompt, "47"));
 
   // Afterwards: the Enter has blanked line 25 and the value stands in its field.
   ExpectedScreen after = while_typing(f.hint, "");
@@ -199,16 +215,20 @@ class Unreadable : public ValueEntry, public ::testing::WithParamInterface<const
 TEST_P(Unreadable, AsksAgainFromColumnOneOfTheBlankedLine) {
   const std::string typed = GetParam();
   device.type(typed + "\r50\r");
-  ENTERRG(console, state);
+  // The script ends with the second Enter: a key wait after it would end the program.
+  ASSERT_NO_THROW(ENTERRG(console, state));
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
 
-  // The wait after the unreadable line: the prompt written again, nothing else.
-  const ScreenBuffer& retry = device.frame(typed.size() + 1);
+  for (std::size_t i = 0; i <= typed.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, typed.substr(0, i)));
+  // The wait after the unreadable line: the prompt written again, nothing else, and the next
+  // number typed behind it.
+  const std::size_t retry = typed.size() + 1;
   ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
-  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), retry, 23, 25)) << "typed " << typed;
-  EXPECT_EQ(retry.cursor_column(), 64);
-  // No further key waits than the keys typed.
-  EXPECT_EQ(device.frame_count(), typed.size() + 4);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), device.frame(retry), 23, 25)) << "typed " << typed;
+  EXPECT_TRUE(ShowsTyping(retry, kSourcePrompt, ""));
+  EXPECT_TRUE(ShowsTyping(retry + 1, kSourcePrompt, "5"));
+  EXPECT_TRUE(ShowsTyping(retry + 2, kSourcePrompt, "50"));
 }
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, Unreadable,
@@ -235,13 +255,18 @@ TEST_F(ValueEntry, EnterAloneBlanksTheLineAndTypingGoesOnInColumnOne) {
 TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
   const std::string line = "50 600 20 33\r";
   device.type(line);
-  ENTERRG(console, state);
-  ENTERRL(console, state);
-  ENTERDB1(console, state);
+  // The script ends with the line: a key wait at a later prompt would end the program.
+  ASSERT_NO_THROW({
+    ENTERRG(console, state);
+    ENTERRL(console, state);
+    ENTERDB1(console, state);
+  });
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
   EXPECT_EQ(static_cast<Extended>(state.RL), 600.0L);
   EXPECT_EQ(static_cast<Extended>(state.DB1), 20.0L);
-  EXPECT_EQ(device.frame_count(), line.size());  // no wait after the line
+  // Every key wait was at the source prompt, the line growing behind it.
+  for (std::size_t i = 0; i < line.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, line.substr(0, i)));
 
   // The attenuation's hint and prompt were written and answered at once; the typed line is gone.
   ExpectedScreen expected = while_typing(kAttenuationHint, kAttenuationPrompt);
@@ -250,19 +275,25 @@ TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
       .put(31, 4, "   20.000", WHITE);
   EXPECT_TRUE(ScreenRowsMatch(expected.screen(), console.screen()));
 
-  // The fourth number answers the next entry, whichever it is, without a key.
-  ENTERR1(console, state);
+  // The fourth number answers the next entry, whichever it is, without a key: its prompt stands
+  // with nothing typed behind it, and the value is echoed in its field.
+  ASSERT_NO_THROW(ENTERR1(console, state));
   EXPECT_EQ(static_cast<Extended>(state.R1), 33.0L);
-  EXPECT_EQ(device.frame_count(), line.size());
+  EXPECT_EQ(text_at(console.screen(), 4, 9, 12), "       33.00");
   EXPECT_EQ(testing::row_trimmed(console.screen(), 24), "");
   EXPECT_EQ(testing::row_text(console.screen(), 25), texts::padded_row(texts::kR1Prompt));
 }
 
 TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {
-  device.type("abc 50\r");
-  ENTERRG(console, state);
+  const std::string line = "abc 50\r";
+  device.type(line);
+  // The script ends with the line: a key wait at the prompt written again would end the program.
+  ASSERT_NO_THROW(ENTERRG(console, state));
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
-  EXPECT_EQ(device.frame_count(), 7u);
+  // Every key was read at the first prompt: the rest of the line answered the prompt written
+  // again without a key.
+  for (std::size_t i = 0; i < line.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, line.substr(0, i)));
   // The prompt stands again on the line the Enter had blanked.
   ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
   expected.put(31, 2, "     50.0", WHITE);
