@@ -235,6 +235,10 @@ INSTANTIATE_TEST_SUITE_P(NotNumbers, Unreadable,
                          ::testing::Values("abc", "1,5", "12abc", "1e", "e5", "1.2.3", "+", "--5",
                                            "1e+", "5x"));
 // Numbers that read but that a stored real cannot hold.
+// An exponent beyond 4998 either way fails, though the number would read as 0 and be replaced
+// by the lower limit.
+INSTANTIATE_TEST_SUITE_P(BeyondTheExponentLimit, Unreadable,
+                         ::testing::Values("1E-4999", "-1e-4999", "0e4999"));
 INSTANTIATE_TEST_SUITE_P(BeyondTheStoredRange, Unreadable,
                          ::testing::Values("1E39", "-1E39", "2e38", "1e4000"));
 
