@@ -7,13 +7,17 @@
 #include <string>
 
 #include "pty_harness.hpp"
+#include "support/screen_texts.hpp"
 #include "terminal_colours.hpp"
 
 namespace padcalc::testing {
 namespace {
 
-constexpr const char* kIntroductionPrompt = "E(nter data now)  or  Q(uit program)";
-constexpr const char* kHelpLine1 = "Hit keys 1,2,3 to change R1,R2,R3.";
+// Texts looked for on the screen, whose rows read without their trailing blanks.
+const std::string kIntroductionPromptShown(texts::shown(texts::kIntroductionPrompt));
+const std::string kHelpLine1Shown(texts::kHelpLines[0]);
+const char* const kIntroductionPrompt = kIntroductionPromptShown.c_str();
+const char* const kHelpLine1 = kHelpLine1Shown.c_str();
 constexpr const char* kHalfBlock = "\u258C";
 
 class PadcalcSession : public ::testing::Test {
