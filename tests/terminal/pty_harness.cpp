@@ -327,6 +327,11 @@ termios PtySession::modes_now() const {
 
 PipedRun run_piped(const std::string& executable, std::string_view input,
                    std::chrono::milliseconds timeout) {
+  return run_piped(executable, {}, input, timeout);
+}
+
+PipedRun run_piped(const std::string& executable, const std::vector<std::string>& arguments,
+                   std::string_view input, std::chrono::milliseconds timeout) {
   std::array<int, 2> to_child{}, from_child{}, errors{};
   if (pipe2(to_child.data(), O_CLOEXEC) != 0 || pipe2(from_child.data(), O_CLOEXEC) != 0 ||
       pipe2(errors.data(), O_CLOEXEC) != 0)
@@ -338,7 +343,7 @@ PipedRun run_piped(const std::string& executable, std::string_view input,
     dup2(to_child[0], STDIN_FILENO);
     dup2(from_child[1], STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
-    exec_child(executable, {}, child_environment("xterm-256color"));
+    exec_child(executable, arguments, child_environment("xterm-256color"));
   }
   close(to_child[0]);
   close(from_child[1]);

@@ -136,6 +136,10 @@ struct PipedRun {
 /// standard output and error. Gives up (killing the program) after `timeout`.
 PipedRun run_piped(const std::string& executable, std::string_view input,
                    std::chrono::milliseconds timeout = PtySession::kTimeout);
+/// The same with `arguments` after the program name.
+PipedRun run_piped(const std::string& executable, const std::vector<std::string>& arguments,
+                   std::string_view input,
+                   std::chrono::milliseconds timeout = PtySession::kTimeout);
 
 /// `text` split at its line feeds (a last line feed ends the last line).
 std::vector<std::string> lines_of(const std::string& text);
