@@ -11,8 +11,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "terminal/cp437.hpp"
+#include "terminal/word_wrap.hpp"
 
 namespace padcalc {
 
@@ -190,9 +193,13 @@ void CursesScreen::draw(const ScreenBuffer& frame) {
   curs_set(1);
 }
 
+// From the top left, in as many rows as the width needs and the height allows.
 void CursesScreen::show_size_request() {
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, kSizeRequest, COLS);
+  const std::vector<std::string> lines = wrap_words(kSizeRequest, COLS);
+  const int shown = std::min(LINES, static_cast<int>(lines.size()));
+  for (int row = 0; row < shown; ++row)
+    mvwaddnstr(stdscr, row, 0, lines[static_cast<std::size_t>(row)].c_str(), COLS);
   curs_set(0);
   terminal_has_last_ = false;
 }

@@ -21,7 +21,8 @@ namespace padcalc {
 
 class CursesScreen {
  public:
-  /// Shown instead of the screen while the terminal is too small for it.
+  /// Shown instead of the screen while the terminal is too small for it, wrapped to the
+  /// terminal's width.
   static constexpr const char* kSizeRequest =
       "Please make the terminal at least 80 columns wide and 25 rows high.";
 
