@@ -209,8 +209,13 @@ void CursesScreen::resize(int rows, int columns) {
     return;
   set_term(session_);
   resizeterm(rows, columns);
+  repaint();
+}
+
+// Every cell is sent again: what the terminal shows can no longer be trusted.
+void CursesScreen::repaint() {
   werase(stdscr);
-  clearok(curscr, TRUE);  // what a resized terminal shows can no longer be trusted
+  clearok(curscr, TRUE);
   terminal_has_last_ = false;
   if (have_last_)
     present(last_);
@@ -229,6 +234,26 @@ void CursesScreen::bell() {
     return;
   set_term(session_);
   beep();
+}
+
+void CursesScreen::suspend() {
+  if (session_ == nullptr)
+    return;
+  set_term(session_);
+  endwin();  // the terminal as restore() leaves it; the next refresh takes it back
+  std::fflush(out_);
+}
+
+// The first refresh after endwin() puts the program's modes and screen back; the size may have
+// changed while the program was stopped.
+void CursesScreen::resume() {
+  if (session_ == nullptr)
+    return;
+  set_term(session_);
+  winsize size{};
+  if (ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  repaint();
 }
 
 void CursesScreen::restore() {
