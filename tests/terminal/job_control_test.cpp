@@ -128,6 +128,30 @@ TEST_F(JobControl, ContinuedAfterAStopItCouldNotSeeComing) {
   EXPECT_EQ(s.wait_exit(), 255);
 }
 
+// The request to enlarge the terminal hides the cursor: stopped, the shell has it shown again.
+// The terminal is made large enough while the program is stopped, with no SIGWINCH for it:
+// continued, it finds the new size itself and shows the introduction page.
+TEST_F(JobControl, StoppedWhileTooSmallAndContinuedAfterTheTerminalGrew) {
+  PtySession::Options options;
+  options.job_control = true;
+  options.rows = 10;
+  options.columns = 40;
+  session_.emplace(PADCALC, options);
+  PtySession& s = *session_;
+  ASSERT_TRUE(s.wait_for_text("rows high.")) << s.screen_text();
+  ASSERT_FALSE(s.cursor_visible());
+  s.send(kSuspendKey);
+  ASSERT_TRUE(s.wait_stopped());
+  EXPECT_FALSE(s.alternate_screen());
+  EXPECT_TRUE(s.cursor_visible());
+  s.resize(25, 80);
+  s.continue_job();
+  EXPECT_TRUE(s.wait_for_text(kIntroductionPrompt)) << s.screen_text();
+  EXPECT_TRUE(s.alternate_screen());
+  s.send("q");
+  EXPECT_EQ(s.wait_exit(), 0);
+}
+
 // Without a job-control shell nothing could continue a stopped padcalc, so the system drops
 // the stop: the program takes the terminal straight back and goes on.
 TEST_F(JobControl, WithoutAJobControlShellCtrlZChangesNothing) {
