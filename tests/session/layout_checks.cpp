@@ -117,7 +117,9 @@ std::string at(int column, int row) {
 }
 
 std::string in_quotes(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted.append(text).append("\"");
+  return quoted;
 }
 
 // Row `row` must read `text` (padded with blanks) in `fg` on `bg`, every cell.
@@ -358,7 +360,9 @@ std::string dump(const ScreenBuffer& screen) {
       else if (code < 32 || code > 126)
         c = '?';
     }
-    text += (row < 10 ? " " : "") + std::to_string(row) + " |" + line + "|\n";
+    if (row < 10)
+      text += ' ';
+    text.append(std::to_string(row)).append(" |").append(line).append("|\n");
   }
   return text;
 }
