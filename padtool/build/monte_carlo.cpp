@@ -39,11 +39,13 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   Samples samples(nominal.topology->ports.size(), settings.trials);
   std::vector<Extended> deviation(nominal.resistors.size());
   PadNetwork trial = nominal;
+  PadOutcome outcome;
   for (std::uint64_t t = 0; t < settings.trials; ++t) {
     for (Extended& d : deviation)
       d = settings.tolerance * symmetric_unit(engine);
     deviate(nominal, deviation, trial);
-    samples.add(pad_outcome(trial));
+    measure_outcome(trial, outcome);
+    samples.add(outcome);
   }
   MonteCarloSpread spread;
   spread.trials = settings.trials;

@@ -6,11 +6,16 @@
 namespace padtool {
 
 PadOutcome pad_outcome(const PadNetwork& network) {
-  PadOutcome outcome{attenuation_db(network), {}};
-  for (std::size_t p = 0; p < network.topology->ports.size(); ++p)
-    outcome.return_loss_db.push_back(
-        return_loss_db(port_resistance(network, p), termination(network, p)));
+  PadOutcome outcome;
+  measure_outcome(network, outcome);
   return outcome;
+}
+
+void measure_outcome(const PadNetwork& network, PadOutcome& out) {
+  out.attenuation_db = attenuation_db(network);
+  out.return_loss_db.resize(network.topology->ports.size());
+  for (std::size_t p = 0; p < out.return_loss_db.size(); ++p)
+    out.return_loss_db[p] = return_loss_db(port_resistance(network, p), termination(network, p));
 }
 
 void deviate(const PadNetwork& nominal, std::span<const Extended> deviation, PadNetwork& out) {

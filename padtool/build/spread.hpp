@@ -16,6 +16,9 @@ struct PadOutcome {
 
 PadOutcome pad_outcome(const PadNetwork& network);
 
+/// The same into `out`, whose storage is reused from trial to trial.
+void measure_outcome(const PadNetwork& network, PadOutcome& out);
+
 /// `out` becomes `nominal` with each resistor multiplied by (1 + deviation[i]); `out` must
 /// have as many resistors as `nominal` (a copy of it, reused from trial to trial).
 void deviate(const PadNetwork& nominal, std::span<const Extended> deviation, PadNetwork& out);

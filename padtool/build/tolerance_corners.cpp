@@ -31,12 +31,14 @@ CornerSpread tolerance_corners(const PadNetwork& nominal, Extended tolerance) {
   spread.corners = 1 << parts;
   std::vector<Extended> deviation(parts);
   PadNetwork corner = nominal;
+  PadOutcome outcome;
   for (int c = 0; c < spread.corners; ++c) {
     // Bit i of the corner's number puts resistor i at its high end.
     for (std::size_t i = 0; i < parts; ++i)
       deviation[i] = (c >> i) & 1 ? tolerance : -tolerance;
     deviate(nominal, deviation, corner);
-    widen(spread, pad_outcome(corner));
+    measure_outcome(corner, outcome);
+    widen(spread, outcome);
   }
   return spread;
 }
