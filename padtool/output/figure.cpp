@@ -34,6 +34,10 @@ Figure group(std::string name, std::string column, std::vector<Figure> members, 
   return f;
 }
 
+Value maybe(const std::optional<Extended>& x) {
+  return x ? Value(*x) : Value();
+}
+
 std::optional<Extended> number(const Value& value) {
   if (const auto* x = std::get_if<Extended>(&value))
     return *x;

@@ -85,6 +85,9 @@ Figure single(std::string name, std::optional<std::string> column, Form form, Va
 Figure group(std::string name, std::string column, std::vector<Figure> members,
              bool computed = true);
 
+/// `x` as a value, absent when `x` is.
+Value maybe(const std::optional<Extended>& x);
+
 /// The value as an extended number, or none.
 std::optional<Extended> number(const Value& value);
 

@@ -11,10 +11,6 @@ std::vector<Value> values_of(const std::vector<Number>& numbers) {
   return {numbers.begin(), numbers.end()};
 }
 
-Value maybe(const std::optional<Extended>& x) {
-  return x ? Value(*x) : Value();
-}
-
 Figure port_group(const Port& port, const PortMatch* m) {
   return group(
       std::string(port.name), std::string(port.tag) + "_",

@@ -3,14 +3,6 @@
 
 namespace padtool {
 
-namespace {
-
-Value maybe(const std::optional<Extended>& x) {
-  return x ? Value(*x) : Value();
-}
-
-}  // namespace
-
 Figure power_group(const PadReport& pad, const BuildOptions& options) {
   const std::span<const Part> parts = pad.exact.topology->parts;
   const PowerBudget* p = pad.power ? &*pad.power : nullptr;
