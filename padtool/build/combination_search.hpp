@@ -1,0 +1,64 @@
+#pragma once
+// The search that tries every combination of candidate values for a network's resistors, and
+// the judgement it ranks them by (standard_value_search.hpp gives the score): the lower score
+// first, then the higher return loss at the worst port, then fewer parts (a leg of two parts
+// costs a part more than a single value).
+//
+// The search visits every combination of the candidates given for each resistor, the last
+// resistor's candidates fastest, and keeps the first best it meets.
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "padtool/network/pad_network.hpp"
+
+namespace padtool {
+
+struct Judgement {
+  Extended score_db = 0;
+  Extended worst_return_loss_db = 0;
+  int parts = 0;
+
+  bool better_than(const Judgement& other) const {
+    if (score_db != other.score_db)
+      return score_db < other.score_db;
+    if (worst_return_loss_db != other.worst_return_loss_db)
+      return worst_return_loss_db > other.worst_return_loss_db;
+    return parts < other.parts;
+  }
+};
+
+struct CombinationPick {
+  std::vector<std::size_t> chosen;  // one candidate index per resistor
+  Judgement judgement;
+  int combinations = 0;
+};
+
+/// Tries every combination of `counts[i]` candidates for resistor i (each count at least 1):
+/// `judge(indices)` scores the trial with candidate indices[i] for resistor i.
+template <class Judge>
+CombinationPick best_combination(std::span<const std::size_t> counts, Judge&& judge) {
+  CombinationPick best;
+  std::vector<std::size_t> at(counts.size(), 0);
+  std::optional<Judgement> best_so_far;
+  for (;;) {
+    const Judgement j = judge(std::span<const std::size_t>(at));
+    ++best.combinations;
+    if (!best_so_far || j.better_than(*best_so_far)) {
+      best_so_far = j;
+      best.chosen = at;
+    }
+    // The next combination, as an odometer with the last resistor turning fastest.
+    std::size_t wheel = at.size();
+    while (wheel > 0 && ++at[wheel - 1] == counts[wheel - 1])
+      at[--wheel] = 0;
+    if (wheel == 0)
+      break;
+  }
+  best.judgement = *best_so_far;
+  return best;
+}
+
+}  // namespace padtool
