@@ -1,0 +1,54 @@
+#pragma once
+// The model of a real resistor: the resistance R in series with its inductance L, the pair
+// bridged by the capacitance C across the part.
+//
+//   Z(f) = (R + jwL) || 1/(jwC),   Y(f) = 1/(R + jwL) + jwC,   w = 2 pi f
+//
+// Worked example: 50 ohms with L = 0.5 nH and C = 0.05 pF at 1 GHz: R + jwL = 50 + j3.1416,
+// Y = 0.019921 - j0.00093754 S, Z = 50.086 + j2.3572 ohms. At f = 0 the part is R alone, and
+// with no parasitics it is R at every frequency.
+//
+// A part with R + jwL = 0 (a wire, or a vanishing resistance at DC) has no finite admittance;
+// the nodal solve joins its two nodes instead (nodal_scattering.hpp).
+
+#include <complex>
+#include <numbers>
+
+#include "padtool/rf/part_parasitics.hpp"
+
+namespace padtool {
+
+using Complex = std::complex<Extended>;
+
+/// w = 2 pi f.
+inline Extended angular_frequency(Extended hz) {
+  return 2.0L * std::numbers::pi_v<Extended> * hz;
+}
+
+/// 1 / z without the library's scaled complex division: every impedance padtool meets lies
+/// within a few hundred decades of one ohm, far inside the extended range, so the plain
+/// conjugate over the squared magnitude neither overflows nor loses digits.
+inline Complex reciprocal(Complex z) {
+  const Extended squared = z.real() * z.real() + z.imag() * z.imag();
+  return {z.real() / squared, -z.imag() / squared};
+}
+inline Extended reciprocal(Extended x) {
+  return 1.0L / x;
+}
+
+/// R + jwL, the series arm of the part; zero marks a wire.
+inline Complex series_arm(Extended ohms, const Parasitics& p, Extended omega) {
+  return {ohms, omega * p.series_henry};
+}
+
+/// Y(f) of the part; the series arm must not be zero.
+inline Complex part_admittance(Extended ohms, const Parasitics& p, Extended omega) {
+  return reciprocal(series_arm(ohms, p, omega)) + Complex(0.0L, omega * p.parallel_farad);
+}
+
+/// Z(f) of the part; the series arm must not be zero.
+inline Complex part_impedance(Extended ohms, const Parasitics& p, Extended omega) {
+  return reciprocal(part_admittance(ohms, p, omega));
+}
+
+}  // namespace padtool

@@ -1,0 +1,41 @@
+#pragma once
+// A pad as the frequency analysis sees it: nodes, the parts between them, and the ports, each
+// with its real reference resistance. Every built part carries the same parasitics; a part
+// that the built pad leaves out is a wire (its nodes joined) or an open (no branch at all),
+// and neither has parasitics, since there is no part there to have them.
+
+#include <span>
+#include <vector>
+
+#include "padtool/rf/nodal_scattering.hpp"
+
+namespace padtool {
+
+inline constexpr std::size_t kMostParts = 2 * kMostNodes;
+
+enum class PartBuild { kPart, kWire, kOpen };
+
+struct RfPart {
+  int from = 0;
+  int to = 0;
+  Extended ohms = 0.0L;
+  PartBuild build = PartBuild::kPart;
+};
+
+struct RfNetwork {
+  int nodes = 1;              // node 0 is the common line
+  std::vector<RfPart> parts;  // at most kMostParts
+  std::vector<NodalPort> ports;
+  Parasitics parasitics;
+};
+
+/// S at f = 0: the resistors alone, in the real arithmetic of the DC figures.
+ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network);
+
+/// S at `hz` (above 0) with every built part's parasitics.
+ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz);
+
+/// `network` with each part's resistance multiplied by (1 + deviation[i]), one per part.
+RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation);
+
+}  // namespace padtool

@@ -1,0 +1,121 @@
+// A sweep of a pad and its summary: departures, worst return losses and flat bands.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "padtool/rf/frequency_grid.hpp"
+#include "padtool/rf/network_sweep.hpp"
+#include "padtool/rf/sweep_summary.hpp"
+
+namespace padtool {
+namespace {
+
+TwoPortFigures point(long double attenuation, long double rl_in, long double rl_out) {
+  TwoPortFigures f;
+  f.attenuation_db = attenuation;
+  f.return_loss_in_db = rl_in;
+  f.return_loss_out_db = rl_out;
+  return f;
+}
+
+struct FlatCase {
+  std::vector<TwoPortFigures> points;
+  std::optional<long double> up_to_0_1;  // hz of the last point within 0.1 dB, if any
+  bool whole_0_1;
+  std::optional<long double> up_to_0_5;
+  bool whole_0_5;
+};
+
+class FlatBands : public ::testing::TestWithParam<FlatCase> {};
+
+TEST_P(FlatBands, HoldFromTheStartUpToTheFirstFailingPoint) {
+  const FlatCase& c = GetParam();
+  std::vector<long double> hz;
+  for (std::size_t i = 0; i < c.points.size(); ++i)
+    hz.push_back(1e6L * static_cast<long double>(i + 1));
+  const SweepSummary s = summarise_sweep(point(10.0L, 300.0L, 300.0L), hz, c.points, {});
+  ASSERT_EQ(s.flat.size(), 2u);
+  EXPECT_EQ(s.flat[0].within_db, 0.1L);
+  EXPECT_EQ(s.flat[0].up_to_hz, c.up_to_0_1);
+  EXPECT_EQ(s.flat[0].whole_sweep, c.whole_0_1);
+  EXPECT_EQ(s.flat[1].within_db, 0.5L);
+  EXPECT_EQ(s.flat[1].up_to_hz, c.up_to_0_5);
+  EXPECT_EQ(s.flat[1].whole_sweep, c.whole_0_5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FlatBands,
+    ::testing::Values(
+        // Flat and matched throughout.
+        FlatCase{{point(10.0L, 40, 40), point(10.05L, 30, 30), point(9.95L, 25, 25)},
+                 1e6L * 3,
+                 true,
+                 1e6L * 3,
+                 true},
+        // 0.1 dB is left at the third point, 0.5 dB never.
+        FlatCase{{point(10.0L, 40, 40), point(10.08L, 30, 30), point(10.3L, 25, 25)},
+                 1e6L * 2,
+                 false,
+                 1e6L * 3,
+                 true},
+        // A return loss at the limit ends both bands, whatever the attenuation does; a band
+        // does not come back once it has ended.
+        FlatCase{{point(10.0L, 40, 40), point(10.0L, 40, 20), point(10.0L, 40, 40)},
+                 1e6L,
+                 false,
+                 1e6L,
+                 false},
+        // Already outside at the start.
+        FlatCase{
+            {point(10.7L, 40, 40), point(10.0L, 40, 40)}, std::nullopt, false, std::nullopt, false},
+        FlatCase{{point(10.0L, 19.9L, 40)}, std::nullopt, false, std::nullopt, false}));
+
+TEST(SweepSummary, LargestDepartureKeepsItsSignAndWorstReturnLossesTheirFrequency) {
+  const std::vector<long double> hz{1e6L, 1e7L, 1e8L, 1e9L};
+  const std::vector<TwoPortFigures> points{point(10.01L, 60, 50), point(9.7L, 45, 55),
+                                           point(10.2L, 35, 28), point(10.25L, 38, 30)};
+  SweepLimits limits;
+  limits.flatness_db = {0.05L};
+  limits.return_loss_db = 30.0L;
+  const SweepSummary s = summarise_sweep(point(10.0L, 300, 300), hz, points, limits);
+  EXPECT_NEAR(static_cast<double>(s.largest_departure_db.value), -0.3, 1e-15);
+  EXPECT_EQ(s.largest_departure_db.hz, 1e7L);
+  EXPECT_EQ(s.worst_return_loss_in_db.value, 35.0L);
+  EXPECT_EQ(s.worst_return_loss_in_db.hz, 1e8L);
+  EXPECT_EQ(s.worst_return_loss_out_db.value, 28.0L);
+  EXPECT_EQ(s.worst_return_loss_out_db.hz, 1e8L);
+  ASSERT_EQ(s.flat.size(), 1u);
+  EXPECT_EQ(s.flat[0].up_to_hz, 1e6L);
+}
+
+TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
+  // The 50-ohm 10 dB T pad of 0603-like parts: flat at low frequencies, then the series
+  // inductance raises the attenuation and spoils the match.
+  const RfNetwork pad{4,
+                      {{1, 2, 25.97469266L}, {2, 3, 25.97469266L}, {2, 0, 35.13641845L}},
+                      {{1, 0, 50.0L}, {3, 0, 50.0L}},
+                      {0.5e-9L, 0.05e-12L}};
+  const auto hz = grid_frequencies({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
+  const NetworkSweep sweep = sweep_network(pad, hz);
+  ASSERT_EQ(sweep.ports, 2);
+  ASSERT_EQ(sweep.s.size(), 4u * hz.size());
+  const auto figures = sweep_figures(sweep);
+  const TwoPortFigures dc = two_port_figures(dc_scattering(pad));
+  EXPECT_NEAR(static_cast<double>(figures.front().attenuation_db - dc.attenuation_db), 0.0, 1e-6);
+  EXPECT_GT(figures.front().return_loss_in_db, 60.0L);
+  EXPECT_LT(figures.back().return_loss_in_db, 30.0L);
+  const SweepSummary s = summarise_sweep(dc, hz, figures, {});
+  ASSERT_EQ(s.flat.size(), 2u);
+  ASSERT_TRUE(s.flat[0].up_to_hz && s.flat[1].up_to_hz);
+  EXPECT_GT(*s.flat[0].up_to_hz, 1e8L);
+  EXPECT_LE(*s.flat[0].up_to_hz, *s.flat[1].up_to_hz);
+  EXPECT_EQ(s.worst_return_loss_in_db.hz, 6e9L);
+  // The sweep's S is the S of the single-frequency solve at the same point.
+  const auto at = scattering_at(pad, hz[150]);
+  EXPECT_EQ(sweep.at(150, 1, 0), at(1, 0));
+  EXPECT_EQ(sweep.at(150, 0, 1), at(0, 1));
+}
+
+}  // namespace
+}  // namespace padtool
