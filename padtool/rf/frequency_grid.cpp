@@ -48,7 +48,9 @@ std::vector<Extended> grid_frequencies(const FrequencyGrid& grid) {
   const Extended span = log ? std::log(grid.stop_hz / grid.start_hz) : grid.stop_hz - grid.start_hz;
   for (std::uint64_t i = 0; i < grid.points; ++i) {
     const Extended step = span * (static_cast<Extended>(i) / last);
-    hz[i] = log ? grid.start_hz * std::exp(step) : grid.start_hz + step;
+    // The exponential in double precision, like the response worked out at each frequency:
+    // sixteen digits place a point far closer than any instrument could tell.
+    hz[i] = log ? grid.start_hz * std::exp(static_cast<double>(step)) : grid.start_hz + step;
   }
   hz.front() = grid.start_hz;
   hz.back() = grid.stop_hz;

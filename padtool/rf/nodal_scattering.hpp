@@ -25,6 +25,7 @@
 #include <cmath>
 #include <complex>
 #include <span>
+#include <utility>
 
 #include "padtool/rf/part_model.hpp"
 
@@ -53,149 +54,172 @@ struct ScatteringMatrix {
   std::array<std::array<Scalar, kMostPorts>, kMostPorts> s{};  // s[k][j] = S_(k+1)(j+1)
 
   const Scalar& operator()(int k, int j) const { return s[k][j]; }
+
+  /// The matrix of `n` ports from its values S_kj at [k * n + j].
+  static ScatteringMatrix from_rows(std::span<const Scalar> values, int n) {
+    ScatteringMatrix m;
+    m.ports = n;
+    for (int k = 0; k < n; ++k)
+      for (int j = 0; j < n; ++j)
+        m.s[k][j] = values[static_cast<std::size_t>(k * n + j)];
+    return m;
+  }
 };
 
-namespace nodal_detail {
-
-inline Extended size_of(Extended x) {
-  return std::fabs(x);
-}
-inline Extended size_of(const Complex& z) {
-  return std::fabs(z.real()) + std::fabs(z.imag());
-}
-
-// Each node's equation after wires have joined nodes: -1 for the common line, else its row.
-struct NodeRows {
+/// Each node's equation once wires have joined nodes: -1 for the common line and every node
+/// joined to it, else the row of the node's group.
+struct NodalLayout {
   std::array<int, kMostNodes> row{};
   int count = 0;
 };
 
+/// `wires` lists node pairs; at most kMostNodes nodes.
+NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires);
+
+/// One network's nodal equations, solved for S at one frequency after another: the layout
+/// and the storage are set up once, each frequency stamps its admittances afresh.
 template <class Scalar>
-NodeRows node_rows(int nodes, std::span<const NodalBranch<Scalar>> branches) {
-  std::array<int, kMostNodes> root{};
-  for (int n = 0; n < nodes; ++n)
-    root[n] = n;
-  const auto find = [&root](int n) {
-    while (root[n] != n)
-      n = root[n];
-    return n;
-  };
-  for (const auto& b : branches)
-    if (b.wire) {
-      const int x = find(b.from), y = find(b.to);
-      // The smaller number stays the root, so the common line (0) remains its group's root.
-      root[x < y ? y : x] = x < y ? x : y;
-    }
-  NodeRows rows;
-  std::array<int, kMostNodes> of_root{};
-  of_root.fill(-2);
-  for (int n = 0; n < nodes; ++n) {
-    const int r = find(n);
-    if (r == 0)
-      rows.row[n] = -1;
-    else {
-      if (of_root[r] == -2)
-        of_root[r] = rows.count++;
-      rows.row[n] = of_root[r];
+class NodalSolver {
+  // The real type beneath the scalar: Extended, or double for Complex.
+  using Magnitude = decltype(std::abs(Scalar{}));
+
+ public:
+  NodalSolver(const NodalLayout& layout, std::span<const NodalPort> ports)
+      : layout_(layout), ports_(ports), size_(layout.count) {
+    for (std::size_t k = 0; k < ports.size(); ++k) {
+      conductance_[k] = static_cast<Magnitude>(1.0L / ports[k].reference_ohms);
+      for (std::size_t j = 0; j < ports.size(); ++j)
+        wave_scale_[k][j] = static_cast<Magnitude>(
+            2.0L * std::sqrt(ports[j].reference_ohms / ports[k].reference_ohms));
     }
   }
-  return rows;
-}
 
-template <class Scalar>
-struct NodalSystem {
-  int size = 0;
-  std::array<std::array<Scalar, kMostNodes>, kMostNodes> a{};
-  std::array<int, kMostNodes> pivot_row{};
+  /// Clears the equations for the next frequency.
+  void begin() {
+    for (int r = 0; r < size_; ++r)
+      for (int c = 0; c < size_; ++c)
+        a_[r][c] = Scalar{};
+  }
+
+  void add_branch(int from, int to, const Scalar& y) {
+    stamp(layout_.row[from], layout_.row[to], y);
+  }
+
+  /// S_kj into out[k * ports + j]; `out` holds ports * ports values.
+  void scattering(std::span<Scalar> out) {
+    const int n = static_cast<int>(ports_.size());
+    for (int k = 0; k < n; ++k)
+      stamp(layout_.row[ports_[k].plus], layout_.row[ports_[k].minus], Scalar(conductance_[k]));
+    factor();
+    for (int j = 0; j < n; ++j) {
+      solve_for_port(j);
+      for (int k = 0; k < n; ++k) {
+        const Scalar volts = node_volts(ports_[k].plus) - node_volts(ports_[k].minus);
+        out[static_cast<std::size_t>(k * n + j)] =
+            volts * wave_scale_[k][j] - Scalar(k == j ? 1.0L : 0.0L);
+      }
+    }
+  }
+
+ private:
+  static Extended size_of(Extended x) { return std::fabs(x); }
+  static double size_of(const Complex& z) { return std::fabs(z.real()) + std::fabs(z.imag()); }
 
   void stamp(int p, int q, const Scalar& y) {
     if (p >= 0)
-      a[p][p] += y;
+      a_[p][p] += y;
     if (q >= 0)
-      a[q][q] += y;
+      a_[q][q] += y;
     if (p >= 0 && q >= 0 && p != q) {
-      a[p][q] -= y;
-      a[q][p] -= y;
+      a_[p][q] -= y;
+      a_[q][p] -= y;
     }
   }
 
   // In-place LU with partial pivoting; a column with no nonzero pivot belongs to a node that
   // nothing reaches and is left out of the solve.
   void factor() {
-    for (int c = 0; c < size; ++c) {
+    for (int c = 0; c < size_; ++c) {
       int best = c;
-      for (int r = c + 1; r < size; ++r)
-        if (size_of(a[r][c]) > size_of(a[best][c]))
+      for (int r = c + 1; r < size_; ++r)
+        if (size_of(a_[r][c]) > size_of(a_[best][c]))
           best = r;
       if (best != c)
-        std::swap(a[c], a[best]);
-      pivot_row[c] = best;
-      if (size_of(a[c][c]) == 0.0L)
+        std::swap(a_[c], a_[best]);
+      pivot_row_[c] = best;
+      if (size_of(a_[c][c]) == 0.0L) {
+        inverse_pivot_[c] = Scalar{};
         continue;
-      const Scalar inverse = reciprocal(a[c][c]);
-      for (int r = c + 1; r < size; ++r) {
-        const Scalar factor = a[r][c] * inverse;
-        a[r][c] = factor;
-        for (int k = c + 1; k < size; ++k)
-          a[r][k] -= factor * a[c][k];
+      }
+      inverse_pivot_[c] = reciprocal(a_[c][c]);
+      for (int r = c + 1; r < size_; ++r) {
+        const Scalar factor = a_[r][c] * inverse_pivot_[c];
+        a_[r][c] = factor;
+        for (int k = c + 1; k < size_; ++k)
+          a_[r][k] -= factor * a_[c][k];
       }
     }
   }
 
-  std::array<Scalar, kMostNodes> solve(std::array<Scalar, kMostNodes> x) const {
+  // The node voltages for the port's EMF of 1 V behind its reference: a Norton current of
+  // 1 / R into its plus node and out of its minus node.
+  void solve_for_port(int j) {
+    const NodalPort& port = ports_[j];
+    for (int r = 0; r < size_; ++r)
+      x_[r] = Scalar{};
+    const Scalar norton = Scalar(conductance_[j]);
+    if (layout_.row[port.plus] >= 0)
+      x_[layout_.row[port.plus]] += norton;
+    if (layout_.row[port.minus] >= 0)
+      x_[layout_.row[port.minus]] -= norton;
     // The row exchanges carried the multipliers along, so all of them apply to the right-hand
     // side before the forward substitution.
-    for (int c = 0; c < size; ++c)
-      std::swap(x[c], x[pivot_row[c]]);
-    for (int c = 0; c < size; ++c) {
-      for (int r = c + 1; r < size; ++r)
-        x[r] -= a[r][c] * x[c];
+    for (int c = 0; c < size_; ++c)
+      std::swap(x_[c], x_[pivot_row_[c]]);
+    for (int c = 0; c < size_; ++c)
+      for (int r = c + 1; r < size_; ++r)
+        x_[r] -= a_[r][c] * x_[c];
+    for (int c = size_ - 1; c >= 0; --c) {
+      for (int k = c + 1; k < size_; ++k)
+        x_[c] -= a_[c][k] * x_[k];
+      x_[c] *= inverse_pivot_[c];  // zero for a node that nothing reaches
     }
-    for (int c = size - 1; c >= 0; --c) {
-      for (int k = c + 1; k < size; ++k)
-        x[c] -= a[c][k] * x[k];
-      x[c] = size_of(a[c][c]) == 0.0L ? Scalar{} : x[c] * reciprocal(a[c][c]);
-    }
-    return x;
   }
+
+  Scalar node_volts(int node) const {
+    return layout_.row[node] < 0 ? Scalar{} : x_[layout_.row[node]];
+  }
+
+  NodalLayout layout_;
+  std::span<const NodalPort> ports_;
+  int size_;
+  std::array<std::array<Scalar, kMostNodes>, kMostNodes> a_;
+  std::array<int, kMostNodes> pivot_row_{};
+  std::array<Scalar, kMostNodes> inverse_pivot_;
+  std::array<Scalar, kMostNodes> x_;
+  std::array<Magnitude, kMostPorts> conductance_{};
+  std::array<std::array<Magnitude, kMostPorts>, kMostPorts> wave_scale_{};
 };
 
-}  // namespace nodal_detail
-
-/// S of the network; at most kMostNodes nodes and kMostPorts ports, every reference positive.
+/// S of the network at one frequency; at most kMostNodes nodes, kMostPorts ports and twice as
+/// many branches as nodes, every reference positive.
 template <class Scalar>
 ScatteringMatrix<Scalar> scattering_matrix(int nodes, std::span<const NodalBranch<Scalar>> branches,
                                            std::span<const NodalPort> ports) {
-  const nodal_detail::NodeRows rows = nodal_detail::node_rows(nodes, branches);
-  nodal_detail::NodalSystem<Scalar> system;
-  system.size = rows.count;
+  std::array<std::array<int, 2>, 2 * kMostNodes> wires{};
+  std::size_t wire_count = 0;
+  for (const auto& b : branches)
+    if (b.wire)
+      wires[wire_count++] = {b.from, b.to};
+  NodalSolver<Scalar> solver(nodal_layout(nodes, std::span(wires.data(), wire_count)), ports);
+  solver.begin();
   for (const auto& b : branches)
     if (!b.wire)
-      system.stamp(rows.row[b.from], rows.row[b.to], b.admittance);
-  for (const NodalPort& port : ports)
-    system.stamp(rows.row[port.plus], rows.row[port.minus], Scalar(1.0L / port.reference_ohms));
-  system.factor();
-
-  const auto row_value = [&rows](const std::array<Scalar, kMostNodes>& v, int node) {
-    return rows.row[node] < 0 ? Scalar{} : v[rows.row[node]];
-  };
-  ScatteringMatrix<Scalar> result;
-  result.ports = static_cast<int>(ports.size());
-  for (int j = 0; j < result.ports; ++j) {
-    std::array<Scalar, kMostNodes> current{};
-    const Scalar norton = Scalar(1.0L / ports[j].reference_ohms);
-    if (rows.row[ports[j].plus] >= 0)
-      current[rows.row[ports[j].plus]] += norton;
-    if (rows.row[ports[j].minus] >= 0)
-      current[rows.row[ports[j].minus]] -= norton;
-    const auto v = system.solve(current);
-    for (int k = 0; k < result.ports; ++k) {
-      const Scalar volts = row_value(v, ports[k].plus) - row_value(v, ports[k].minus);
-      const Extended scale = 2.0L * std::sqrt(ports[j].reference_ohms / ports[k].reference_ohms);
-      result.s[k][j] = volts * Scalar(scale) - Scalar(k == j ? 1.0L : 0.0L);
-    }
-  }
-  return result;
+      solver.add_branch(b.from, b.to, b.admittance);
+  std::array<Scalar, kMostPorts * kMostPorts> flat{};
+  const auto n = static_cast<std::size_t>(ports.size());
+  solver.scattering(std::span(flat.data(), n * n));
+  return ScatteringMatrix<Scalar>::from_rows(flat, static_cast<int>(n));
 }
 
 }  // namespace padtool

@@ -18,7 +18,11 @@
 
 namespace padtool {
 
-using Complex = std::complex<Extended>;
+// The frequency response is worked in double precision: its sixteen significant digits lie far
+// beyond any measurement of a part or any figure padtool prints, and the arithmetic runs in the
+// processor's vector registers, several times faster than the extended arithmetic of the
+// calculator's DC figures, which remain exactly those of the calculator.
+using Complex = std::complex<double>;
 
 /// w = 2 pi f.
 inline Extended angular_frequency(Extended hz) {
@@ -26,11 +30,11 @@ inline Extended angular_frequency(Extended hz) {
 }
 
 /// 1 / z without the library's scaled complex division: every impedance padtool meets lies
-/// within a few hundred decades of one ohm, far inside the extended range, so the plain
+/// within a hundred decades of one ohm, far inside the range of a double, so the plain
 /// conjugate over the squared magnitude neither overflows nor loses digits.
 inline Complex reciprocal(Complex z) {
-  const Extended squared = z.real() * z.real() + z.imag() * z.imag();
-  return {z.real() / squared, -z.imag() / squared};
+  const double inverse = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
+  return {z.real() * inverse, -z.imag() * inverse};
 }
 inline Extended reciprocal(Extended x) {
   return 1.0L / x;
@@ -38,12 +42,13 @@ inline Extended reciprocal(Extended x) {
 
 /// R + jwL, the series arm of the part; zero marks a wire.
 inline Complex series_arm(Extended ohms, const Parasitics& p, Extended omega) {
-  return {ohms, omega * p.series_henry};
+  return {static_cast<double>(ohms), static_cast<double>(omega * p.series_henry)};
 }
 
 /// Y(f) of the part; the series arm must not be zero.
 inline Complex part_admittance(Extended ohms, const Parasitics& p, Extended omega) {
-  return reciprocal(series_arm(ohms, p, omega)) + Complex(0.0L, omega * p.parallel_farad);
+  return reciprocal(series_arm(ohms, p, omega)) +
+         Complex(0.0, static_cast<double>(omega * p.parallel_farad));
 }
 
 /// Z(f) of the part; the series arm must not be zero.

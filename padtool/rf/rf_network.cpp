@@ -6,41 +6,65 @@ namespace padtool {
 
 namespace {
 
-template <class Scalar, class Admittance>
-ScatteringMatrix<Scalar> solve(const RfNetwork& network, Admittance admittance) {
-  std::array<NodalBranch<Scalar>, kMostParts> branches{};
+// A part is a wire when the pad leaves it out as one, or when its series arm vanishes: at
+// DC when its resistance is zero, at a frequency when its inductance is zero as well.
+bool is_wire(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
+  if (part.build == PartBuild::kWire)
+    return true;
+  return part.build == PartBuild::kPart && part.ohms == 0.0L &&
+         (at_dc || parasitics.series_henry == 0.0L);
+}
+
+bool is_branch(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
+  return part.build == PartBuild::kPart && !is_wire(part, at_dc, parasitics);
+}
+
+NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
+  std::array<std::array<int, 2>, kMostParts> wires{};
   std::size_t count = 0;
-  for (const RfPart& part : network.parts) {
-    if (part.build == PartBuild::kOpen)
-      continue;
-    NodalBranch<Scalar>& branch = branches[count++];
-    branch.from = part.from;
-    branch.to = part.to;
-    branch.wire = part.build == PartBuild::kWire || !admittance(part, branch.admittance);
-  }
-  return scattering_matrix<Scalar>(network.nodes, std::span(branches.data(), count), network.ports);
+  for (const RfPart& part : network.parts)
+    if (is_wire(part, at_dc, network.parasitics))
+      wires[count++] = {part.from, part.to};
+  return nodal_layout(network.nodes, std::span(wires.data(), count));
 }
 
 }  // namespace
 
+FrequencySolver::FrequencySolver(const RfNetwork& network)
+    : network_(network), solver_(layout_of(network, false), network.ports) {
+  for (std::size_t i = 0; i < network.parts.size(); ++i)
+    if (is_branch(network.parts[i], false, network.parasitics))
+      branches_[branch_count_++] = i;
+}
+
+void FrequencySolver::solve(Extended hz, std::span<Complex> out) {
+  const Extended omega = angular_frequency(hz);
+  solver_.begin();
+  for (std::size_t b = 0; b < branch_count_; ++b) {
+    const RfPart& part = network_.parts[branches_[b]];
+    solver_.add_branch(part.from, part.to, part_admittance(part.ohms, network_.parasitics, omega));
+  }
+  solver_.scattering(out);
+}
+
 ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network) {
-  // A resistance of exactly zero is a wire at DC.
-  return solve<Extended>(network, [](const RfPart& part, Extended& y) {
-    if (part.ohms == 0.0L)
-      return false;
-    y = 1.0L / part.ohms;
-    return true;
-  });
+  NodalSolver<Extended> solver(layout_of(network, true), network.ports);
+  solver.begin();
+  for (const RfPart& part : network.parts)
+    if (is_branch(part, true, network.parasitics))
+      solver.add_branch(part.from, part.to, 1.0L / part.ohms);
+  std::array<Extended, kMostPorts * kMostPorts> flat{};
+  const std::size_t n = network.ports.size();
+  solver.scattering(std::span(flat.data(), n * n));
+  return ScatteringMatrix<Extended>::from_rows(flat, static_cast<int>(n));
 }
 
 ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz) {
-  const Extended omega = angular_frequency(hz);
-  return solve<Complex>(network, [&](const RfPart& part, Complex& y) {
-    if (series_arm(part.ohms, network.parasitics, omega) == Complex(0.0L, 0.0L))
-      return false;
-    y = part_admittance(part.ohms, network.parasitics, omega);
-    return true;
-  });
+  FrequencySolver solver(network);
+  std::array<Complex, kMostPorts * kMostPorts> flat{};
+  const std::size_t n = network.ports.size();
+  solver.solve(hz, std::span(flat.data(), n * n));
+  return ScatteringMatrix<Complex>::from_rows(flat, static_cast<int>(n));
 }
 
 RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation) {

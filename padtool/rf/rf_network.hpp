@@ -4,6 +4,7 @@
 // that the built pad leaves out is a wire (its nodes joined) or an open (no branch at all),
 // and neither has parasitics, since there is no part there to have them.
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -27,6 +28,21 @@ struct RfNetwork {
   std::vector<RfPart> parts;  // at most kMostParts
   std::vector<NodalPort> ports;
   Parasitics parasitics;
+};
+
+/// Solves one network at one frequency after another (above 0), laying out its nodes once.
+class FrequencySolver {
+ public:
+  explicit FrequencySolver(const RfNetwork& network);
+
+  /// S at `hz` into out[k * ports + j]; `out` holds ports * ports values.
+  void solve(Extended hz, std::span<Complex> out);
+
+ private:
+  const RfNetwork& network_;
+  NodalSolver<Complex> solver_;
+  std::array<std::size_t, kMostParts> branches_{};  // the parts that are branches
+  std::size_t branch_count_ = 0;
 };
 
 /// S at f = 0: the resistors alone, in the real arithmetic of the DC figures.

@@ -7,45 +7,53 @@ namespace padtool {
 
 namespace {
 
-std::optional<Extended> vswr_of(Extended magnitude) {
-  if (!(magnitude < 1.0L))
+// |x|^2 above which no figure is held at the ceiling (10^(-300/10) = 1e-30).
+constexpr double kSmallestSquared = 1e-30;
+
+// -10 log10 |x|^2: the same figure as -20 log10 |x|, without the square root. In double
+// precision, like the S-parameters it comes from.
+Extended loss_of_squared(double squared) {
+  if (!(squared > kSmallestSquared))
+    return kSweepReturnLossCeilingDb;
+  return -10.0 * std::log10(squared);
+}
+
+std::optional<Extended> vswr_of(double squared) {
+  if (!(squared < 1.0))
     return std::nullopt;
-  return (1.0L + magnitude) / (1.0L - magnitude);
+  const double magnitude = std::sqrt(squared);
+  return (1.0 + magnitude) / (1.0 - magnitude);
 }
 
-Extended degrees(Extended radians) {
-  return radians * 180.0L / std::numbers::pi_v<Extended>;
-}
-
-TwoPortFigures figures_of(Extended s11, Extended s21, Extended s22, Extended phase) {
-  TwoPortFigures f;
-  f.attenuation_db = loss_db(s21);
-  f.phase_deg = phase;
-  f.return_loss_in_db = loss_db(s11);
-  f.return_loss_out_db = loss_db(s22);
-  f.vswr_in = vswr_of(s11);
-  f.vswr_out = vswr_of(s22);
-  return f;
+double squared(const Complex& z) {
+  return z.real() * z.real() + z.imag() * z.imag();
 }
 
 }  // namespace
 
 Extended loss_db(Extended magnitude) {
-  // Below this magnitude the figure would pass the ceiling (10^(-300/20) = 1e-15).
-  constexpr Extended kSmallest = 1e-15L;
-  if (!(magnitude > kSmallest))
-    return kSweepReturnLossCeilingDb;
-  return -20.0L * std::log10(magnitude);
+  return loss_of_squared(static_cast<double>(magnitude * magnitude));
+}
+
+TwoPortFigures two_port_figures(const Complex& s11, const Complex& s21, const Complex& s22) {
+  const double in = squared(s11), through = squared(s21), out = squared(s22);
+  TwoPortFigures f;
+  f.attenuation_db = loss_of_squared(through);
+  f.phase_deg = std::atan2(s21.imag(), s21.real()) * (180.0 / std::numbers::pi);
+  f.return_loss_in_db = loss_of_squared(in);
+  f.return_loss_out_db = loss_of_squared(out);
+  f.vswr_in = vswr_of(in);
+  f.vswr_out = vswr_of(out);
+  return f;
 }
 
 TwoPortFigures two_port_figures(const ScatteringMatrix<Complex>& s) {
-  return figures_of(std::abs(s(0, 0)), std::abs(s(1, 0)), std::abs(s(1, 1)),
-                    degrees(std::arg(s(1, 0))));
+  return two_port_figures(s(0, 0), s(1, 0), s(1, 1));
 }
 
 TwoPortFigures two_port_figures(const ScatteringMatrix<Extended>& s) {
-  return figures_of(std::fabs(s(0, 0)), std::fabs(s(1, 0)), std::fabs(s(1, 1)),
-                    s(1, 0) < 0.0L ? 180.0L : 0.0L);
+  const auto complex = [](Extended x) { return Complex(static_cast<double>(x), 0.0); };
+  return two_port_figures(complex(s(0, 0)), complex(s(1, 0)), complex(s(1, 1)));
 }
 
 }  // namespace padtool

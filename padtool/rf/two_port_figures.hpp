@@ -32,6 +32,7 @@ struct TwoPortFigures {
 /// -20 log10 |x| dB, at most kSweepReturnLossCeilingDb.
 Extended loss_db(Extended magnitude);
 
+TwoPortFigures two_port_figures(const Complex& s11, const Complex& s21, const Complex& s22);
 TwoPortFigures two_port_figures(const ScatteringMatrix<Complex>& s);
 TwoPortFigures two_port_figures(const ScatteringMatrix<Extended>& s);
 

@@ -113,7 +113,7 @@ TEST(FrequencyGrid, LogarithmicHasOneRatioAndExactEnds) {
   EXPECT_EQ(hz.back(), 6e9L);
   const long double ratio = std::pow(6000.0L, 1.0L / 200.0L);
   for (std::size_t i = 1; i < hz.size(); ++i)
-    EXPECT_NEAR(static_cast<double>(hz[i] / hz[i - 1]), static_cast<double>(ratio), 1e-15) << i;
+    EXPECT_NEAR(static_cast<double>(hz[i] / hz[i - 1]), static_cast<double>(ratio), 1e-14) << i;
   const auto decades = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLogarithmic});
   EXPECT_NEAR(static_cast<double>(decades[1]), 1e7, 1e-6);
   EXPECT_NEAR(static_cast<double>(decades[2]), 1e8, 1e-5);

@@ -13,8 +13,12 @@ namespace {
 
 // ---- The independent calculation -------------------------------------------------------
 
+// In extended precision and with the library's own complex division, apart from the solve's
+// double arithmetic and its reciprocal.
+using Exact = std::complex<long double>;
+
 struct Chain {
-  Complex a, b, c, d;
+  Exact a, b, c, d;
 };
 
 Chain operator*(const Chain& x, const Chain& y) {
@@ -22,30 +26,30 @@ Chain operator*(const Chain& x, const Chain& y) {
           x.c * y.b + x.d * y.d};
 }
 
-Chain series(Complex z) {
+Chain series(Exact z) {
   return {1.0L, z, 0.0L, 1.0L};
 }
-Chain shunt(Complex z) {
+Chain shunt(Exact z) {
   return {1.0L, 0.0L, 1.0L / z, 1.0L};
 }
 
 // Z of the part model written out directly: (R + jwL) in parallel with 1/(jwC).
-Complex part(long double ohms, const Parasitics& p, long double hz) {
+Exact part(long double ohms, const Parasitics& p, long double hz) {
   const long double w = 2.0L * 3.14159265358979323846264338327950288L * hz;
-  const Complex arm(ohms, w * p.series_henry);
+  const Exact arm(ohms, w * p.series_henry);
   if (p.parallel_farad == 0.0L)
     return arm;
-  const Complex cap = 1.0L / Complex(0.0L, w * p.parallel_farad);
+  const Exact cap = 1.0L / Exact(0.0L, w * p.parallel_farad);
   return arm * cap / (arm + cap);
 }
 
 struct TwoPortS {
-  Complex s11, s12, s21, s22;
+  Exact s11, s12, s21, s22;
 };
 
 // Power-wave S of a chain matrix between real references r1 and r2.
 TwoPortS from_chain(const Chain& m, long double r1, long double r2) {
-  const Complex delta = m.a * r2 + m.b + m.c * r1 * r2 + m.d * r1;
+  const Exact delta = m.a * r2 + m.b + m.c * r1 * r2 + m.d * r1;
   const long double root = std::sqrt(r1 * r2);
   return {(m.a * r2 + m.b - m.c * r1 * r2 - m.d * r1) / delta,
           2.0L * (m.a * m.d - m.b * m.c) * root / delta, 2.0L * root / delta,
@@ -64,9 +68,10 @@ RfNetwork pi_pad(long double ra, long double rb, long double rc, long double rs,
   return {3, {{1, 0, ra}, {2, 0, rb}, {1, 2, rc}}, {{1, 0, rs}, {2, 0, rl}}, p};
 }
 
-void expect_close(Complex got, Complex want, const char* what, long double hz) {
-  EXPECT_NEAR(static_cast<double>(std::abs(got - want)), 0.0, 1e-14)
-      << what << " at " << (double)hz;
+void expect_close(Complex got, Exact want, const char* what, long double hz) {
+  const Exact difference = Exact(got.real(), got.imag()) - want;
+  EXPECT_NEAR(static_cast<double>(std::abs(difference)), 0.0, 1e-13)
+      << what << " at " << static_cast<double>(hz);
 }
 
 struct PadCase {
@@ -142,8 +147,8 @@ TEST(NodalScattering, ReciprocalAndPassiveForRandomPadsAndParasitics) {
     const long double hz = std::pow(10.0L, 6.0L + static_cast<long double>(decade(engine)));
     const auto s = scattering_at(net, hz);
     EXPECT_NEAR(static_cast<double>(std::abs(s(0, 1) - s(1, 0))), 0.0, 1e-15) << trial;
-    EXPECT_LE(std::norm(s(0, 0)) + std::norm(s(1, 0)), 1.0L + 1e-15L) << trial;
-    EXPECT_LE(std::norm(s(1, 1)) + std::norm(s(0, 1)), 1.0L + 1e-15L) << trial;
+    EXPECT_LE(std::norm(s(0, 0)) + std::norm(s(1, 0)), 1.0 + 1e-15) << trial;
+    EXPECT_LE(std::norm(s(1, 1)) + std::norm(s(0, 1)), 1.0 + 1e-15) << trial;
   }
 }
 
@@ -192,9 +197,13 @@ TEST(PartModel, ImpedanceOfTheWorkedExample) {
   const Complex z = part_impedance(50.0L, p, angular_frequency(1e9L));
   EXPECT_NEAR(static_cast<double>(z.real()), 50.08646, 1e-5);
   EXPECT_NEAR(static_cast<double>(z.imag()), 2.357163, 1e-6);
-  EXPECT_NEAR(static_cast<double>(std::abs(z - part(50.0L, p, 1e9L))), 0.0, 1e-13);
-  EXPECT_EQ(part_impedance(50.0L, {}, angular_frequency(1e9L)), Complex(50.0L, 0.0L));
-  EXPECT_EQ(part_impedance(50.0L, p, 0.0L), Complex(50.0L, 0.0L));
+  const Exact exact = part(50.0L, p, 1e9L);
+  EXPECT_NEAR(
+      std::abs(z - Complex(static_cast<double>(exact.real()), static_cast<double>(exact.imag()))),
+      0.0, 1e-12);
+  for (const Complex ideal :
+       {part_impedance(50.0L, {}, angular_frequency(1e9L)), part_impedance(50.0L, p, 0.0L)})
+    EXPECT_NEAR(std::abs(ideal - Complex(50.0, 0.0)), 0.0, 1e-15);
 }
 
 }  // namespace
