@@ -13,13 +13,23 @@
 //   S_kj = 2 V_k sqrt(R_j / R_k) - [k = j].
 //
 // The solve stamps every branch and each port's 1/R_k into the nodal admittance matrix,
-// factors it once (LU, partial pivoting), and solves once per port with the Norton current 1/R_j
-// of the EMF. A matched pad gives S_jj = 0, so it shows as a return loss at the ceiling.
+// factors it once and solves once per port with the Norton current 1/R_j of the EMF. A matched
+// pad gives S_jj = 0, so it shows as a return loss at the ceiling.
+//
+// The equations of the inner nodes come first and those of the port nodes last. The
+// elimination of the inner nodes then folds the network down onto its ports, and each port's
+// solve only works through the small block of port equations: the right-hand side is zero
+// above it, and only the port voltages are wanted. No rows are exchanged: the matrix is
+// complex symmetric with a positive semidefinite real part (every part has a series
+// resistance, so every branch conducts some), and for such matrices elimination in the given
+// order is stable.
 //
 // A wire joins its two nodes into one before the stamping: it has no finite admittance. A node
 // that nothing reaches (left behind by a part that is not built) has no equation and is held at
-// 0 V. The arithmetic is the scalar's: Extended for the resistive network at DC, Complex at a
-// frequency.
+// 0 V. A group of nodes with no path to the common line (a balanced pad) would leave the
+// equations singular, since only differences of its voltages are fixed; one of its nodes is
+// held at 0 V, which changes no port voltage. The arithmetic is the scalar's: Extended for the
+// resistive network at DC, Complex at a frequency.
 
 #include <array>
 #include <cmath>
@@ -66,15 +76,19 @@ struct ScatteringMatrix {
   }
 };
 
-/// Each node's equation once wires have joined nodes: -1 for the common line and every node
-/// joined to it, else the row of the node's group.
+/// Each node's equation: -1 for the common line, every node joined to it by wires, and a
+/// node held at 0 V; else the row of the node's group. Rows from `first_port_row` on belong to
+/// port nodes.
 struct NodalLayout {
   std::array<int, kMostNodes> row{};
   int count = 0;
+  int first_port_row = 0;
 };
 
-/// `wires` lists node pairs; at most kMostNodes nodes.
-NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires);
+/// `wires` and `branches` list node pairs; at most kMostNodes nodes.
+NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires,
+                         std::span<const std::array<int, 2>> branches,
+                         std::span<const NodalPort> ports);
 
 /// One network's nodal equations, solved for S at one frequency after another: the layout
 /// and the storage are set up once, each frequency stamps its admittances afresh.
@@ -122,8 +136,8 @@ class NodalSolver {
   }
 
  private:
-  static Extended size_of(Extended x) { return std::fabs(x); }
-  static double size_of(const Complex& z) { return std::fabs(z.real()) + std::fabs(z.imag()); }
+  static bool is_zero(Extended x) { return x == 0.0L; }
+  static bool is_zero(const Complex& z) { return z.real() == 0.0 && z.imag() == 0.0; }
 
   void stamp(int p, int q, const Scalar& y) {
     if (p >= 0)
@@ -136,23 +150,18 @@ class NodalSolver {
     }
   }
 
-  // In-place LU with partial pivoting; a column with no nonzero pivot belongs to a node that
-  // nothing reaches and is left out of the solve.
+  // In-place LU in the given order. A zero pivot belongs to a node that nothing reaches: its
+  // row and column hold nothing else, and its voltage is taken as 0.
   void factor() {
     for (int c = 0; c < size_; ++c) {
-      int best = c;
-      for (int r = c + 1; r < size_; ++r)
-        if (size_of(a_[r][c]) > size_of(a_[best][c]))
-          best = r;
-      if (best != c)
-        std::swap(a_[c], a_[best]);
-      pivot_row_[c] = best;
-      if (size_of(a_[c][c]) == 0.0L) {
+      if (is_zero(a_[c][c])) {
         inverse_pivot_[c] = Scalar{};
         continue;
       }
       inverse_pivot_[c] = reciprocal(a_[c][c]);
       for (int r = c + 1; r < size_; ++r) {
+        if (is_zero(a_[r][c]))
+          continue;
         const Scalar factor = a_[r][c] * inverse_pivot_[c];
         a_[r][c] = factor;
         for (int k = c + 1; k < size_; ++k)
@@ -161,28 +170,26 @@ class NodalSolver {
     }
   }
 
-  // The node voltages for the port's EMF of 1 V behind its reference: a Norton current of
-  // 1 / R into its plus node and out of its minus node.
+  // The port nodes' voltages for port j's EMF of 1 V behind its reference: a Norton current of
+  // 1 / R into its plus node and out of its minus node. Every right-hand side is zero above
+  // the port rows, and so stays through the forward substitution; the backward one stops
+  // once the port rows are done.
   void solve_for_port(int j) {
-    const NodalPort& port = ports_[j];
-    for (int r = 0; r < size_; ++r)
+    const int first = layout_.first_port_row;
+    for (int r = first; r < size_; ++r)
       x_[r] = Scalar{};
     const Scalar norton = Scalar(conductance_[j]);
-    if (layout_.row[port.plus] >= 0)
-      x_[layout_.row[port.plus]] += norton;
-    if (layout_.row[port.minus] >= 0)
-      x_[layout_.row[port.minus]] -= norton;
-    // The row exchanges carried the multipliers along, so all of them apply to the right-hand
-    // side before the forward substitution.
-    for (int c = 0; c < size_; ++c)
-      std::swap(x_[c], x_[pivot_row_[c]]);
-    for (int c = 0; c < size_; ++c)
+    if (layout_.row[ports_[j].plus] >= 0)
+      x_[layout_.row[ports_[j].plus]] += norton;
+    if (layout_.row[ports_[j].minus] >= 0)
+      x_[layout_.row[ports_[j].minus]] -= norton;
+    for (int c = first; c < size_; ++c)
       for (int r = c + 1; r < size_; ++r)
         x_[r] -= a_[r][c] * x_[c];
-    for (int c = size_ - 1; c >= 0; --c) {
+    for (int c = size_ - 1; c >= first; --c) {
       for (int k = c + 1; k < size_; ++k)
         x_[c] -= a_[c][k] * x_[k];
-      x_[c] *= inverse_pivot_[c];  // zero for a node that nothing reaches
+      x_[c] *= inverse_pivot_[c];
     }
   }
 
@@ -194,7 +201,6 @@ class NodalSolver {
   std::span<const NodalPort> ports_;
   int size_;
   std::array<std::array<Scalar, kMostNodes>, kMostNodes> a_;
-  std::array<int, kMostNodes> pivot_row_{};
   std::array<Scalar, kMostNodes> inverse_pivot_;
   std::array<Scalar, kMostNodes> x_;
   std::array<Magnitude, kMostPorts> conductance_{};
@@ -206,12 +212,17 @@ class NodalSolver {
 template <class Scalar>
 ScatteringMatrix<Scalar> scattering_matrix(int nodes, std::span<const NodalBranch<Scalar>> branches,
                                            std::span<const NodalPort> ports) {
-  std::array<std::array<int, 2>, 2 * kMostNodes> wires{};
-  std::size_t wire_count = 0;
-  for (const auto& b : branches)
+  std::array<std::array<int, 2>, 2 * kMostNodes> wires{}, joins{};
+  std::size_t wire_count = 0, join_count = 0;
+  for (const auto& b : branches) {
     if (b.wire)
       wires[wire_count++] = {b.from, b.to};
-  NodalSolver<Scalar> solver(nodal_layout(nodes, std::span(wires.data(), wire_count)), ports);
+    else
+      joins[join_count++] = {b.from, b.to};
+  }
+  NodalSolver<Scalar> solver(nodal_layout(nodes, std::span(wires.data(), wire_count),
+                                          std::span(joins.data(), join_count), ports),
+                             ports);
   solver.begin();
   for (const auto& b : branches)
     if (!b.wire)

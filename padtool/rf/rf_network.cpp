@@ -20,12 +20,16 @@ bool is_branch(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
 }
 
 NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
-  std::array<std::array<int, 2>, kMostParts> wires{};
-  std::size_t count = 0;
-  for (const RfPart& part : network.parts)
+  std::array<std::array<int, 2>, kMostParts> wires{}, branches{};
+  std::size_t wire_count = 0, branch_count = 0;
+  for (const RfPart& part : network.parts) {
     if (is_wire(part, at_dc, network.parasitics))
-      wires[count++] = {part.from, part.to};
-  return nodal_layout(network.nodes, std::span(wires.data(), count));
+      wires[wire_count++] = {part.from, part.to};
+    else if (is_branch(part, at_dc, network.parasitics))
+      branches[branch_count++] = {part.from, part.to};
+  }
+  return nodal_layout(network.nodes, std::span(wires.data(), wire_count),
+                      std::span(branches.data(), branch_count), network.ports);
 }
 
 }  // namespace

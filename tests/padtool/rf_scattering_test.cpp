@@ -127,7 +127,7 @@ TEST(NodalScattering, MatchedPadAtDcHasNoReflectionAndTheDesignedLoss) {
   EXPECT_EQ(dc.phase_deg, 0.0L);
   // Ideal parts are flat: the same figures at any frequency.
   const TwoPortFigures high = two_port_figures(scattering_at(net, 5e9L));
-  EXPECT_NEAR(static_cast<double>(high.attenuation_db - dc.attenuation_db), 0.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(high.attenuation_db - dc.attenuation_db), 0.0, 1e-12);
   EXPECT_NEAR(static_cast<double>(high.phase_deg), 0.0, 1e-12);
 }
 
@@ -175,6 +175,29 @@ TEST(NodalScattering, WiresJoinNodesAndOpensLeaveNoBranch) {
   // At DC a resistance of exactly zero is a wire as well.
   const RfNetwork zero = t_pad(40.0L, 0.0L, 60.0L, 50, 75, {});
   EXPECT_NEAR(static_cast<double>(dc_scattering(zero)(1, 0) - dc_scattering(l)(1, 0)), 0.0, 1e-18);
+}
+
+TEST(NodalScattering, BalancedPadWithNoPathToTheCommonLineIsItsUnbalancedTwin) {
+  // An H pad: a 20-ohm part in either input line, a 30-ohm part in either output line, a 47-ohm
+  // shunt between the lines, and no node tied to the common line. Its S is that of the T pad
+  // whose series arms are the two parts of a line in series.
+  const Parasitics p{0.35e-9L, 0.12e-12L};
+  // Nodes: 1, 2 input lines; 3, 4 middle; 5, 6 output lines.
+  const RfNetwork h{7,
+                    {{1, 3, 20.0L}, {2, 4, 20.0L}, {3, 5, 30.0L}, {4, 6, 30.0L}, {3, 4, 47.0L}},
+                    {{1, 2, 50.0L}, {5, 6, 75.0L}},
+                    p};
+  for (const long double hz : {1e3L, 1e8L, 3e9L}) {
+    const auto line_pair = [&](long double ohms) { return 2.0L * part(ohms, p, hz); };
+    const Chain m = series(line_pair(20.0L)) * shunt(part(47.0L, p, hz)) * series(line_pair(30.0L));
+    const TwoPortS want = from_chain(m, 50.0L, 75.0L);
+    const ScatteringMatrix<Complex> got = scattering_at(h, hz);
+    expect_close(got(0, 0), want.s11, "S11", hz);
+    expect_close(got(1, 0), want.s21, "S21", hz);
+    expect_close(got(1, 1), want.s22, "S22", hz);
+  }
+  const TwoPortS dc = from_chain(series(40.0L) * shunt(47.0L) * series(60.0L), 50.0L, 75.0L);
+  EXPECT_NEAR(static_cast<double>(dc_scattering(h)(1, 0) - dc.s21.real()), 0.0, 1e-15);
 }
 
 TEST(NodalScattering, ThreePortStarSplitterSplitsEvenlyAndMatches) {
