@@ -6,6 +6,7 @@
 
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
+#include "padtool/rf/pad_response.hpp"
 #include "padtool/rf/sweep_summary.hpp"
 
 namespace padtool {
@@ -115,6 +116,50 @@ TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
   const auto at = scattering_at(pad, hz[150]);
   EXPECT_EQ(sweep.at(150, 1, 0), at(1, 0));
   EXPECT_EQ(sweep.at(150, 0, 1), at(0, 1));
+}
+
+std::vector<long double> shown(const FrequencyGrid& grid) {
+  const auto hz = grid_frequencies(grid);
+  std::vector<long double> out;
+  for (const std::size_t i : table_points(grid, hz))
+    out.push_back(hz[i]);
+  return out;
+}
+
+TEST(TablePoints, RoundFrequenciesOfALogarithmicSweepAndItsEnds) {
+  const auto hz = shown({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
+  const std::vector<long double> round{1e6L, 2e6L, 5e6L, 1e7L, 2e7L, 5e7L, 1e8L,
+                                       2e8L, 5e8L, 1e9L, 2e9L, 5e9L, 6e9L};
+  ASSERT_EQ(hz.size(), round.size());
+  for (std::size_t i = 0; i < hz.size(); ++i)  // within half a step of the grid (2.2 %)
+    EXPECT_NEAR(static_cast<double>(hz[i] / round[i]), 1.0, 0.022) << i;
+  // Twelve decades: the powers of ten alone.
+  const auto wide = shown({1.0L, 1e12L, 1201, GridSpacing::kLogarithmic});
+  ASSERT_EQ(wide.size(), 13u);
+  for (std::size_t i = 0; i < wide.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(std::log10(wide[i])), static_cast<double>(i), 1e-9);
+}
+
+TEST(TablePoints, FewPointsAndLinearSweeps) {
+  EXPECT_EQ(shown({1e6L, 6e9L, 2, GridSpacing::kLogarithmic}),
+            (std::vector<long double>{1e6L, 6e9L}));
+  EXPECT_EQ(shown({1e6L, 1e9L, 5, GridSpacing::kLinear}).size(), 5u);
+  const auto linear = shown({0.0L + 1e6L, 1.201e9L, 1201, GridSpacing::kLinear});
+  ASSERT_EQ(linear.size(), kMostTablePoints);
+  EXPECT_NEAR(static_cast<double>(linear[1] - linear[0]), 1e8, 1e-3);
+}
+
+TEST(PadResponse, SummaryStartsFromTheDcFigures) {
+  const RfNetwork pad{3,
+                      {{1, 0, 96.2482611L}, {2, 0, 96.2482611L}, {1, 2, 71.151709L}},
+                      {{1, 0, 50.0L}, {2, 0, 50.0L}},
+                      {1e-9L, 0.08e-12L}};
+  const auto hz = grid_frequencies({1e6L, 6e9L, 101, GridSpacing::kLogarithmic});
+  const PadResponse r = pad_response(pad, hz, {});
+  EXPECT_EQ(r.points.size(), 101u);
+  EXPECT_NEAR(static_cast<double>(r.summary.dc.attenuation_db), 10.0, 1e-5);
+  EXPECT_NEAR(static_cast<double>(r.points.front().attenuation_db), 10.0, 1e-5);
+  EXPECT_EQ(r.summary.flat.size(), 2u);
 }
 
 }  // namespace
