@@ -17,6 +17,7 @@ constexpr UnitSymbol kHenry[] = {
     {"H", 1.0L}, {"mH", 1e-3L}, {"uH", 1e-6L}, {"nH", 1e-9L}, {"pH", 1e-12L}};
 constexpr UnitSymbol kFarad[] = {{"F", 1.0L}, {"nF", 1e-9L}, {"pF", 1e-12L}, {"fF", 1e-15L}};
 constexpr UnitSymbol kHertz[] = {{"Hz", 1.0L}, {"kHz", 1e3L}, {"MHz", 1e6L}, {"GHz", 1e9L}};
+constexpr UnitSymbol kDecibel[] = {{"dB", 1.0L}};
 
 std::span<const UnitSymbol> symbols_of(QuantityKind kind) {
   switch (kind) {
@@ -25,9 +26,11 @@ std::span<const UnitSymbol> symbols_of(QuantityKind kind) {
     case QuantityKind::kCapacitance:
       return kFarad;
     case QuantityKind::kFrequency:
+      return kHertz;
+    case QuantityKind::kDecibels:
       break;
   }
-  return kHertz;
+  return kDecibel;
 }
 
 // The same guard as padtool's other numbers: one run of characters above the blank, no longer

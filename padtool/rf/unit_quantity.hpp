@@ -7,6 +7,7 @@
 //   inductance:  H  mH  uH  nH  pH       "0.5nH" -> 5e-10      "1e-9" -> 1e-9
 //   capacitance: F  nF  pF  fF           "0.05pF" -> 5e-14
 //   frequency:   Hz kHz MHz GHz          "6GHz" -> 6e9         "100" -> 100
+//   level:       dB                      "0.1dB" -> 0.1        "20" -> 20
 
 #include <optional>
 #include <string>
@@ -18,9 +19,9 @@ namespace padtool {
 
 using padcalc::Extended;
 
-enum class QuantityKind { kInductance, kCapacitance, kFrequency };
+enum class QuantityKind { kInductance, kCapacitance, kFrequency, kDecibels };
 
-/// The value in henry, farad or hertz; none when the text is not a number with one of the
+/// The value in henry, farad, hertz or decibels; none when the text is not a number with one of the
 /// kind's units. The sign is kept: ranges are checked by the caller.
 std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind);
 

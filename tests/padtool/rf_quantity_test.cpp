@@ -45,7 +45,8 @@ TEST(UnitQuantity, RefusesWrongUnitsCaseAndSpacing) {
       {"1mhz", K::kFrequency},     {"1mHz", K::kFrequency},  {"1THz", K::kFrequency},
       {"1nF", K::kInductance},     {"1nH", K::kCapacitance}, {"1uF", K::kCapacitance},
       {"1n", K::kInductance},      {"1nh", K::kInductance},  {"1e", K::kFrequency},
-      {"1.2.3GHz", K::kFrequency}, {"1GHz ", K::kFrequency},
+      {"1.2.3GHz", K::kFrequency}, {"1GHz ", K::kFrequency}, {"1db", K::kDecibels},
+      {"1dBm", K::kDecibels},
   };
   for (const auto& [text, kind] : bad)
     EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
