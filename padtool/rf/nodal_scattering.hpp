@@ -137,6 +137,14 @@ class NodalSolver {
 
  private:
   static bool is_zero(Extended x) { return x == 0.0L; }
+
+  // The complex product written out. The library's operator also recovers the infinities of
+  // C99's rules after the fact, a test and a branch on every product; no value here is ever
+  // infinite or NaN, and the elimination is nothing but products.
+  static Extended product(Extended a, Extended b) { return a * b; }
+  static Complex product(const Complex& a, const Complex& b) {
+    return {a.real() * b.real() - a.imag() * b.imag(), a.real() * b.imag() + a.imag() * b.real()};
+  }
   static bool is_zero(const Complex& z) { return z.real() == 0.0 && z.imag() == 0.0; }
 
   void stamp(int p, int q, const Scalar& y) {
@@ -162,10 +170,10 @@ class NodalSolver {
       for (int r = c + 1; r < size_; ++r) {
         if (is_zero(a_[r][c]))
           continue;
-        const Scalar factor = a_[r][c] * inverse_pivot_[c];
+        const Scalar factor = product(a_[r][c], inverse_pivot_[c]);
         a_[r][c] = factor;
         for (int k = c + 1; k < size_; ++k)
-          a_[r][k] -= factor * a_[c][k];
+          a_[r][k] -= product(factor, a_[c][k]);
       }
     }
   }
@@ -185,11 +193,11 @@ class NodalSolver {
       x_[layout_.row[ports_[j].minus]] -= norton;
     for (int c = first; c < size_; ++c)
       for (int r = c + 1; r < size_; ++r)
-        x_[r] -= a_[r][c] * x_[c];
+        x_[r] -= product(a_[r][c], x_[c]);
     for (int c = size_ - 1; c >= first; --c) {
       for (int k = c + 1; k < size_; ++k)
-        x_[c] -= a_[c][k] * x_[k];
-      x_[c] *= inverse_pivot_[c];
+        x_[c] -= product(a_[c][k], x_[k]);
+      x_[c] = product(x_[c], inverse_pivot_[c]);
     }
   }
 

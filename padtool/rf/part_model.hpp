@@ -41,14 +41,19 @@ inline Extended reciprocal(Extended x) {
 }
 
 /// R + jwL, the series arm of the part; zero marks a wire.
-inline Complex series_arm(Extended ohms, const Parasitics& p, Extended omega) {
-  return {static_cast<double>(ohms), static_cast<double>(omega * p.series_henry)};
+inline Complex series_arm(double ohms, double henry, double omega) {
+  return {ohms, omega * henry};
+}
+
+/// Y(f) of the part from its values in double precision; the series arm must not be zero.
+inline Complex part_admittance(double ohms, double henry, double farad, double omega) {
+  return reciprocal(series_arm(ohms, henry, omega)) + Complex(0.0, omega * farad);
 }
 
 /// Y(f) of the part; the series arm must not be zero.
 inline Complex part_admittance(Extended ohms, const Parasitics& p, Extended omega) {
-  return reciprocal(series_arm(ohms, p, omega)) +
-         Complex(0.0, static_cast<double>(omega * p.parallel_farad));
+  return part_admittance(static_cast<double>(ohms), static_cast<double>(p.series_henry),
+                         static_cast<double>(p.parallel_farad), static_cast<double>(omega));
 }
 
 /// Z(f) of the part; the series arm must not be zero.

@@ -35,18 +35,22 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
 }  // namespace
 
 FrequencySolver::FrequencySolver(const RfNetwork& network)
-    : network_(network), solver_(layout_of(network, false), network.ports) {
-  for (std::size_t i = 0; i < network.parts.size(); ++i)
-    if (is_branch(network.parts[i], false, network.parasitics))
-      branches_[branch_count_++] = i;
+    : solver_(layout_of(network, false), network.ports) {
+  const auto henry = static_cast<double>(network.parasitics.series_henry);
+  const auto farad = static_cast<double>(network.parasitics.parallel_farad);
+  for (const RfPart& part : network.parts)
+    if (is_branch(part, false, network.parasitics))
+      branches_[branch_count_++] = {part.from, part.to, static_cast<double>(part.ohms), henry,
+                                    farad};
 }
 
 void FrequencySolver::solve(Extended hz, std::span<Complex> out) {
-  const Extended omega = angular_frequency(hz);
+  const auto omega = static_cast<double>(angular_frequency(hz));
   solver_.begin();
   for (std::size_t b = 0; b < branch_count_; ++b) {
-    const RfPart& part = network_.parts[branches_[b]];
-    solver_.add_branch(part.from, part.to, part_admittance(part.ohms, network_.parasitics, omega));
+    const Branch& part = branches_[b];
+    solver_.add_branch(part.from, part.to,
+                       part_admittance(part.ohms, part.henry, part.farad, omega));
   }
   solver_.scattering(out);
 }

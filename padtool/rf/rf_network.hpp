@@ -39,9 +39,14 @@ class FrequencySolver {
   void solve(Extended hz, std::span<Complex> out);
 
  private:
-  const RfNetwork& network_;
+  // A built part as the sweep uses it, its values in double precision.
+  struct Branch {
+    int from, to;
+    double ohms, henry, farad;
+  };
+
   NodalSolver<Complex> solver_;
-  std::array<std::size_t, kMostParts> branches_{};  // the parts that are branches
+  std::array<Branch, kMostParts> branches_{};
   std::size_t branch_count_ = 0;
 };
 

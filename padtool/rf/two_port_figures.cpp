@@ -15,7 +15,9 @@ constexpr double kSmallestSquared = 1e-30;
 Extended loss_of_squared(double squared) {
   if (!(squared > kSmallestSquared))
     return kSweepReturnLossCeilingDb;
-  return -10.0 * std::log10(squared);
+  // 10 log10 x = (10 / ln 10) ln x, and the natural logarithm costs less than the decimal one.
+  constexpr double kTenOverLnTen = 4.3429448190325182765;
+  return -kTenOverLnTen * std::log(squared);
 }
 
 std::optional<Extended> vswr_of(double squared) {
