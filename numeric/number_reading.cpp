@@ -17,68 +17,95 @@ bool is_digit(char c) {
   return c >= '0' && c <= '9';
 }
 
-}  // namespace
+// A run read from left to right; past its end every character is '\0'.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view run) : run_(run) {}
+  char peek() const { return i_ < run_.size() ? run_[i_] : '\0'; }
+  char take() { return run_[i_++]; }
+  bool done() const { return i_ == run_.size(); }
+  bool take_sign() {  // true for a minus sign
+    if (peek() != '+' && peek() != '-')
+      return false;
+    return take() == '-';
+  }
 
-std::optional<Extended> parse_number(std::string_view run) {
-  run = run.substr(0, std::min(run.size(), kMaxNumberRun));
-  std::size_t i = 0;
-  const auto at = [&](std::size_t k) { return k < run.size() ? run[k] : '\0'; };
+ private:
+  std::string_view run_;
+  std::size_t i_ = 0;
+};
 
-  bool negative = false;
-  if (at(i) == '+' || at(i) == '-')
-    negative = run[i++] == '-';
-
-  // Mantissa digits without the point; the point only shifts the decimal exponent.
-  std::string mantissa;
+// The mantissa's digits without the point; the point only shifts the decimal exponent.
+struct Mantissa {
+  std::string digits;
   int fraction_digits = 0;
   bool point = false;
-  for (; is_digit(at(i)); ++i)
-    mantissa.push_back(run[i]);
-  if (at(i) == '.') {
-    point = true;
-    for (++i; is_digit(at(i)); ++i, ++fraction_digits)
-      mantissa.push_back(run[i]);
-  }
-  if (mantissa.empty() && !point)
-    return std::nullopt;  // sign alone, "e5", empty run
+};
 
+Mantissa read_mantissa(Cursor& in) {
+  Mantissa m;
+  while (is_digit(in.peek()))
+    m.digits.push_back(in.take());
+  if (in.peek() == '.') {
+    m.point = true;
+    in.take();
+    for (; is_digit(in.peek()); ++m.fraction_digits)
+      m.digits.push_back(in.take());
+  }
+  return m;
+}
+
+// The exponent after E or e, 0 when there is none; nullopt when it has no digit or lies beyond
+// the accepted magnitude.
+std::optional<int> read_exponent(Cursor& in) {
+  if (in.peek() != 'E' && in.peek() != 'e')
+    return 0;
+  in.take();
+  const bool negative = in.take_sign();
+  if (!is_digit(in.peek()))
+    return std::nullopt;
   int exponent = 0;
-  if (at(i) == 'E' || at(i) == 'e') {
-    ++i;
-    bool exponent_negative = false;
-    if (at(i) == '+' || at(i) == '-')
-      exponent_negative = run[i++] == '-';
-    if (!is_digit(at(i)))
-      return std::nullopt;
-    for (; is_digit(at(i)); ++i)
-      exponent = std::min(exponent * 10 + (run[i] - '0'), kExponentCap);
-    if (exponent > kMaxExponent)
-      return std::nullopt;
-    if (exponent_negative)
-      exponent = -exponent;
-  }
-  if (i != run.size())
-    return std::nullopt;  // anything else in the run: comma, letter, 2nd point
+  while (is_digit(in.peek()))
+    exponent = std::min(exponent * 10 + (in.take() - '0'), kExponentCap);
+  if (exponent > kMaxExponent)
+    return std::nullopt;
+  return negative ? -exponent : exponent;
+}
 
-  // A lone point (with or without sign and exponent) reads as 0.
-  if (mantissa.empty())
-    mantissa.push_back('0');
-
-  // Hand the C library an integer mantissa and an exponent only: no decimal point, so the
-  // conversion does not depend on the locale's decimal separator.
+// Hands the C library an integer mantissa and an exponent only: no decimal point, so the
+// conversion does not depend on the locale's decimal separator.
+std::optional<Extended> convert(bool negative, const std::string& digits, int exponent) {
   std::string text;
-  text.reserve(mantissa.size() + 8);
+  text.reserve(digits.size() + 8);
   if (negative)
     text.push_back('-');
-  text += mantissa;
+  text += digits;
   text.push_back('e');
-  text += std::to_string(exponent - fraction_digits);
+  text += std::to_string(exponent);
 
   errno = 0;
   const Extended value = std::strtold(text.c_str(), nullptr);
   if (errno == ERANGE && std::isinf(value))
     return std::nullopt;  // beyond the extended range
   return value;           // an underflow reads as the tiny value or 0, which is a valid number
+}
+
+}  // namespace
+
+std::optional<Extended> parse_number(std::string_view run) {
+  Cursor in(run.substr(0, std::min(run.size(), kMaxNumberRun)));
+  const bool negative = in.take_sign();
+  Mantissa mantissa = read_mantissa(in);
+  if (mantissa.digits.empty() && !mantissa.point)
+    return std::nullopt;  // sign alone, "e5", empty run
+  const std::optional<int> exponent = read_exponent(in);
+  if (!exponent || !in.done())
+    return std::nullopt;  // a bad exponent, or anything else in the run: comma, letter, 2nd point
+
+  // A lone point (with or without sign and exponent) reads as 0.
+  if (mantissa.digits.empty())
+    mantissa.digits.push_back('0');
+  return convert(negative, mantissa.digits, *exponent - mantissa.fraction_digits);
 }
 
 }  // namespace padcalc

@@ -13,6 +13,9 @@ namespace padcalc {
 
 std::unique_ptr<CursesDevice> CursesDevice::open(std::string& error) {
   std::unique_ptr<CursesDevice> device(new CursesDevice());
+  termios shell_modes{};
+  if (tcgetattr(STDIN_FILENO, &shell_modes) == 0)
+    device->suspend_key_ = suspend_key(shell_modes);
   device->screen_ = CursesScreen::open(stdout, stdin, nullptr, error);
   if (device->screen_ == nullptr)
     return nullptr;
@@ -67,6 +70,10 @@ void CursesDevice::take_signals() {
       screen_->resize_to_terminal();
     else if (*signal == SIGINT)
       queue({kBreakKey});
+    else if (*signal == SIGTSTP)
+      suspend(StopScope::kProcess);
+    else if (*signal == SIGCONT)
+      screen_->resume();
     else
       throw TerminalSignal{*signal};
   }
@@ -87,13 +94,27 @@ void CursesDevice::read_keys() {
 }
 
 // The break key does not wait its turn behind the type-ahead: the keys typed before it are
-// dropped, as the break drops every pending key anyway.
+// dropped, as the break drops every pending key anyway. The suspend key acts at once, as the
+// terminal's own would, and the keys around it stay in the type-ahead.
 void CursesDevice::queue(const std::vector<int>& keys) {
   for (int key : keys) {
+    if (key == suspend_key_) {
+      suspend(StopScope::kProcessGroup);
+      continue;
+    }
     if (key == kBreakKey)
       keys_.clear();
     keys_.push_back(key);
   }
+}
+
+// The screen shown is always the last frame presented, so the repaint brings back exactly what
+// was there, a value half typed included.
+void CursesDevice::suspend(StopScope scope) {
+  screen_->suspend();
+  stop_as_a_job(scope);
+  signals_.drop(SIGCONT);  // the continue that ended this stop: the resume below answers it
+  screen_->resume();
 }
 
 int CursesDevice::finish(const ScreenBuffer& screen, int status) {

@@ -4,6 +4,11 @@
 // taken while waiting: SIGINT is the break key, SIGWINCH repaints at the new size, SIGTERM,
 // SIGHUP and SIGQUIT end the run (status 128 + signal) with the terminal restored. Should the
 // program crash, a handler gives the terminal back before the crash ends it (CrashRestore).
+//
+// Job control: the shell's suspend key (Ctrl-Z) or a SIGTSTP gives the terminal back and stops
+// the program; once continued it takes the terminal again and repaints the whole screen, with
+// the type-ahead kept. A SIGCONT after a stop the program could not see coming (SIGSTOP)
+// repaints too.
 
 #include <deque>
 #include <memory>
@@ -12,6 +17,7 @@
 
 #include "terminal/crash_restore.hpp"
 #include "terminal/curses_screen.hpp"
+#include "terminal/job_control.hpp"
 #include "terminal/key_decoder.hpp"
 #include "terminal/signal_watch.hpp"
 #include "terminal/stderr_hold.hpp"
@@ -40,6 +46,7 @@ class CursesDevice final : public TerminalDevice {
   void take_signals();
   void read_keys();
   void queue(const std::vector<int>& keys);
+  void suspend(StopScope scope);
 
   // Declared in the order of set-up; torn down in reverse: the screen is restored before the
   // held error output is written and before the signals get their old actions back.
@@ -48,7 +55,8 @@ class CursesDevice final : public TerminalDevice {
   std::unique_ptr<CursesScreen> screen_;
   std::optional<CrashRestore> crash_restore_;  // armed while the screen is up
   KeyDecoder decoder_;
-  std::deque<int> keys_;  // decoded and not yet read: the type-ahead
+  std::optional<int> suspend_key_;  // the shell's suspend character, as the decoder delivers it
+  std::deque<int> keys_;            // decoded and not yet read: the type-ahead
 };
 
 }  // namespace padcalc

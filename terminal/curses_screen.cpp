@@ -11,8 +11,11 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "terminal/cp437.hpp"
+#include "terminal/word_wrap.hpp"
 
 namespace padcalc {
 
@@ -190,9 +193,13 @@ void CursesScreen::draw(const ScreenBuffer& frame) {
   curs_set(1);
 }
 
+// From the top left, in as many rows as the width needs and the height allows.
 void CursesScreen::show_size_request() {
   werase(stdscr);
-  mvwaddnstr(stdscr, 0, 0, kSizeRequest, COLS);
+  const std::vector<std::string> lines = wrap_words(kSizeRequest, COLS);
+  const int shown = std::min(LINES, static_cast<int>(lines.size()));
+  for (int row = 0; row < shown; ++row)
+    mvwaddnstr(stdscr, row, 0, lines[static_cast<std::size_t>(row)].c_str(), COLS);
   curs_set(0);
   terminal_has_last_ = false;
 }
@@ -202,8 +209,13 @@ void CursesScreen::resize(int rows, int columns) {
     return;
   set_term(session_);
   resizeterm(rows, columns);
+  repaint();
+}
+
+// Every cell is sent again: what the terminal shows can no longer be trusted.
+void CursesScreen::repaint() {
   werase(stdscr);
-  clearok(curscr, TRUE);  // what a resized terminal shows can no longer be trusted
+  clearok(curscr, TRUE);
   terminal_has_last_ = false;
   if (have_last_)
     present(last_);
@@ -222,6 +234,26 @@ void CursesScreen::bell() {
     return;
   set_term(session_);
   beep();
+}
+
+void CursesScreen::suspend() {
+  if (session_ == nullptr)
+    return;
+  set_term(session_);
+  endwin();  // the terminal as restore() leaves it; the next refresh takes it back
+  std::fflush(out_);
+}
+
+// The first refresh after endwin() puts the program's modes and screen back; the size may have
+// changed while the program was stopped.
+void CursesScreen::resume() {
+  if (session_ == nullptr)
+    return;
+  set_term(session_);
+  winsize size{};
+  if (ioctl(fileno(out_), TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0)
+    resizeterm(size.ws_row, size.ws_col);
+  repaint();
 }
 
 void CursesScreen::restore() {

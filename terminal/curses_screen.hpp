@@ -21,7 +21,8 @@ namespace padcalc {
 
 class CursesScreen {
  public:
-  /// Shown instead of the screen while the terminal is too small for it.
+  /// Shown instead of the screen while the terminal is too small for it, wrapped to the
+  /// terminal's width.
   static constexpr const char* kSizeRequest =
       "Please make the terminal at least 80 columns wide and 25 rows high.";
 
@@ -45,6 +46,14 @@ class CursesScreen {
 
   void bell();
 
+  /// Lends the terminal to the shell while the program is stopped: the shell's modes, the
+  /// cursor shown, the shell's screen, as restore() leaves them, with the session kept for
+  /// resume().
+  void suspend();
+  /// Takes the terminal again after suspend(), or after the process was stopped and continued
+  /// without one, and repaints the whole last frame at the terminal's present size.
+  void resume();
+
   /// Gives the terminal back as it was before open(): modes, cursor, colours and the screen
   /// that was there. Later calls do nothing.
   void restore();
@@ -65,6 +74,7 @@ class CursesScreen {
   bool fits() const;
   void draw(const ScreenBuffer& frame);
   void show_size_request();
+  void repaint();
 
   ::screen* session_;
   std::FILE* out_;

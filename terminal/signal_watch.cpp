@@ -62,4 +62,15 @@ std::optional<int> SignalWatch::take() {
   }
 }
 
+// The signal is blocked and so stays pending until taken; sigtimedwait takes it from the same
+// queue the descriptor reads, without waiting, and leaves every other signal where it is.
+void SignalWatch::drop(int signal) {
+  sigset_t just_this;
+  sigemptyset(&just_this);
+  sigaddset(&just_this, signal);
+  const timespec no_wait{};
+  while (sigtimedwait(&just_this, nullptr, &no_wait) < 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace padcalc

@@ -2,11 +2,15 @@
 // break key and the end of scripted input.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 #include "console/windows.hpp"
+#include "support/screen_texts.hpp"
 #include "support/scripted_device.hpp"
+#include "tests/screen/recording_device.hpp"
 
 namespace padcalc {
 namespace {
@@ -86,6 +90,58 @@ TEST(LineInput, EchoAndEnterInTheOneLinePromptWindow) {
   EXPECT_EQ(row_text(console2.screen(), 25), std::string(80, ' ')) << "Enter scrolled the line";
   EXPECT_EQ(console2.where_x(), 1);
 }
+
+// Backspace and Escape erase only what was typed: on an empty line they leave the cursor behind
+// the prompt and the prompt as it was, at every key wait, however many there are.
+struct ErasingCase {
+  const char* keys;
+  const char* shown;  // behind the prompt afterwards
+};
+
+void PrintTo(const ErasingCase& c, std::ostream* os) {
+  *os << '"';
+  for (const char* key = c.keys; *key != '\0'; ++key) {
+    if (*key == '\b')
+      *os << "\\b";
+    else if (*key == '\x1b')
+      *os << "\\x1b";
+    else
+      *os << *key;
+  }
+  *os << '"';
+}
+
+class ErasingKeys : public ::testing::TestWithParam<ErasingCase> {};
+
+TEST_P(ErasingKeys, NeverReachIntoThePrompt) {
+  constexpr std::string_view kPrompt = " Prompt ....  ";
+  const int typing_column = static_cast<int>(kPrompt.size()) + 1;
+  const std::string keys = GetParam().keys;
+  testing::RecordingDevice device(keys);
+  Console console(device);
+  W25(console);
+  console.write(kPrompt);
+  EXPECT_THROW(console.read_real(), ProgramEnd);  // the script ends before Enter
+
+  for (std::size_t i = 0; i <= keys.size(); ++i) {
+    const ScreenBuffer& wait = device.frame(i);
+    EXPECT_EQ(row_text(wait, 25).substr(0, kPrompt.size()), kPrompt) << "key wait " << i;
+    EXPECT_GE(wait.cursor_column(), typing_column) << "key wait " << i;
+  }
+  const std::string shown = GetParam().shown;
+  EXPECT_EQ(row_text(console.screen(), 25),
+            testing::texts::padded_row(std::string(kPrompt) + shown));
+  EXPECT_EQ(console.where_x(), typing_column + static_cast<int>(shown.size()));
+  EXPECT_EQ(console.where_y(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ErasingKeys,
+                         ::testing::Values(ErasingCase{"\b", ""}, ErasingCase{"\b\b\b\b", ""},
+                                           ErasingCase{"\x1b", ""}, ErasingCase{"12\b\b\b\b", ""},
+                                           ErasingCase{"1\b\b2\b\b\b", ""},
+                                           ErasingCase{"12\x1b\b\b", ""},
+                                           ErasingCase{"12\b\b\b3", "3"},
+                                           ErasingCase{"\b\b45\b", "4"}));
 
 TEST(LineInput, ALineHoldsAtMost126Characters) {
   ScriptedDevice device(std::string(130, '1'));

@@ -7,14 +7,18 @@
 #include "control/program.hpp"
 #include "numeric/number_echo.hpp"
 #include "support/program_session.hpp"
+#include "support/screen_texts.hpp"
 #include "support/scripted_device.hpp"
+#include "tests/screen/expected_screen.hpp"
+#include "tests/screen/recording_device.hpp"
 
 namespace padcalc {
 namespace {
 
 using testing::row_text;
-using testing::row_trimmed;
+using testing::ScreenRowsMatch;
 using testing::ScriptedDevice;
+namespace texts = testing::texts;
 
 using Session = testing::ProgramSession;
 
@@ -37,32 +41,57 @@ TEST(MainLoop, QuitLeavesABlankLightGreyScreenFromBothPlaces) {
   }
 }
 
+// Every key wait from `first` to the last one of `device` shows the screen of key wait `first`,
+// the cursor in the same place.
+void expect_unchanged_from(const testing::RecordingDevice& device, std::size_t first) {
+  const ScreenBuffer& shown = device.frame(first);
+  for (std::size_t i = first + 1; i < device.frame_count(); ++i) {
+    const ScreenBuffer& wait = device.frame(i);
+    EXPECT_TRUE(ScreenRowsMatch(shown, wait)) << "key wait " << i;
+    EXPECT_EQ(wait.cursor_column(), shown.cursor_column()) << "key wait " << i;
+    EXPECT_EQ(wait.cursor_row(), shown.cursor_row()) << "key wait " << i;
+  }
+}
+
+// The ignored keys are followed by Q, which ends the program (every key read, the screen reset)
+// only if none of them has left the key wait it was read at.
 TEST(MainLoop, TheIntroductionWaitsForEOrQOnly) {
-  Session s(
+  testing::RecordingDevice device(
       "x \r\x1b"
-      "1A");
-  EXPECT_EQ(s.device.waits(), 7) << "six ignored keys, then the end of the script";
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+      "1AQ");
+  Program program(device);
+  EXPECT_EQ(program.run(), 0);
+  EXPECT_TRUE(screen_is_reset(program.console().screen()));
+  EXPECT_EQ(device.pending(), 0u);
+  // Every key was read at the introduction page, which none of them changed.
+  const ScreenBuffer& page = device.frame(0);
+  EXPECT_EQ(row_text(page, 25), texts::padded_row(texts::kIntroductionPrompt));
+  EXPECT_EQ(page.cursor_column(), 46);
+  EXPECT_EQ(page.cursor_row(), 25);
+  expect_unchanged_from(device, 0);
 }
 
 TEST(MainLoop, IgnoredKeysInTheMainLoopStartNoPass) {
-  Session reference("E50 600 20\r");
-  Session s("E50 600 20\rxZ\r\x1b ~\x7f");
-  EXPECT_EQ(s.device.waits(), reference.device.waits() + 7);
-  for (int row = 1; row <= 25; ++row) {
-    EXPECT_EQ(row_text(s.device.last_frame(), row), row_text(reference.device.last_frame(), row));
-  }
+  const std::string start = "E50 600 20\r";
+  testing::RecordingDevice device(start + "xZ\r\x1b ~\x7fQ");
+  Program program(device);
+  EXPECT_EQ(program.run(), 0);
+  EXPECT_TRUE(screen_is_reset(program.console().screen()));
+  EXPECT_EQ(device.pending(), 0u);
+  // Every key after the start values was read at the command key wait, which none of them
+  // changed.
+  const ScreenBuffer& command_wait = device.frame(start.size());
+  EXPECT_EQ(row_text(command_wait, 25), texts::padded_row(texts::kHelpLines[2]));
+  EXPECT_EQ(command_wait.cursor_column(), 73);
+  EXPECT_EQ(command_wait.cursor_row(), 25);
+  expect_unchanged_from(device, start.size());
 }
 
 TEST(MainLoop, HelpLinesAndAttenuationAfterEveryPass) {
   Session s("E50 600 20\r4");
   const ScreenBuffer& frame = s.device.last_frame();
-  EXPECT_EQ(row_trimmed(frame, 23),
-            " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.");
-  EXPECT_EQ(row_trimmed(frame, 24),
-            " Vary decibels with keys 9,0       G(et resistor values for minimum loss pad).");
-  EXPECT_EQ(row_text(frame, 25).substr(0, 72),
-            " Hit keys S,L,D to change start data.    I(ntroduction),    Q(uit) ...  ");
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(row_text(frame, 23 + i), texts::padded_row(texts::kHelpLines[i])) << "row " << 23 + i;
   EXPECT_EQ(frame.cursor_column(), 73);
   EXPECT_EQ(frame.cursor_row(), 25);
   EXPECT_EQ(s.shown_db(), "   20.000");
@@ -110,10 +139,9 @@ TEST(MainLoop, AStepUpAndDownKeepsTheExtendedStep) {
 
 TEST(MainLoop, KeyIGoesBackToTheIntroductionAndAsksAllStartValuesAgain) {
   Session s("E50 600 20\rIx");
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 25), " E(nter data now)  or  Q(uit program) ....");
+  EXPECT_EQ(row_text(s.device.last_frame(), 25), texts::padded_row(texts::kIntroductionPrompt));
   Session again("E50 600 20\rIE");
-  EXPECT_EQ(row_trimmed(again.device.last_frame(), 25),
-            " Enter internal resistance of source or generator, ohms ....");
+  EXPECT_EQ(row_text(again.device.last_frame(), 25), texts::padded_row(texts::kSourcePrompt));
   Session second("E50 600 20\rIE75 300 6\r");
   EXPECT_EQ(second.shown_db(), "    6.000");
   EXPECT_EQ(static_cast<Extended>(second.program.state().RS), 75);
@@ -179,8 +207,7 @@ class KeyG : public ::testing::TestWithParam<MinimumLossCase> {};
 TEST_P(KeyG, DesignsTheMinimumLossPadWithItsNote) {
   Session s(GetParam().keys);
   EXPECT_EQ(s.shown_db(), GetParam().shown) << GetParam().keys;
-  EXPECT_EQ(row_trimmed(s.device.last_frame(), 22),
-            " Above values apply to the minimum loss matching pad between source and load.");
+  EXPECT_EQ(row_text(s.device.last_frame(), 22), texts::padded_row(texts::kMinimumLossNote));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,8 +9,8 @@
 namespace padcalc::testing {
 namespace {
 
-constexpr const char* kMinimumLossNote =
-    " Above values apply to the minimum loss matching pad between source and load.";
+using texts::as_utf8;
+using texts::kMinimumLossNote;
 
 class CommandKeys : public E2eSession {
  protected:
@@ -56,7 +56,7 @@ TEST_F(CommandKeys, MinimumLossPadShowsItsNoteUntilTheNextKey) {
   PtySession& s = session();
   type_until_command_wait("G", kMinimumLossNote);
   expect_fields(s, {
-                       {1, 22, kMinimumLossNote, kYellow, kBlue},
+                       {1, 22, as_utf8(kMinimumLossNote), kYellow, kBlue},
                        {31, 4, "   16.626", kWhite, kRed},  // the minimum loss of 50 and 600 ohms
                        {66, 20, " 16.626", kYellow, kBlue},
                        // The T series resistor on the low side vanishes: a rounding residue
@@ -81,9 +81,9 @@ TEST_F(CommandKeys, IntroductionAgainThenASecondDesign) {
   type_until_introduction("I");
   expect_fields(s, {
                        {1, 1, " ", kWhite, kRed},
-                       {21, 3, "RESISTIVE MATCHING-PADS & ATTENUATORS", kYellow, kBlack},
-                       {1, 5, "For given source and load resistances", kLightCyan, kBlack},
-                       {1, 25, kIntroductionPrompt, kYellow, kRed},
+                       {1, 3, as_utf8(texts::kIntroductionRows[1]), kYellow, kBlack},
+                       {1, 5, as_utf8(texts::kIntroductionRows[3]), kLightCyan, kBlack},
+                       {1, 25, as_utf8(texts::kIntroductionPrompt), kYellow, kRed},
                    });
   EXPECT_NE(s.row_text(1).find("padcalc"), std::string::npos);
   EXPECT_EQ(s.row_text(24), "");
@@ -92,7 +92,7 @@ TEST_F(CommandKeys, IntroductionAgainThenASecondDesign) {
 
   // The working screen is drawn afresh: no value of the first design is left, it is the screen
   // of a session that has just started.
-  type_until_prompt("e", " Enter internal resistance of source or generator, ohms ....   ");
+  type_until_prompt("e", texts::kSourcePrompt);
   for (int row = 2; row <= 4; ++row)
     expect_field(s, {31, row, "         ", kWhite, kRed});
   expect_same_as_headless("E");

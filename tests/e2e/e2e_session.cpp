@@ -64,7 +64,7 @@ void E2eSession::start(const PtySession::Options& options) {
   session_.emplace(PADCALC, options);
   typed_.clear();
   ASSERT_TRUE(session_->wait_until([&] {
-    return session_->row_text(25).starts_with(kIntroductionPrompt) &&
+    return session_->row_text(25) == texts::shown(texts::kIntroductionPrompt) &&
            session_->cursor_row() == 25 && session_->cursor_column() == 46;
   })) << session_->screen_text();
 }
@@ -92,8 +92,8 @@ void E2eSession::type_until_command_wait(std::string_view keys, std::string_view
   // the new text on the screen, the whole frame has arrived.
   ASSERT_TRUE(session_->wait_until([&] {
     return session_->screen_text().find(shows) != std::string::npos &&
-           session_->row_text(25) == kHelpLine3 && session_->cursor_row() == 25 &&
-           session_->cursor_column() == kCommandCursorColumn;
+           session_->row_text(25) == texts::shown(texts::kHelpLines[2]) &&
+           session_->cursor_row() == 25 && session_->cursor_column() == kCommandCursorColumn;
   })) << "waiting for \""
       << shows << "\" after \"" << keys << "\"\n"
       << session_->screen_text();
@@ -102,7 +102,7 @@ void E2eSession::type_until_command_wait(std::string_view keys, std::string_view
 void E2eSession::type_until_introduction(std::string_view keys) {
   type(keys);
   ASSERT_TRUE(session_->wait_until([&] {
-    return session_->row_text(25).starts_with(kIntroductionPrompt) &&
+    return session_->row_text(25) == texts::shown(texts::kIntroductionPrompt) &&
            session_->cursor_row() == 25 && session_->cursor_column() == 46;
   })) << session_->screen_text();
 }

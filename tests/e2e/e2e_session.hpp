@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "pty_harness.hpp"
+#include "support/screen_texts.hpp"
 
 namespace padcalc::testing {
 
@@ -27,13 +28,8 @@ enum ConsoleColour {
   kWhite = 15,
 };
 
-inline constexpr const char* kIntroductionPrompt = " E(nter data now)  or  Q(uit program) ....";
-inline constexpr const char* kHelpLine1 =
-    " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.";
-inline constexpr const char* kHelpLine2 =
-    " Vary decibels with keys 9,0       G(et resistor values for minimum loss pad).";
-inline constexpr const char* kHelpLine3 =
-    " Hit keys S,L,D to change start data.    I(ntroduction),    Q(uit) ...";
+// The screen's fixed texts are those of support/screen_texts.hpp (namespace texts); a terminal
+// shows them as texts::as_utf8() gives them, and reads a row without its trailing blanks.
 inline constexpr const char* kHalfBlock = "\u258C";
 /// Where the cursor waits for a command key: behind the third help line.
 inline constexpr int kCommandCursorColumn = 73;

@@ -3,6 +3,7 @@
 // network keeps its values, and the power shares follow.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e_session.hpp"
@@ -13,7 +14,7 @@ namespace {
 struct Replacement {
   const char* name;
   const char* key;
-  const char* prompt;
+  std::string_view prompt;
   const char* value;
   const char* decibels;        // the input panel's attenuation afterwards
   std::vector<Field> results;  // resistor values and shares afterwards
@@ -59,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Replacement{"t_r3_33",
                     "3",
-                    " Enter T resistor R3, ohms ....  ",
+                    texts::kR3Prompt,
                     "33",
                     "   10.287",
                     {
@@ -75,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         Replacement{"pi_rc_68",
                     "c",  // lower case acts as C
-                    " Enter Pi resistor Rc, ohms ....  ",
+                    texts::kRcPrompt,
                     "68",
                     "    9.798",
                     {

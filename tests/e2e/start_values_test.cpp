@@ -6,10 +6,7 @@
 namespace padcalc::testing {
 namespace {
 
-constexpr const char* kSourcePrompt =
-    " Enter internal resistance of source or generator, ohms ....   ";
-constexpr const char* kLoadPrompt = " Enter the load or terminating resistance, ohms ....   ";
-constexpr const char* kDecibelPrompt = " Enter required attenuation, decibels ....   ";
+using texts::as_utf8;
 
 class StartValues : public E2eSession {
  protected:
@@ -19,19 +16,19 @@ class StartValues : public E2eSession {
     const PtySession& s = session();
     expect_fields(s, {
                          // Input panel: labels in light green, values in white, on red.
-                         {1, 2, " S. Source resistance, ohms ..", kLightGreen, kRed},
+                         {1, 2, as_utf8(texts::shown(texts::kPanelLabels[0])), kLightGreen, kRed},
                          {31, 2, "     50.0", kWhite, kRed},
-                         {1, 3, " L. Load resistance, ohms ....", kLightGreen, kRed},
+                         {1, 3, as_utf8(texts::shown(texts::kPanelLabels[1])), kLightGreen, kRed},
                          {31, 3, "    600.0", kWhite, kRed},
-                         {1, 4, " D. Decibels attenuation .....", kLightGreen, kRed},
+                         {1, 4, as_utf8(texts::shown(texts::kPanelLabels[2])), kLightGreen, kRed},
                          {31, 4, "   20.000", kWhite, kRed},
                          // Message panel, its footnote in the colour of the percentages.
-                         {42, 1, "  After each change both T and Pi pads", kLightCyan, kBlue},
-                         {42, 5, "  * Percent of attenuator input power.", kLightMagenta, kBlue},
+                         {42, 1, as_utf8(texts::kMessagePanel[0]), kLightCyan, kBlue},
+                         {42, 5, as_utf8(texts::kMessagePanel[4]), kLightMagenta, kBlue},
                          // Schematic in light cyan, with the half-block wires.
-                         {16, 7, "T-MATCHING PAD", kLightCyan, kBlue},
-                         {8, 10, "o---$$$$$$----*----$$$$$$---o", kLightCyan, kBlue},
-                         {22, 11, kHalfBlock, kLightCyan, kBlue},
+                         {1, 7, as_utf8(texts::kSchematic[1]), kLightCyan, kBlue},
+                         {1, 10, as_utf8(texts::kSchematic[4]), kLightCyan, kBlue},
+                         {1, 11, as_utf8(texts::kSchematic[5]), kLightCyan, kBlue},
                          {50, 16, kHalfBlock, kLightCyan, kBlue},
                          // Resistor values in yellow, each in its gap of the drawing.
                          {6, 9, "       16.02", kYellow, kBlue},
@@ -51,9 +48,9 @@ class StartValues : public E2eSession {
                          {52, 16, "96%  ", kLightMagenta, kBlue},
                          {69, 16, " 0%  ", kLightMagenta, kBlue},
                          // Help lines.
-                         {1, 23, kHelpLine1, kBlack, kLightGrey},
-                         {1, 24, kHelpLine2, kBlack, kLightGrey},
-                         {1, 25, kHelpLine3, kYellow, kRed},
+                         {1, 23, as_utf8(texts::kHelpLines[0]), kBlack, kLightGrey},
+                         {1, 24, as_utf8(texts::kHelpLines[1]), kBlack, kLightGrey},
+                         {1, 25, as_utf8(texts::kHelpLines[2]), kYellow, kRed},
                      });
     expect_background(s, 6, 22, kBlue);
     expect_background(s, 23, 24, kLightGrey);
@@ -69,15 +66,13 @@ class StartValues : public E2eSession {
 TEST_F(StartValues, OnePerLineWithEachPromptHintAndEcho) {
   start();
   PtySession& s = session();
-  type_until_prompt("E", kSourcePrompt);
-  expect_fields(
-      s, {
-             {1, 24, " The source is at the left end of the network.  Minimum value is 1 ohm.",
-              kBlack, kLightGrey},
-             {1, 25, kSourcePrompt, kYellow, kRed},
-             {31, 2, "         ", kWhite, kRed},  // nothing entered yet
-             {8, 10, "o---$$$$$$----*----$$$$$$---o", kLightCyan, kBlue},
-         });
+  type_until_prompt("E", texts::kSourcePrompt);
+  expect_fields(s, {
+                       {1, 24, as_utf8(texts::kSourceHint), kBlack, kLightGrey},
+                       {1, 25, as_utf8(texts::kSourcePrompt), kYellow, kRed},
+                       {31, 2, "         ", kWhite, kRed},  // nothing entered yet
+                       {1, 10, as_utf8(texts::kSchematic[4]), kLightCyan, kBlue},
+                   });
   EXPECT_EQ(s.row_text(23), "");
   expect_background(s, 23, 24, kLightGrey);
   // Typed characters echo behind the prompt.
@@ -85,18 +80,15 @@ TEST_F(StartValues, OnePerLineWithEachPromptHintAndEcho) {
   ASSERT_TRUE(s.wait_until([&] { return s.cursor_column() == 66; }));
   expect_field(s, {64, 25, "50", kYellow, kRed});
 
-  type_until_prompt("\r", kLoadPrompt);
-  expect_fields(
-      s, {
-             {31, 2, "     50.0", kWhite, kRed},
-             {1, 24, " The load is at the right end of the network.  Minimum value is 1 ohm.",
-              kBlack, kLightGrey},
-         });
-  type_until_prompt("600\r", kDecibelPrompt);
+  type_until_prompt("\r", texts::kLoadPrompt);
+  expect_fields(s, {
+                       {31, 2, "     50.0", kWhite, kRed},
+                       {1, 24, as_utf8(texts::kLoadHint), kBlack, kLightGrey},
+                   });
+  type_until_prompt("600\r", texts::kAttenuationPrompt);
   expect_fields(s, {
                        {31, 3, "    600.0", kWhite, kRed},
-                       {1, 24, " Min accepted = 0.001 dB.           Max accepted = 80 dB", kBlack,
-                        kLightGrey},
+                       {1, 24, as_utf8(texts::kAttenuationHint), kBlack, kLightGrey},
                    });
   type_until_command_wait("20\r", "20.000");
   expect_first_design();

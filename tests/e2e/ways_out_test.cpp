@@ -14,7 +14,7 @@ namespace {
 struct Ending {
   const char* name;
   const char* keys_before;  // typed after the introduction page appeared
-  const char* ready;        // then row 25 ends with this,
+  std::string ready;        // then row 25 reads this,
   int cursor_column;        // with the cursor here
   const char* last_key;
   int status;
@@ -28,7 +28,7 @@ class WaysOut : public E2eSession, public ::testing::WithParamInterface<Ending> 
     PtySession& s = session();
     type(ending.keys_before);
     ASSERT_TRUE(s.wait_until([&] {
-      return s.row_text(25).ends_with(ending.ready) && s.cursor_row() == 25 &&
+      return s.row_text(25) == ending.ready && s.cursor_row() == 25 &&
              s.cursor_column() == ending.cursor_column;
     })) << s.screen_text();
   }
@@ -74,13 +74,19 @@ TEST_P(WaysOut, ScreenLeftBehind) {
   EXPECT_TRUE(s.cursor_visible());
 }
 
+// Row 25 as the terminal shows it at each place: the introduction's prompt, the third help line,
+// and the prompt for R2 with 57 typed behind it.
+const std::string kIntroductionWait(texts::shown(texts::kIntroductionPrompt));
+const std::string kCommandWait(texts::shown(texts::kHelpLines[2]));
+const std::string kTypingR2 = std::string(texts::kR2Prompt) + "57";
+
 INSTANTIATE_TEST_SUITE_P(
     Endings, WaysOut,
     ::testing::Values(
-        Ending{"quit_at_introduction", "", "Q(uit program) ....", 46, "q", 0, false},
-        Ending{"quit_at_command_wait", "E50 600 20\r", "Q(uit) ...", 73, "Q", 0, false},
-        Ending{"break_at_command_wait", "E50 600 20\r", "Q(uit) ...", 73, "\x03", 255, true},
-        Ending{"break_while_typing", "E50 600 20\r257", "ohms ....  57", 36, "\x03", 255, true}),
+        Ending{"quit_at_introduction", "", kIntroductionWait, 46, "q", 0, false},
+        Ending{"quit_at_command_wait", "E50 600 20\r", kCommandWait, 73, "Q", 0, false},
+        Ending{"break_at_command_wait", "E50 600 20\r", kCommandWait, 73, "\x03", 255, true},
+        Ending{"break_while_typing", "E50 600 20\r257", kTypingR2, 36, "\x03", 255, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,12 +7,13 @@
 
 #include "console/colours.hpp"
 #include "console/console.hpp"
-#include "state/design_state.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
+#include "state/design_state.hpp"
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
 #include "tests/screen/recording_device.hpp"
+#include "tests/support/screen_texts.hpp"
 
 namespace padcalc {
 namespace {
@@ -20,6 +21,14 @@ namespace {
 using testing::ExpectedScreen;
 using testing::ScreenRowsMatch;
 using testing::text_at;
+
+namespace texts = testing::texts;
+using texts::kAttenuationHint;
+using texts::kAttenuationPrompt;
+using texts::kLoadHint;
+using texts::kLoadPrompt;
+using texts::kSourceHint;
+using texts::kSourcePrompt;
 
 using Entry = void (*)(Console&, DESIGNSTATE&);
 
@@ -51,21 +60,28 @@ class ValueEntry : public ::testing::Test {
     return screen;
   }
 
+  // Row 25 at key wait `index` (the wait that reads script key `index`): `prompt` with `typed`
+  // behind it and nothing else, the cursor right after them.
+  ::testing::AssertionResult ShowsTyping(std::size_t index, std::string_view prompt,
+                                         std::string_view typed) const {
+    if (index >= device.frame_count())
+      return ::testing::AssertionFailure() << "no key wait " << index;
+    const ScreenBuffer& wait = device.frame(index);
+    const std::string line = std::string(prompt) + std::string(typed);
+    const int column = static_cast<int>(line.size()) + 1;
+    if (testing::row_text(wait, 25) == texts::padded_row(line) && wait.cursor_row() == 25 &&
+        wait.cursor_column() == column)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "at key wait " << index << " row 25 reads \"" << testing::row_trimmed(wait, 25)
+           << "\" with the cursor in column " << wait.cursor_column() << " of row "
+           << wait.cursor_row() << ", not \"" << line << "\" with the cursor in column " << column;
+  }
+
   testing::RecordingDevice device;
   Console console{device};
   DESIGNSTATE state;
 };
-
-constexpr std::string_view kSourceHint =
-    " The source is at the left end of the network.  Minimum value is 1 ohm.";
-constexpr std::string_view kSourcePrompt =
-    " Enter internal resistance of source or generator, ohms ....   ";
-constexpr std::string_view kLoadHint =
-    " The load is at the right end of the network.  Minimum value is 1 ohm.";
-constexpr std::string_view kLoadPrompt = " Enter the load or terminating resistance, ohms ....   ";
-constexpr std::string_view kAttenuationHint =
-    " Min accepted = 0.001 dB.           Max accepted = 80 dB";
-constexpr std::string_view kAttenuationPrompt = " Enter required attenuation, decibels ....   ";
 
 struct Field {
   const char* name;
@@ -83,19 +99,17 @@ class EachField : public ValueEntry, public ::testing::WithParamInterface<Field>
 
 TEST_P(EachField, PromptsReadsStoresAndEchoes) {
   const Field& f = GetParam();
-  const int typing_column = static_cast<int>(f.prompt.size()) + 1;
   device.type("47\r");
-  f.enter(console, state);
+  // The script ends with the Enter: a key wait after it would end the program.
+  ASSERT_NO_THROW(f.enter(console, state));
 
   // Before the first key: lines 23 and 24 blanked, the hint, the prompt with the cursor behind.
-  ASSERT_EQ(device.frame_count(), 3u);
   ExpectedScreen before = while_typing(f.hint, f.prompt);
   EXPECT_TRUE(ScreenRowsMatch(before.screen(), device.frame(0)));
-  EXPECT_EQ(device.frame(0).cursor_column(), typing_column);
-  EXPECT_EQ(device.frame(0).cursor_row(), 25);
-  // Typed characters echo right behind the prompt.
-  EXPECT_EQ(text_at(device.frame(2), typing_column, 25, 3), "47 ");
-  EXPECT_EQ(device.frame(2).cursor_column(), typing_column + 2);
+  // Typed characters echo right behind the prompt, the cursor after them.
+  EXPECT_TRUE(ShowsTyping(0, f.prompt, ""));
+  EXPECT_TRUE(ShowsTyping(1, f.prompt, "4"));
+  EXPECT_TRUE(ShowsTyping(2, f.prompt, "47"));
 
   // Afterwards: the Enter has blanked line 25 and the value stands in its field.
   ExpectedScreen after = while_typing(f.hint, "");
@@ -115,24 +129,22 @@ TEST_P(EachField, PromptsReadsStoresAndEchoes) {
 
 INSTANTIATE_TEST_SUITE_P(
     NineFields, EachField,
-    ::testing::Values(Field{"RS", ENTERRG, &DESIGNSTATE::RS, kSourceHint, kSourcePrompt, 31, 2,
-                            "     47.0", WHITE},
-                      Field{"RL", ENTERRL, &DESIGNSTATE::RL, kLoadHint, kLoadPrompt, 31, 3,
-                            "     47.0", WHITE},
-                      Field{"DB1", ENTERDB1, &DESIGNSTATE::DB1, kAttenuationHint,
-                            kAttenuationPrompt, 31, 4, "   47.000", WHITE},
-                      Field{"R1", ENTERR1, &DESIGNSTATE::R1, "",
-                            " Enter T resistor R1, ohms ....  ", 4, 9, "       47.00", YELLOW},
-                      Field{"R2", ENTERR2, &DESIGNSTATE::R2, "",
-                            " Enter T resistor R2, ohms ....  ", 19, 9, "       47.00", YELLOW},
-                      Field{"R3", ENTERR3, &DESIGNSTATE::R3, "",
-                            " Enter T resistor R3, ohms ....  ", 11, 14, "       47.00", YELLOW},
-                      Field{"RA", ENTERRA, &DESIGNSTATE::RA, "",
-                            " Enter Pi resistor Ra, ohms ....  ", 42, 14, "        47.00", YELLOW},
-                      Field{"RB", ENTERRB, &DESIGNSTATE::RB, "",
-                            " Enter Pi resistor Rb, ohms ....  ", 59, 14, "        47.00", YELLOW},
-                      Field{"RC", ENTERRC, &DESIGNSTATE::RC, "",
-                            " Enter Pi resistor Rc, ohms ....  ", 52, 9, "       47.00", YELLOW}),
+    ::testing::Values(
+        Field{"RS", ENTERRG, &DESIGNSTATE::RS, kSourceHint, kSourcePrompt, 31, 2, "     47.0",
+              WHITE},
+        Field{"RL", ENTERRL, &DESIGNSTATE::RL, kLoadHint, kLoadPrompt, 31, 3, "     47.0", WHITE},
+        Field{"DB1", ENTERDB1, &DESIGNSTATE::DB1, kAttenuationHint, kAttenuationPrompt, 31, 4,
+              "   47.000", WHITE},
+        Field{"R1", ENTERR1, &DESIGNSTATE::R1, "", texts::kR1Prompt, 4, 9, "       47.00", YELLOW},
+        Field{"R2", ENTERR2, &DESIGNSTATE::R2, "", texts::kR2Prompt, 19, 9, "       47.00", YELLOW},
+        Field{"R3", ENTERR3, &DESIGNSTATE::R3, "", texts::kR3Prompt, 11, 14, "       47.00",
+              YELLOW},
+        Field{"RA", ENTERRA, &DESIGNSTATE::RA, "", texts::kRaPrompt, 42, 14, "        47.00",
+              YELLOW},
+        Field{"RB", ENTERRB, &DESIGNSTATE::RB, "", texts::kRbPrompt, 59, 14, "        47.00",
+              YELLOW},
+        Field{"RC", ENTERRC, &DESIGNSTATE::RC, "", texts::kRcPrompt, 52, 9, "       47.00",
+              YELLOW}),
     [](const ::testing::TestParamInfo<Field>& info) { return std::string(info.param.name); });
 
 struct Limited {
@@ -203,22 +215,30 @@ class Unreadable : public ValueEntry, public ::testing::WithParamInterface<const
 TEST_P(Unreadable, AsksAgainFromColumnOneOfTheBlankedLine) {
   const std::string typed = GetParam();
   device.type(typed + "\r50\r");
-  ENTERRG(console, state);
+  // The script ends with the second Enter: a key wait after it would end the program.
+  ASSERT_NO_THROW(ENTERRG(console, state));
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
 
-  // The wait after the unreadable line: the prompt written again, nothing else.
-  const ScreenBuffer& retry = device.frame(typed.size() + 1);
+  for (std::size_t i = 0; i <= typed.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, typed.substr(0, i)));
+  // The wait after the unreadable line: the prompt written again, nothing else, and the next
+  // number typed behind it.
+  const std::size_t retry = typed.size() + 1;
   ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
-  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), retry, 23, 25)) << "typed " << typed;
-  EXPECT_EQ(retry.cursor_column(), 64);
-  // No further key waits than the keys typed.
-  EXPECT_EQ(device.frame_count(), typed.size() + 4);
+  EXPECT_TRUE(ScreenRowsMatch(expected.screen(), device.frame(retry), 23, 25)) << "typed " << typed;
+  EXPECT_TRUE(ShowsTyping(retry, kSourcePrompt, ""));
+  EXPECT_TRUE(ShowsTyping(retry + 1, kSourcePrompt, "5"));
+  EXPECT_TRUE(ShowsTyping(retry + 2, kSourcePrompt, "50"));
 }
 
 INSTANTIATE_TEST_SUITE_P(NotNumbers, Unreadable,
                          ::testing::Values("abc", "1,5", "12abc", "1e", "e5", "1.2.3", "+", "--5",
                                            "1e+", "5x"));
 // Numbers that read but that a stored real cannot hold.
+// An exponent beyond 4998 either way fails, though the number would read as 0 and be replaced
+// by the lower limit.
+INSTANTIATE_TEST_SUITE_P(BeyondTheExponentLimit, Unreadable,
+                         ::testing::Values("1E-4999", "-1e-4999", "0e4999"));
 INSTANTIATE_TEST_SUITE_P(BeyondTheStoredRange, Unreadable,
                          ::testing::Values("1E39", "-1E39", "2e38", "1e4000"));
 
@@ -239,13 +259,18 @@ TEST_F(ValueEntry, EnterAloneBlanksTheLineAndTypingGoesOnInColumnOne) {
 TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
   const std::string line = "50 600 20 33\r";
   device.type(line);
-  ENTERRG(console, state);
-  ENTERRL(console, state);
-  ENTERDB1(console, state);
+  // The script ends with the line: a key wait at a later prompt would end the program.
+  ASSERT_NO_THROW({
+    ENTERRG(console, state);
+    ENTERRL(console, state);
+    ENTERDB1(console, state);
+  });
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
   EXPECT_EQ(static_cast<Extended>(state.RL), 600.0L);
   EXPECT_EQ(static_cast<Extended>(state.DB1), 20.0L);
-  EXPECT_EQ(device.frame_count(), line.size());  // no wait after the line
+  // Every key wait was at the source prompt, the line growing behind it.
+  for (std::size_t i = 0; i < line.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, line.substr(0, i)));
 
   // The attenuation's hint and prompt were written and answered at once; the typed line is gone.
   ExpectedScreen expected = while_typing(kAttenuationHint, kAttenuationPrompt);
@@ -254,19 +279,25 @@ TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
       .put(31, 4, "   20.000", WHITE);
   EXPECT_TRUE(ScreenRowsMatch(expected.screen(), console.screen()));
 
-  // The fourth number answers the next entry, whichever it is, without a key.
-  ENTERR1(console, state);
+  // The fourth number answers the next entry, whichever it is, without a key: its prompt stands
+  // with nothing typed behind it, and the value is echoed in its field.
+  ASSERT_NO_THROW(ENTERR1(console, state));
   EXPECT_EQ(static_cast<Extended>(state.R1), 33.0L);
-  EXPECT_EQ(device.frame_count(), line.size());
+  EXPECT_EQ(text_at(console.screen(), 4, 9, 12), "       33.00");
   EXPECT_EQ(testing::row_trimmed(console.screen(), 24), "");
-  EXPECT_EQ(testing::row_trimmed(console.screen(), 25), " Enter T resistor R1, ohms ....");
+  EXPECT_EQ(testing::row_text(console.screen(), 25), texts::padded_row(texts::kR1Prompt));
 }
 
 TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {
-  device.type("abc 50\r");
-  ENTERRG(console, state);
+  const std::string line = "abc 50\r";
+  device.type(line);
+  // The script ends with the line: a key wait at the prompt written again would end the program.
+  ASSERT_NO_THROW(ENTERRG(console, state));
   EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
-  EXPECT_EQ(device.frame_count(), 7u);
+  // Every key was read at the first prompt: the rest of the line answered the prompt written
+  // again without a key.
+  for (std::size_t i = 0; i < line.size(); ++i)
+    EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, line.substr(0, i)));
   // The prompt stands again on the line the Enter had blanked.
   ExpectedScreen expected = while_typing(kSourceHint, kSourcePrompt);
   expected.put(31, 2, "     50.0", WHITE);

@@ -46,6 +46,29 @@ INSTANTIATE_TEST_SUITE_P(Failures, RejectsARun,
                                            "1e+", "1e-", "abc", "", "--5", "5-", "1e5.0", "0x10",
                                            "inf", "nan", "1e4933", "2e4932", "1e4998"));
 
+// The exponent's limit is 4998 either way and holds whatever the mantissa: an exponent of larger
+// magnitude fails even where the number would be 0, or where it would lie inside the extended
+// range (a mantissa of 1 and 50 zeros: 1e-4949, 1e-4950). At the limit the number reads by its
+// value: 1e-4998 lies below the extended range and reads as 0, 1e-4948 is a subnormal.
+constexpr const char* kInRangeAtTheLimit =
+    "100000000000000000000000000000000000000000000000000E-4998";
+constexpr const char* kInRangeBeyondTheLimit =
+    "100000000000000000000000000000000000000000000000000E-4999";
+constexpr const char* kInRangeFarBeyondTheLimit =
+    "100000000000000000000000000000000000000000000000000E-5000";
+
+INSTANTIATE_TEST_SUITE_P(ExponentLimit, ReadsANumber,
+                         ::testing::Values(ReadCase{"1E-4998", 0}, ReadCase{"-1e-4998", 0},
+                                           ReadCase{"0e4998", 0}, ReadCase{"0E-4998", 0},
+                                           ReadCase{".e4998", 0}, ReadCase{"1e-04998", 0},
+                                           ReadCase{kInRangeAtTheLimit, 1e-4948L}));
+
+INSTANTIATE_TEST_SUITE_P(ExponentLimit, RejectsARun,
+                         ::testing::Values("1E-4999", "1e-4999", "-1E-4999", "0E-4999", "0e4999",
+                                           ".E-4999", "1E+4999", "1e-04999", "1E-5000",
+                                           "1E-99999999999", kInRangeBeyondTheLimit,
+                                           kInRangeFarBeyondTheLimit));
+
 TEST(NumberReadingRun, OnlyTheFirst64CharactersCount) {
   const std::string ones(64, '1');
   const auto whole = parse_number(ones);

@@ -7,11 +7,12 @@
 #include "console/colours.hpp"
 #include "console/console.hpp"
 #include "console/windows.hpp"
-#include "state/design_state.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
+#include "state/design_state.hpp"
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
+#include "tests/support/screen_texts.hpp"
 #include "tests/support/scripted_device.hpp"
 
 namespace padcalc {
@@ -36,7 +37,7 @@ class FixedTexts : public ::testing::Test {
     state.CHOICE = 'G';
     DISPLAYRESISTORVALUES(console, state);
     W25(console);
-    console.write(" Hit keys S,L,D to change start data.");
+    console.write(testing::texts::kHelpLines[2]);
   }
 
   testing::ScriptedDevice device;

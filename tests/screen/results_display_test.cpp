@@ -7,11 +7,12 @@
 #include "console/colours.hpp"
 #include "console/console.hpp"
 #include "console/windows.hpp"
-#include "state/design_state.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
+#include "state/design_state.hpp"
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
+#include "tests/support/screen_texts.hpp"
 #include "tests/support/scripted_device.hpp"
 
 namespace padcalc {
@@ -84,9 +85,7 @@ TEST_F(ResultsDisplay, FillsTheGapsOfTheSchematic) {
 TEST_F(ResultsDisplay, MinimumLossNoteOnlyAfterG) {
   state.CHOICE = 'G';
   ExpectedScreen with_note;
-  with_note.fill(1, 22, 80, 22, BLUE)
-      .put(1, 22, " Above values apply to the minimum loss matching pad between source and load.",
-           YELLOW);
+  with_note.fill(1, 22, 80, 22, BLUE).put(1, 22, testing::texts::kMinimumLossNote, YELLOW);
   EXPECT_TRUE(ScreenRowsMatch(with_note.screen(), show(), 22, 22));
 
   // Any other key: the row is cleared even where something stood on it.

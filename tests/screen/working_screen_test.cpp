@@ -10,6 +10,7 @@
 #include "tests/screen/expected_screen.hpp"
 #include "tests/screen/expected_texts.hpp"
 #include "tests/screen/recording_device.hpp"
+#include "tests/support/screen_texts.hpp"
 
 namespace padcalc {
 namespace {
@@ -60,16 +61,22 @@ TEST(WorkingScreen, AfterStartValues50And600And20) {
 // After G the minimum-loss pad of 50 and 75 ohms: the T series resistor on the source side is a
 // negative rounding residue, shown with its sign, and so is its power share.
 TEST(WorkingScreen, MinimumLossNoteAfterGAndGoneAfterTheNextKey) {
-  Session s("E50\r75\r10\rG4");
+  const std::string keys = "E50\r75\r10\rG4";
+  Session s(keys);
   ASSERT_EQ(s.status, 0);
-  const std::size_t waits = s.device.frame_count();
-  ASSERT_GE(waits, 3u);
-  const ScreenBuffer& before_g = s.device.frame(waits - 3);
-  const ScreenBuffer& after_g = s.device.frame(waits - 2);
-  const ScreenBuffer& after_4 = s.device.frame(waits - 1);
+  // The command key waits that read G and 4, and the one after 4, where the script ends.
+  const ScreenBuffer& before_g = s.device.frame(keys.find('G'));
+  const ScreenBuffer& after_g = s.device.frame(keys.find('4'));
+  const ScreenBuffer& after_4 = s.device.last_frame();
+  ExpectedScreen help_lines;
+  testing::paint_help_lines(help_lines);
+  for (const ScreenBuffer* wait : {&before_g, &after_g, &after_4}) {
+    EXPECT_TRUE(ScreenRowsMatch(help_lines.screen(), *wait, 23, 25));
+    EXPECT_EQ(wait->cursor_column(), 73);
+    EXPECT_EQ(wait->cursor_row(), 25);
+  }
 
-  const std::string note =
-      " Above values apply to the minimum loss matching pad between source and load.";
+  const std::string note(testing::texts::kMinimumLossNote);
   EXPECT_EQ(testing::row_trimmed(before_g, 22), "");
   EXPECT_EQ(testing::row_text(after_g, 22), note + "   ");
   EXPECT_EQ(after_g.at(2, 22).fg, YELLOW);

@@ -9,6 +9,7 @@
 
 #include "console/colours.hpp"
 #include "numeric/number_echo.hpp"
+#include "support/screen_texts.hpp"
 #include "support/scripted_device.hpp"
 
 namespace padcalc::session {
@@ -23,55 +24,27 @@ const Cell* cells_of(const ScreenBuffer& screen, int row) {
   return &screen.at(1, row);
 }
 
-constexpr std::string_view kIntroductionPrompt = " E(nter data now)  or  Q(uit program) ....   ";
-constexpr std::array<std::string_view, 3> kHelpLines = {
-    " Hit keys 1,2,3 to change R1,R2,R3.       Hit keys A,B,C to change Ra,Rb,Rc.",
-    " Vary decibels with keys 9,0       G(et resistor values for minimum loss pad).",
-    " Hit keys S,L,D to change start data.    I(ntroduction),    Q(uit) ...  ",
-};
+using testing::texts::kHelpLines;
+using testing::texts::kIntroductionPrompt;
+using testing::texts::kMessagePanel;
+using testing::texts::kPanelLabels;
+using testing::texts::kSchematic;
+
+// Row 24 while a value is typed: blank for a resistor, or the hint of a start value.
 constexpr std::array<std::string_view, 4> kEntryHints = {
     "",
-    " The source is at the left end of the network.  Minimum value is 1 ohm.",
-    " The load is at the right end of the network.  Minimum value is 1 ohm.",
-    " Min accepted = 0.001 dB.           Max accepted = 80 dB",
-};
-constexpr std::array<std::string_view, 3> kPanelLabels = {
-    " S. Source resistance, ohms ..   ",
-    " L. Load resistance, ohms ....   ",
-    " D. Decibels attenuation .....   ",
+    testing::texts::kSourceHint,
+    testing::texts::kLoadHint,
+    testing::texts::kAttenuationHint,
 };
 constexpr int kLabelColumns = 30;  // the label's own text; the values are echoed from column 31
 constexpr int kPanelColumns = 41;
 constexpr int kPanelValueColumn = 31;
 
-constexpr std::array<std::string_view, 5> kMessagePanel = {
-    "  After each change both T and Pi pads", "  have correct R values to provide the",
-    "  re-calculated dB attenuation.",        "",
-    "  * Percent of attenuator input power.",
-};
 constexpr int kMessageLeft = 42;
 
-// The output area, rows 6 to 21 (row 22 holds the minimum-loss note or nothing). Character 221,
-// the left half block, joins each junction to its shunt resistor.
+// The output area: the schematic on rows 6 to 21; row 22 holds the minimum-loss note or nothing.
 constexpr int kOutputTop = 6;
-constexpr std::array<std::string_view, 16> kSchematic = {
-    "",
-    "               T-MATCHING PAD                     Pi-MATCHING PAD",
-    "",
-    "",
-    "       o---$$$$$$----*----$$$$$$---o        o----*-----$$$$$$-----*----o",
-    "             R1      \xDD      R2                   \xDD       Rc       \xDD",
-    " From                $                           $                $       To",
-    " Source              $                           $                $       Load",
-    " ----->              $                           $                $       ---->",
-    "                     $ R3                        $ Ra             $ Rb",
-    "                     \xDD                           \xDD                \xDD",
-    "       o-------------*-------------o        o----*----------------*----o",
-    "",
-    "        Mismatch loss with load directly connected to generator =        dB'",
-    "             Power loss with minimum loss matching pad inserted =        dB'",
-    "   dB' values are relative to maximum available power into a z-matched load.",
-};
 constexpr int kOutputRows = 17;
 
 // Where the results display writes each value in the output area (column and row of the area),
@@ -144,7 +117,9 @@ std::string at(int column, int row) {
 }
 
 std::string in_quotes(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted = "\"";
+  quoted.append(text).append("\"");
+  return quoted;
 }
 
 // Row `row` must read `text` (padded with blanks) in `fg` on `bg`, every cell.
@@ -385,7 +360,9 @@ std::string dump(const ScreenBuffer& screen) {
       else if (code < 32 || code > 126)
         c = '?';
     }
-    text += (row < 10 ? " " : "") + std::to_string(row) + " |" + line + "|\n";
+    if (row < 10)
+      text += ' ';
+    text.append(std::to_string(row)).append(" |").append(line).append("|\n");
   }
   return text;
 }

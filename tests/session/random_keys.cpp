@@ -89,7 +89,7 @@ std::string KeyScriptGenerator::start_values() {
   if (percent(50)) {
     std::string line = number() + " " + number() + " " + number();
     if (percent(20))
-      line += " " + number();  // left pending for a later entry
+      line.append(" ").append(number());  // left pending for a later entry
     return line + "\r";
   }
   return typed_line() + typed_line() + typed_line();
@@ -175,7 +175,7 @@ std::string KeyScriptGenerator::number() {
   if (roll < 62) {  // an ordinary resistance or attenuation
     std::string text = digits(1 + static_cast<int>(below(4)), true);
     if (percent(40))
-      text += "." + digits(1 + static_cast<int>(below(3)), false);
+      text.append(".").append(digits(1 + static_cast<int>(below(3)), false));
     return text;
   }
   if (roll < 63)  // a run far beyond 64 characters: only its first 64 count
@@ -190,23 +190,25 @@ std::string KeyScriptGenerator::wide_number() {
   std::string text;
   const std::uint64_t sign = below(10);
   if (sign < 3)
-    text = "-";
+    text += '-';
   else if (sign == 3)
-    text = "+";
+    text += '+';
   switch (below(5)) {
     case 0:  // scientific: 4.7e-12, 4.7E+012
     case 1:
     case 2: {
       text += mantissa.substr(0, 1);
       if (mantissa.size() > 1)
-        text += "." + mantissa.substr(1);
+        text.append(".").append(mantissa, 1);
       text += percent(50) ? 'e' : 'E';
       const std::uint64_t form = below(3);
       if (exponent < 0)
         text += '-';
       else if (form == 0)
         text += '+';
-      text += (form == 2 ? "0" : "") + std::to_string(exponent < 0 ? -exponent : exponent);
+      if (form == 2)
+        text += '0';
+      text += std::to_string(exponent < 0 ? -exponent : exponent);
       return text;
     }
     case 3:  // fixed: every digit written out, 1e50 as 51 digits
@@ -215,7 +217,7 @@ std::string KeyScriptGenerator::wide_number() {
         for (int i = 1; i <= exponent; ++i)
           text += i < static_cast<int>(mantissa.size()) ? mantissa[i] : '0';
         if (exponent + 1 < static_cast<int>(mantissa.size()))
-          text += "." + mantissa.substr(exponent + 1);
+          text.append(".").append(mantissa, static_cast<std::size_t>(exponent + 1));
       } else {
         text += percent(50) ? "0." : ".";
         text.append(-exponent - 1, '0');

@@ -53,7 +53,8 @@ ScreenBuffer initial_frame() {
 }
 
 void show_key(ScreenBuffer& screen, int key) {
-  std::string text = " " + std::to_string(key);
+  std::string text = " ";
+  text += std::to_string(key);
   if (screen.cursor_column() + static_cast<int>(text.size()) > ScreenBuffer::kColumns) {
     put(screen, 6, 20, std::string(75, ' '), 7, 0);
     screen.set_cursor(6, 20);

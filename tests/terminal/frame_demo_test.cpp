@@ -214,13 +214,25 @@ TEST_F(FrameDemo, SmallTerminalShowsARequestUntilItIsLargeEnough) {
   EXPECT_EQ(s.cursor_column(), 9);
 }
 
-TEST_F(FrameDemo, RequestIsCutToANarrowTerminal) {
+// A terminal narrower than the request: it is wrapped at blanks, not cut at the right edge,
+// also after the terminal has been made narrower still.
+TEST_F(FrameDemo, RequestIsWrappedToANarrowTerminal) {
   PtySession::Options options;
   options.rows = 30;
   options.columns = 30;
   session_.emplace(FRAME_DEMO, options);
-  EXPECT_TRUE(session_->wait_for_text(std::string(kSizeRequest).substr(0, 30)));
-  EXPECT_EQ(session_->row_text(2), "");
+  PtySession& s = *session_;
+  ASSERT_TRUE(s.wait_for_text("rows high.")) << s.screen_text();
+  EXPECT_EQ(s.screen_text(),
+            "Please make the terminal at\n"
+            "least 80 columns wide and 25\n"
+            "rows high.\n" +
+                std::string(27, '\n'));
+  s.resize(30, 12);
+  ASSERT_TRUE(s.wait_until([&] { return s.row_text(6) == "high."; })) << s.screen_text();
+  EXPECT_EQ(s.screen_text(),
+            "Please make\nthe terminal\nat least 80\ncolumns wide\nand 25 rows\nhigh.\n" +
+                std::string(24, '\n'));
 }
 
 TEST_F(FrameDemo, ResizeRepaintsAtOnceAndKeepsTheKeysGoing) {

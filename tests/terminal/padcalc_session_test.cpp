@@ -7,13 +7,17 @@
 #include <string>
 
 #include "pty_harness.hpp"
+#include "support/screen_texts.hpp"
 #include "terminal_colours.hpp"
 
 namespace padcalc::testing {
 namespace {
 
-constexpr const char* kIntroductionPrompt = "E(nter data now)  or  Q(uit program)";
-constexpr const char* kHelpLine1 = "Hit keys 1,2,3 to change R1,R2,R3.";
+// Texts looked for on the screen, whose rows read without their trailing blanks.
+const std::string kIntroductionPromptShown(texts::shown(texts::kIntroductionPrompt));
+const std::string kHelpLine1Shown(texts::kHelpLines[0]);
+const char* const kIntroductionPrompt = kIntroductionPromptShown.c_str();
+const char* const kHelpLine1 = kHelpLine1Shown.c_str();
 constexpr const char* kHalfBlock = "\u258C";
 
 class PadcalcSession : public ::testing::Test {
@@ -125,6 +129,28 @@ TEST_F(PadcalcSession, TerminateWhileTypingAValue) {
   session_->send_signal(SIGTERM);
   EXPECT_EQ(session_->wait_exit(), 128 + SIGTERM);
   expect_restored();
+}
+
+// At 40x10 the request to enlarge the terminal is there to read whole, and the introduction
+// page takes its place the moment the terminal is large enough.
+TEST(PadcalcSmallTerminal, RequestReadsWholeUntilTheTerminalIsLargeEnough) {
+  PtySession::Options options;
+  options.rows = 10;
+  options.columns = 40;
+  PtySession s(PADCALC, options);
+  ASSERT_TRUE(s.wait_for_text("25 rows high.")) << s.screen_text();
+  EXPECT_EQ(s.row_text(1), "Please make the terminal at least 80");
+  EXPECT_EQ(s.row_text(2), "columns wide and 25 rows high.");
+  EXPECT_EQ(s.row_text(3), "");
+  s.resize(25, 79);  // one column short: still the request
+  ASSERT_TRUE(s.wait_until([&] {
+    return s.row_text(1) == "Please make the terminal at least 80 columns wide and 25 rows high.";
+  })) << s.screen_text();
+  s.resize(25, 80);
+  ASSERT_TRUE(s.wait_for_text(kIntroductionPrompt)) << s.screen_text();
+  EXPECT_EQ(s.screen_text().find("Please make"), std::string::npos);
+  s.send("q");
+  EXPECT_EQ(s.wait_exit(), 0);
 }
 
 // Headless: the final screen as text on standard output.

@@ -94,6 +94,55 @@ std::vector<std::string> child_environment(const std::string& term) {
   _exit(127);
 }
 
+// The job-control shell, a session leader on the pseudo-terminal: it starts the program as a
+// job in a process group of its own and hands it the terminal. When the job stops it takes the
+// terminal back, writes a shell's notice and stops itself, so that the test (its parent) sees
+// the stop; once continued it hands the terminal back and continues the job, as `fg` does. It
+// ends as the job ends: with the same exit status, or killed by the same signal.
+[[noreturn]] void run_job_shell(const std::string& executable, const std::vector<std::string>& args,
+                                const std::vector<std::string>& env, int report) {
+  signal(SIGTTOU, SIG_IGN);  // a shell moves the terminal between process groups unhindered
+  const pid_t job = fork();
+  if (job < 0)
+    _exit(127);
+  if (job == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpid());
+    signal(SIGTTOU, SIG_DFL);
+    exec_child(executable, args, env);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  if (write(report, &job, sizeof job) != static_cast<ssize_t>(sizeof job))
+    _exit(127);
+  close(report);
+  const std::string notice = "\r\n" + std::string(PtySession::kStoppedNotice) + "  job\r\n";
+  for (;;) {
+    int raw = 0;
+    if (waitpid(job, &raw, WUNTRACED) < 0) {
+      if (errno == EINTR)
+        continue;
+      _exit(127);
+    }
+    if (WIFSTOPPED(raw)) {
+      tcsetpgrp(STDIN_FILENO, getpgrp());
+      if (write(STDOUT_FILENO, notice.data(), notice.size()) < 0)
+        _exit(127);
+      raise(SIGSTOP);  // until the test continues the job
+      tcsetpgrp(STDIN_FILENO, job);
+      kill(-job, SIGCONT);
+      continue;
+    }
+    if (WIFSIGNALED(raw)) {
+      const rlimit no_core{0, 0};
+      setrlimit(RLIMIT_CORE, &no_core);
+      signal(WTERMSIG(raw), SIG_DFL);
+      raise(WTERMSIG(raw));
+    }
+    _exit(WIFEXITED(raw) ? WEXITSTATUS(raw) : 127);
+  }
+}
+
 int decode_status(int raw, bool& killed) {
   killed = WIFSIGNALED(raw);
   return killed ? 128 + WTERMSIG(raw) : WEXITSTATUS(raw);
@@ -128,6 +177,9 @@ PtySession::PtySession(const std::string& executable, const Options& options)
     throw std::runtime_error("openpty failed");
   tcgetattr(slave, &modes_at_start_);
   const std::vector<std::string> env = child_environment(options.term);
+  std::array<int, 2> report{-1, -1};  // the job-control shell tells the job's process id
+  if (options.job_control && pipe2(report.data(), O_CLOEXEC) != 0)
+    throw std::runtime_error("pipe failed");
   child_ = fork();
   if (child_ < 0)
     throw std::runtime_error("fork failed");
@@ -135,15 +187,29 @@ PtySession::PtySession(const std::string& executable, const Options& options)
     close(master_);
     if (login_tty(slave) != 0)
       _exit(127);
+    if (options.job_control)
+      run_job_shell(executable, options.arguments, env, report[1]);
     exec_child(executable, options.arguments, env);
   }
   close(slave);
+  if (options.job_control) {
+    close(report[1]);
+    ssize_t got = -1;
+    do {
+      got = read(report[0], &job_, sizeof job_);
+    } while (got < 0 && errno == EINTR);
+    close(report[0]);
+    if (got != static_cast<ssize_t>(sizeof job_))
+      throw std::runtime_error("the job-control shell could not start the program");
+  }
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
 }
 
 PtySession::~PtySession() {
   if (!status_ && child_ > 0) {
+    if (job_ > 0)
+      kill(job_, SIGKILL);  // still running, since the shell outlives its job
     kill(child_, SIGKILL);
     reap(true);
   }
@@ -184,7 +250,11 @@ void PtySession::send(std::string_view bytes) {
 }
 
 void PtySession::send_signal(int signal) {
-  kill(child_, signal);
+  kill(job_ > 0 ? job_ : child_, signal);
+}
+
+void PtySession::continue_job() {
+  kill(child_, SIGCONT);
 }
 
 void PtySession::resize(int rows, int columns) {
@@ -277,6 +347,26 @@ std::optional<int> PtySession::wait_exit(std::chrono::milliseconds timeout) {
   }
 }
 
+bool PtySession::wait_stopped(std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  for (;;) {
+    pump(std::min(left_until(deadline), 20ms));
+    if (status_)
+      return false;
+    int raw = 0;
+    if (wait4(child_, &raw, WUNTRACED | WNOHANG, &usage_) == child_) {
+      if (!WIFSTOPPED(raw)) {
+        status_ = decode_status(raw, killed_by_signal_);
+        return false;
+      }
+      pump(0ms);  // the shell wrote its notice before it stopped: take in all of it
+      return true;
+    }
+    if (Clock::now() >= deadline)
+      return false;
+  }
+}
+
 std::string PtySession::row_text(int row) const {
   std::string text;
   for (int column = 1; column <= columns_; ++column)
@@ -327,6 +417,11 @@ termios PtySession::modes_now() const {
 
 PipedRun run_piped(const std::string& executable, std::string_view input,
                    std::chrono::milliseconds timeout) {
+  return run_piped(executable, {}, input, timeout);
+}
+
+PipedRun run_piped(const std::string& executable, const std::vector<std::string>& arguments,
+                   std::string_view input, std::chrono::milliseconds timeout) {
   std::array<int, 2> to_child{}, from_child{}, errors{};
   if (pipe2(to_child.data(), O_CLOEXEC) != 0 || pipe2(from_child.data(), O_CLOEXEC) != 0 ||
       pipe2(errors.data(), O_CLOEXEC) != 0)
@@ -338,7 +433,7 @@ PipedRun run_piped(const std::string& executable, std::string_view input,
     dup2(to_child[0], STDIN_FILENO);
     dup2(from_child[1], STDOUT_FILENO);
     dup2(errors[1], STDERR_FILENO);
-    exec_child(executable, {}, child_environment("xterm-256color"));
+    exec_child(executable, arguments, child_environment("xterm-256color"));
   }
   close(to_child[0]);
   close(from_child[1]);

@@ -48,7 +48,14 @@ class PtySession {
     /// False: the emulated terminal has no alternate screen (as some terminals have none), so
     /// everything is drawn on the shell's screen and the last frame stays in view after the end.
     bool alternate_screen = true;
+    /// True: the program runs as a job of a small job-control shell, in a process group of its
+    /// own in the terminal's foreground, so that it can be stopped (Ctrl-Z, SIGTSTP) and
+    /// continued. Without one, the system drops a stop by SIGTSTP: no shell could continue it.
+    bool job_control = false;
   };
+
+  /// What the job-control shell writes when its job has stopped.
+  static constexpr std::string_view kStoppedNotice = "[1]+  Stopped";
 
   static constexpr std::chrono::milliseconds kTimeout = 5s;
 
@@ -63,6 +70,8 @@ class PtySession {
   // Input to the program.
   void send(std::string_view bytes);
   void send_signal(int signal);
+  /// With job_control: continues the stopped program in the foreground, as the shell's `fg`.
+  void continue_job();
   /// Resizes the terminal (the program gets SIGWINCH) and the emulator.
   void resize(int rows, int columns);
 
@@ -74,6 +83,9 @@ class PtySession {
   /// Waits until the program has ended; its exit status, or 128 + signal when a signal
   /// killed it.
   std::optional<int> wait_exit(std::chrono::milliseconds timeout = kTimeout);
+  /// With job_control: waits until the program has stopped and the shell has the terminal
+  /// again; false when it did not stop in time (or ended instead).
+  bool wait_stopped(std::chrono::milliseconds timeout = kTimeout);
   /// Reads whatever the program has written within `quiet` of silence (for checks that
   /// something did NOT happen: wait for quiet, then look).
   void settle(std::chrono::milliseconds quiet = 100ms);
@@ -110,7 +122,8 @@ class PtySession {
   static void on_output(const char* bytes, std::size_t length, void* self);
 
   int master_ = -1;
-  pid_t child_ = -1;
+  pid_t child_ = -1;  // the program, or with job_control the shell that runs it
+  pid_t job_ = -1;    // the program, with job_control
   std::optional<int> status_;
   bool killed_by_signal_ = false;
   rusage usage_{};
@@ -135,6 +148,10 @@ struct PipedRun {
 /// Runs `executable` with `input` on its standard input (then end of input) and collects its
 /// standard output and error. Gives up (killing the program) after `timeout`.
 PipedRun run_piped(const std::string& executable, std::string_view input,
+                   std::chrono::milliseconds timeout = PtySession::kTimeout);
+/// The same with `arguments` after the program name.
+PipedRun run_piped(const std::string& executable, const std::vector<std::string>& arguments,
+                   std::string_view input,
                    std::chrono::milliseconds timeout = PtySession::kTimeout);
 
 /// `text` split at its line feeds (a last line feed ends the last line).
