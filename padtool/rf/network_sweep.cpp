@@ -15,11 +15,15 @@ NetworkSweep sweep_network(const RfNetwork& network, std::span<const Extended> h
   return sweep;
 }
 
+TwoPortFigures point_figures(const NetworkSweep& sweep, std::size_t point) {
+  return two_port_figures(sweep.at(point, 0, 0), sweep.at(point, 1, 0), sweep.at(point, 1, 1));
+}
+
 std::vector<TwoPortFigures> sweep_figures(const NetworkSweep& sweep) {
   std::vector<TwoPortFigures> figures;
   figures.reserve(sweep.hz.size());
   for (std::size_t p = 0; p < sweep.hz.size(); ++p) {
-    figures.push_back(two_port_figures(sweep.at(p, 0, 0), sweep.at(p, 1, 0), sweep.at(p, 1, 1)));
+    figures.push_back(point_figures(sweep, p));
   }
   return figures;
 }

@@ -27,7 +27,8 @@ struct NetworkSweep {
 
 NetworkSweep sweep_network(const RfNetwork& network, std::span<const Extended> hz);
 
-/// The figures of a two-port sweep at every point.
+/// The figures of a two-port sweep at one point, and at every point.
+TwoPortFigures point_figures(const NetworkSweep& sweep, std::size_t point);
 std::vector<TwoPortFigures> sweep_figures(const NetworkSweep& sweep);
 
 }  // namespace padtool

@@ -39,9 +39,8 @@ PadResponse pad_response(const RfNetwork& network, std::span<const Extended> hz,
                          const SweepLimits& limits) {
   PadResponse response;
   response.sweep = sweep_network(network, hz);
-  response.points = sweep_figures(response.sweep);
   response.summary =
-      summarise_sweep(two_port_figures(dc_scattering(network)), hz, response.points, limits);
+      summarise_sweep(two_port_figures(dc_scattering(network)), response.sweep, limits);
   return response;
 }
 

@@ -12,9 +12,9 @@
 
 namespace padtool {
 
+/// The figures of each point are worked out when they are written (sweep_figures).
 struct PadResponse {
   NetworkSweep sweep;
-  std::vector<TwoPortFigures> points;  // one per frequency of the sweep
   SweepSummary summary;
 };
 

@@ -10,12 +10,18 @@
 // "Up to which" is judged on the sweep's own points, from its start: the figure is the last
 // point before the first one that fails. It is none when the first point already fails, and
 // the stop frequency, marked as holding over the whole sweep, when no point fails.
+//
+// The summary compares squared magnitudes with the limits turned into squared magnitudes
+// (within w dB of the DC attenuation A: |S21|^2 between 10^(-(A + w)/10) and 10^(-(A - w)/10);
+// a return loss above L dB: |S11|^2 below 10^(-L/10)), so no logarithm is taken at a point
+// until a figure of it is written.
 
 #include <iterator>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "padtool/rf/network_sweep.hpp"
 #include "padtool/rf/two_port_figures.hpp"
 
 namespace padtool {
@@ -47,8 +53,8 @@ struct SweepSummary {
   std::vector<FlatBand> flat;  // one per flatness limit, in the order given
 };
 
-/// `hz` and `points` hold the same number of entries, at least one.
-SweepSummary summarise_sweep(const TwoPortFigures& dc, std::span<const Extended> hz,
-                             std::span<const TwoPortFigures> points, const SweepLimits& limits);
+/// The summary of a two-port sweep of at least one point, against its DC figures.
+SweepSummary summarise_sweep(const TwoPortFigures& dc, const NetworkSweep& sweep,
+                             const SweepLimits& limits);
 
 }  // namespace padtool

@@ -12,16 +12,34 @@
 namespace padtool {
 namespace {
 
-TwoPortFigures point(long double attenuation, long double rl_in, long double rl_out) {
-  TwoPortFigures f;
-  f.attenuation_db = attenuation;
-  f.return_loss_in_db = rl_in;
-  f.return_loss_out_db = rl_out;
-  return f;
+// One point of a synthetic sweep, as its three figures in dB.
+struct Point {
+  double attenuation, rl_in, rl_out;
+};
+
+// A two-port sweep at 1, 2, 3 ... MHz whose S-parameters have the given figures.
+NetworkSweep sweep_of(const std::vector<Point>& points) {
+  NetworkSweep sweep;
+  sweep.ports = 2;
+  sweep.references = {{1, 0, 50.0L}, {2, 0, 50.0L}};
+  const auto wave = [](double db) { return Complex(std::pow(10.0, -db / 20.0), 0.0); };
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    sweep.hz.push_back(1e6L * static_cast<long double>(i + 1));
+    const Point& p = points[i];
+    sweep.s.insert(sweep.s.end(),
+                   {wave(p.rl_in), wave(p.attenuation), wave(p.attenuation), wave(p.rl_out)});
+  }
+  return sweep;
+}
+
+TwoPortFigures dc_of(double attenuation) {
+  TwoPortFigures dc;
+  dc.attenuation_db = attenuation;
+  return dc;
 }
 
 struct FlatCase {
-  std::vector<TwoPortFigures> points;
+  std::vector<Point> points;
   std::optional<long double> up_to_0_1;  // hz of the last point within 0.1 dB, if any
   bool whole_0_1;
   std::optional<long double> up_to_0_5;
@@ -32,10 +50,7 @@ class FlatBands : public ::testing::TestWithParam<FlatCase> {};
 
 TEST_P(FlatBands, HoldFromTheStartUpToTheFirstFailingPoint) {
   const FlatCase& c = GetParam();
-  std::vector<long double> hz;
-  for (std::size_t i = 0; i < c.points.size(); ++i)
-    hz.push_back(1e6L * static_cast<long double>(i + 1));
-  const SweepSummary s = summarise_sweep(point(10.0L, 300.0L, 300.0L), hz, c.points, {});
+  const SweepSummary s = summarise_sweep(dc_of(10.0), sweep_of(c.points), {});
   ASSERT_EQ(s.flat.size(), 2u);
   EXPECT_EQ(s.flat[0].within_db, 0.1L);
   EXPECT_EQ(s.flat[0].up_to_hz, c.up_to_0_1);
@@ -49,45 +64,36 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FlatBands,
     ::testing::Values(
         // Flat and matched throughout.
-        FlatCase{{point(10.0L, 40, 40), point(10.05L, 30, 30), point(9.95L, 25, 25)},
-                 1e6L * 3,
-                 true,
-                 1e6L * 3,
-                 true},
+        FlatCase{{{10.0, 40, 40}, {10.05, 30, 30}, {9.95, 25, 25}}, 3e6L, true, 3e6L, true},
         // 0.1 dB is left at the third point, 0.5 dB never.
-        FlatCase{{point(10.0L, 40, 40), point(10.08L, 30, 30), point(10.3L, 25, 25)},
-                 1e6L * 2,
-                 false,
-                 1e6L * 3,
-                 true},
-        // A return loss at the limit ends both bands, whatever the attenuation does; a band
-        // does not come back once it has ended.
-        FlatCase{{point(10.0L, 40, 40), point(10.0L, 40, 20), point(10.0L, 40, 40)},
-                 1e6L,
-                 false,
-                 1e6L,
-                 false},
+        FlatCase{{{10.0, 40, 40}, {10.08, 30, 30}, {10.3, 25, 25}}, 2e6L, false, 3e6L, true},
+        // A return loss down to the limit ends both bands, whatever the attenuation does; a
+        // band does not come back once it has ended.
+        FlatCase{{{10.0, 40, 40}, {10.0, 40, 19.99}, {10.0, 40, 40}}, 1e6L, false, 1e6L, false},
         // Already outside at the start.
-        FlatCase{
-            {point(10.7L, 40, 40), point(10.0L, 40, 40)}, std::nullopt, false, std::nullopt, false},
-        FlatCase{{point(10.0L, 19.9L, 40)}, std::nullopt, false, std::nullopt, false}));
+        FlatCase{{{10.7, 40, 40}, {10.0, 40, 40}}, std::nullopt, false, std::nullopt, false},
+        FlatCase{{{10.0, 19.9, 40}}, std::nullopt, false, std::nullopt, false}));
 
 TEST(SweepSummary, LargestDepartureKeepsItsSignAndWorstReturnLossesTheirFrequency) {
-  const std::vector<long double> hz{1e6L, 1e7L, 1e8L, 1e9L};
-  const std::vector<TwoPortFigures> points{point(10.01L, 60, 50), point(9.7L, 45, 55),
-                                           point(10.2L, 35, 28), point(10.25L, 38, 30)};
+  const NetworkSweep sweep =
+      sweep_of({{10.01, 60, 50}, {9.7, 45, 55}, {10.2, 35, 28}, {10.25, 38, 30}});
   SweepLimits limits;
   limits.flatness_db = {0.05L};
   limits.return_loss_db = 30.0L;
-  const SweepSummary s = summarise_sweep(point(10.0L, 300, 300), hz, points, limits);
-  EXPECT_NEAR(static_cast<double>(s.largest_departure_db.value), -0.3, 1e-15);
-  EXPECT_EQ(s.largest_departure_db.hz, 1e7L);
-  EXPECT_EQ(s.worst_return_loss_in_db.value, 35.0L);
-  EXPECT_EQ(s.worst_return_loss_in_db.hz, 1e8L);
-  EXPECT_EQ(s.worst_return_loss_out_db.value, 28.0L);
-  EXPECT_EQ(s.worst_return_loss_out_db.hz, 1e8L);
+  const SweepSummary s = summarise_sweep(dc_of(10.0), sweep, limits);
+  EXPECT_NEAR(static_cast<double>(s.largest_departure_db.value), -0.3, 1e-12);
+  EXPECT_EQ(s.largest_departure_db.hz, 2e6L);
+  EXPECT_NEAR(static_cast<double>(s.worst_return_loss_in_db.value), 35.0, 1e-12);
+  EXPECT_EQ(s.worst_return_loss_in_db.hz, 3e6L);
+  EXPECT_NEAR(static_cast<double>(s.worst_return_loss_out_db.value), 28.0, 1e-12);
+  EXPECT_EQ(s.worst_return_loss_out_db.hz, 3e6L);
   ASSERT_EQ(s.flat.size(), 1u);
   EXPECT_EQ(s.flat[0].up_to_hz, 1e6L);
+  // The other sign: the most attenuation departs furthest.
+  const SweepSummary up =
+      summarise_sweep(dc_of(10.0), sweep_of({{10.1, 40, 40}, {9.95, 40, 40}}), {});
+  EXPECT_NEAR(static_cast<double>(up.largest_departure_db.value), 0.1, 1e-12);
+  EXPECT_EQ(up.largest_departure_db.hz, 1e6L);
 }
 
 TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
@@ -106,12 +112,26 @@ TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
   EXPECT_NEAR(static_cast<double>(figures.front().attenuation_db - dc.attenuation_db), 0.0, 1e-6);
   EXPECT_GT(figures.front().return_loss_in_db, 60.0L);
   EXPECT_LT(figures.back().return_loss_in_db, 30.0L);
-  const SweepSummary s = summarise_sweep(dc, hz, figures, {});
+  const SweepSummary s = summarise_sweep(dc, sweep, {});
   ASSERT_EQ(s.flat.size(), 2u);
   ASSERT_TRUE(s.flat[0].up_to_hz && s.flat[1].up_to_hz);
   EXPECT_GT(*s.flat[0].up_to_hz, 1e8L);
   EXPECT_LE(*s.flat[0].up_to_hz, *s.flat[1].up_to_hz);
   EXPECT_EQ(s.worst_return_loss_in_db.hz, 6e9L);
+  // The summary's figures are those of the points.
+  EXPECT_NEAR(
+      static_cast<double>(s.worst_return_loss_in_db.value - figures.back().return_loss_in_db), 0.0,
+      1e-12);
+  // Up to the band's edge the point holds; the next one fails.
+  std::size_t edge = 0;
+  while (hz[edge] != *s.flat[0].up_to_hz)
+    ++edge;
+  const auto departs = [&](std::size_t i) {
+    return std::fabs(static_cast<double>(figures[i].attenuation_db - dc.attenuation_db)) > 0.1 ||
+           figures[i].return_loss_in_db <= 20.0L || figures[i].return_loss_out_db <= 20.0L;
+  };
+  EXPECT_FALSE(departs(edge));
+  EXPECT_TRUE(departs(edge + 1));
   // The sweep's S is the S of the single-frequency solve at the same point.
   const auto at = scattering_at(pad, hz[150]);
   EXPECT_EQ(sweep.at(150, 1, 0), at(1, 0));
@@ -156,9 +176,9 @@ TEST(PadResponse, SummaryStartsFromTheDcFigures) {
                       {1e-9L, 0.08e-12L}};
   const auto hz = grid_frequencies({1e6L, 6e9L, 101, GridSpacing::kLogarithmic});
   const PadResponse r = pad_response(pad, hz, {});
-  EXPECT_EQ(r.points.size(), 101u);
+  EXPECT_EQ(r.sweep.hz.size(), 101u);
   EXPECT_NEAR(static_cast<double>(r.summary.dc.attenuation_db), 10.0, 1e-5);
-  EXPECT_NEAR(static_cast<double>(r.points.front().attenuation_db), 10.0, 1e-5);
+  EXPECT_NEAR(static_cast<double>(point_figures(r.sweep, 0).attenuation_db), 10.0, 1e-5);
   EXPECT_EQ(r.summary.flat.size(), 2u);
 }
 
