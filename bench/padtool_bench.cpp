@@ -6,18 +6,20 @@
 #include <string>
 #include <vector>
 
-#include "padtool/core_calls.hpp"
-#include "padtool/monte_carlo.hpp"
-#include "padtool/run.hpp"
-#include "padtool/standard_value_search.hpp"
-#include "padtool/tolerance_corners.hpp"
+#include "padtool/build/monte_carlo.hpp"
+#include "padtool/build/standard_value_search.hpp"
+#include "padtool/build/tolerance_corners.hpp"
+#include "padtool/cli/run.hpp"
+#include "padtool/network/nodal_evaluation.hpp"
+#include "padtool/network/topology_table.hpp"
 
 namespace {
 
 using padtool::Real;
 
 padtool::PadNetwork designed_t_pad() {
-  return padtool::designed_network(Real(50.0L), Real(600.0L), Real(20.0L), padtool::Topology::kT);
+  return padtool::designed_network(*padtool::find_topology("t"), Real(50.0L), Real(600.0L),
+                                   Real(20.0L));
 }
 
 void BM_E96SearchOnePad(benchmark::State& state) {
@@ -41,6 +43,18 @@ void BM_ToleranceCorners(benchmark::State& state) {
     benchmark::DoNotOptimize(padtool::tolerance_corners(pad, 0.01L));
 }
 BENCHMARK(BM_ToleranceCorners);
+
+// The nodal solve that evaluates a topology without closed forms: one network's attenuation,
+// shares and both port resistances (three small solves).
+void BM_NodalEvaluation(benchmark::State& state) {
+  const padtool::PadNetwork pad = designed_t_pad();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(padtool::nodal_loss(pad));
+    benchmark::DoNotOptimize(padtool::nodal_port_resistance(pad, 0));
+    benchmark::DoNotOptimize(padtool::nodal_port_resistance(pad, 1));
+  }
+}
+BENCHMARK(BM_NodalEvaluation);
 
 // A whole run as a user types it: both pads in E96 with power, rating, corners and a
 // 10,000-trial Monte Carlo each, written as JSON.

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "padtool/run.hpp"
+#include "padtool/cli/run.hpp"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  const int status = padtool::run_padtool(args, std::cout, std::cerr);
-  std::cout.flush();
-  return status;
+  return padtool::run_padtool(args, std::cout, std::cerr);
 }

@@ -1,0 +1,66 @@
+#pragma once
+// Everything padtool has computed for one run, before it is written (output/ writes it as a
+// table, JSON, CSV or a SPICE netlist).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "padtool/build/build_job.hpp"
+#include "padtool/build/monte_carlo.hpp"
+#include "padtool/build/power_budget.hpp"
+#include "padtool/build/power_rating.hpp"
+#include "padtool/build/resistor_condition.hpp"
+#include "padtool/build/standard_value_search.hpp"
+#include "padtool/build/tolerance_corners.hpp"
+#include "padtool/network/network_figures.hpp"
+
+namespace padtool {
+
+struct PadReport {
+  PadNetwork exact;  // as designed by the calculator, or as given to analyse
+  std::vector<ResistorCondition> conditions;  // part order; all usable for a given network
+  NetworkFigures exact_figures;
+  std::optional<StandardChoice> standard;
+  std::optional<NetworkFigures> standard_figures;
+  // For the network as it is built: the standard values when chosen, else the exact ones.
+  std::optional<PowerBudget> power;
+  std::optional<PowerRating> rating;
+  std::optional<CornerSpread> corners;
+  std::optional<MonteCarloSpread> monte_carlo;
+  std::vector<std::string> notes;
+
+  const PadNetwork& built() const { return standard ? standard->network : exact; }
+  const NetworkFigures& built_figures() const {
+    return standard_figures ? *standard_figures : exact_figures;
+  }
+  /// False for a pad with a negative resistor: nothing of it can be built.
+  bool buildable() const { return !has_negative_part(conditions); }
+};
+
+/// How a parts list names the built value of part `index`: the standard value, or "wire" or
+/// "open" for the resistor an L network leaves out.
+std::string built_label(const PadReport& pad, std::size_t index);
+
+/// One attenuation: the design for it (or, for analyse, the attenuation the network gives).
+struct DesignStep {
+  Real loss_db;
+  Real minimum_loss_db;
+  Real mismatch_loss_db;
+  std::vector<PadReport> pads;
+};
+
+enum class ReportKind { kDesign, kAnalyse };
+
+struct Report {
+  ReportKind kind = ReportKind::kDesign;
+  Real source;
+  Real load;
+  bool sweep = false;
+  bool minimum_loss = false;  // designed with --loss min
+  std::optional<ESeries> series;
+  BuildOptions options;
+  std::vector<DesignStep> steps;
+};
+
+}  // namespace padtool

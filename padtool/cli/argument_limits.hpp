@@ -1,0 +1,23 @@
+#pragma once
+// The ranges padtool accepts beyond those of the calculator (state/value_limits.hpp gives the
+// attenuation range, the smallest source and load and the smallest typed resistor). Messages
+// that quote a limit print these constants.
+
+#include <cstdint>
+
+#include "numeric/real.hpp"
+
+namespace padtool {
+
+/// The largest source, load and given resistor, ohms.
+inline constexpr padcalc::Extended kLargestResistance = 1e12L;
+/// The largest power, watts (input power and rating).
+inline constexpr padcalc::Extended kLargestPower = 1e9L;
+/// The widest tolerance, percent.
+inline constexpr padcalc::Extended kLargestTolerancePercent = 50.0L;
+/// The most attenuations a sweep may cover.
+inline constexpr long long kMostSweepPoints = 10001;
+/// The most Monte Carlo trials.
+inline constexpr std::uint64_t kMostTrials = 1000000;
+
+}  // namespace padtool

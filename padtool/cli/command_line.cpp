@@ -1,0 +1,137 @@
+#include "padtool/cli/command_line.hpp"
+
+#include <vector>
+
+#include "padtool/cli/argument_checks.hpp"
+#include "padtool/cli/argument_limits.hpp"
+#include "padtool/cli/command_options.hpp"
+#include "padtool/cli/exit_status.hpp"
+#include "padtool/network/topology_table.hpp"
+#include "padtool/output/one_line.hpp"
+
+namespace padtool {
+
+namespace {
+
+BuildOptions build_options(const CommandTexts& t) {
+  BuildOptions options;
+  if (!t.power.empty())
+    options.power_watts = watts_argument("--power", t.power);
+  if (!t.rating.empty())
+    options.rating_watts = watts_argument("--rating", t.rating);
+  if (!t.tolerance.empty())
+    options.tolerance = tolerance_argument(t.tolerance);
+  options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
+  options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  return options;
+}
+
+std::vector<const Topology*> chosen_pads(const std::string& pad) {
+  std::vector<const Topology*> chosen;
+  for (const Topology* t : topologies())
+    if (t->design && (pad == kAllPads || pad == t->key))
+      chosen.push_back(t);
+  return chosen;
+}
+
+DesignJob design_job(const CommandTexts& t) {
+  DesignJob job;
+  job.source = termination_argument("--source", t.source);
+  job.load = termination_argument("--load", t.load);
+  job.loss = loss_argument(t.loss, !t.spice.empty());
+  job.topologies = chosen_pads(t.pad);
+  if (!t.series.empty()) {
+    job.series = e_series_from_name(t.series);
+    if (!job.series)
+      throw BadArgument("--series: " + quoted(t.series) +
+                        " is none of E6, E12, E24, E48, E96, E192");
+  }
+  job.options = build_options(t);
+  return job;
+}
+
+// The one network option given (--t, --pi, ...), or a mistake naming them all.
+std::size_t given_network(const CommandTexts& t) {
+  std::vector<std::size_t> given;
+  std::vector<std::string> options;
+  for (std::size_t i = 0; i < topologies().size(); ++i) {
+    const Topology& topology = *topologies()[i];
+    options.push_back("--" + std::string(topology.key) + " " + part_list(topology));
+    if (!t.network_values[i].empty())
+      given.push_back(i);
+  }
+  if (given.size() != 1)
+    throw BadArgument("analyse needs exactly one of " + spoken_list(options, " and "));
+  return given.front();
+}
+
+AnalyseJob analyse_job(const CommandTexts& t) {
+  AnalyseJob job;
+  job.network.source = termination_argument("--source", t.source);
+  job.network.load = termination_argument("--load", t.load);
+  const std::size_t i = given_network(t);
+  job.network.topology = topologies()[i];
+  job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
+  job.options = build_options(t);
+  return job;
+}
+
+Request request(const CommandTexts& t, bool design) {
+  Request r;
+  r.job = design ? BuildJob{design_job(t)} : BuildJob{analyse_job(t)};
+  r.format = find_output_format(t.format);
+  if (!t.spice.empty())
+    r.spice_path = t.spice;
+  return r;
+}
+
+bool is_command(const std::string& word) {
+  return word == "design" || word == "analyse" || word == "analyze";
+}
+
+// CLI11's matching: none after a clean parse, else the status to stop with.
+std::optional<int> parse(CLI::App& app, std::span<const std::string> args, std::ostream& out,
+                         std::ostream& err) {
+  std::vector<const char*> argv{"padtool"};
+  for (const std::string& a : args)
+    argv.push_back(a.c_str());
+  try {
+    app.parse(static_cast<int>(argv.size()), argv.data());
+  } catch (const CLI::CallForHelp& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::CallForAllHelp& e) {
+    return app.exit(e, out, err);
+  } catch (const CLI::ParseError& e) {
+    err << "padtool: " << one_line(e.what()) << " (see padtool --help)\n";
+    return kExitBadArguments;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine read_command_line(std::span<const std::string> args, std::ostream& out,
+                              std::ostream& err) {
+  CommandTexts texts;
+  CLI::App app(
+      "Resistive pads built from real parts: exact designs, standard values, power,\n"
+      "tolerance and SPICE export, with the calculator's own arithmetic.",
+      "padtool");
+  add_program_options(app);
+  const Commands commands = add_commands(app, texts);
+  if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
+      !is_command(args.front())) {
+    err << "padtool: unknown command '" << args.front() << "': use design or analyse\n";
+    return {std::nullopt, kExitBadArguments};
+  }
+  if (const std::optional<int> status = parse(app, args, out, err))
+    return {std::nullopt, *status};
+  try {
+    return {request(texts, commands.design->parsed()), kExitSuccess};
+  } catch (const BadArgument& e) {
+    err << "padtool: " << e.what() << "\n";
+    return {std::nullopt, kExitBadArguments};
+  }
+}
+
+}  // namespace padtool

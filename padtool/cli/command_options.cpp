@@ -1,0 +1,136 @@
+#include "padtool/cli/command_options.hpp"
+
+#include "padtool/network/topology_table.hpp"
+#include "padtool/output/number_text.hpp"
+#include "padtool/output/output_formats.hpp"
+#include "state/value_limits.hpp"
+
+namespace padtool {
+
+namespace {
+
+std::vector<std::string> designable(std::string_view Topology::*field) {
+  std::vector<std::string> out;
+  for (const Topology* t : topologies())
+    if (t->design)
+      out.emplace_back(t->*field);
+  return out;
+}
+
+std::vector<std::string> format_names() {
+  std::vector<std::string> names;
+  for (const OutputFormat& format : output_formats())
+    names.emplace_back(format.name);
+  return names;
+}
+
+void add_terminations(CLI::App& command, CommandTexts& t) {
+  const std::string least = " (at least " + limit_text(padcalc::kLowestTermination) + ")";
+  command.add_option("--source", t.source, "Source resistance, ohms" + least)
+      ->type_name("OHMS")
+      ->required();
+  command.add_option("--load", t.load, "Load resistance, ohms" + least)
+      ->type_name("OHMS")
+      ->required();
+}
+
+void add_build_options(CLI::App& command, CommandTexts& t) {
+  t.format = format_names().front();
+  command.add_option("--format", t.format, "Output: " + spoken_list(format_names(), " or "))
+      ->type_name("FORMAT")
+      ->check(CLI::IsMember(format_names()))
+      ->capture_default_str();
+  command
+      .add_option("--power", t.power,
+                  "Power entering the pad: watts (0.5, 0.5W, 500mW) or dBm (27dBm)")
+      ->type_name("POWER");
+  command.add_option("--rating", t.rating, "Power rating of each resistor (0.25, 250mW)")
+      ->type_name("POWER");
+  command
+      .add_option("--tolerance", t.tolerance,
+                  "Resistor tolerance in percent: worst-case corners and a Monte Carlo")
+      ->type_name("PCT");
+  command.add_option("--trials", t.trials, "Monte Carlo trials")
+      ->type_name("N")
+      ->capture_default_str();
+  command.add_option("--seed", t.seed, "Monte Carlo seed")->type_name("S")->capture_default_str();
+  command
+      .add_option("--spice", t.spice,
+                  "Write a SPICE netlist of the built pads, with an operating point, to FILE")
+      ->type_name("FILE");
+}
+
+CLI::App* add_design(CLI::App& app, CommandTexts& t) {
+  CLI::App* design =
+      app.add_subcommand("design", "Design " + spoken_list(designable(&Topology::name), " and ") +
+                                       " pads between source and load");
+  add_terminations(*design, t);
+  design
+      ->add_option("--loss", t.loss,
+                   "Attenuation in dB (" + limit_text(padcalc::kLowestAttenuation) + " to " +
+                       limit_text(padcalc::kHighestAttenuation) +
+                       "), 'min' for the minimum-loss pad, or FROM:TO:STEP for a sweep")
+      ->type_name("DB")
+      ->required();
+  design
+      ->add_option("--series", t.series,
+                   "Choose standard values from E6, E12, E24, E48, E96 or E192")
+      ->type_name("SERIES");
+  std::vector<std::string> pads = designable(&Topology::key);
+  pads.emplace_back(kAllPads);
+  design->add_option("--pad", t.pad, "Which pads: " + spoken_list(pads, " or "))
+      ->type_name("PADS")
+      ->check(CLI::IsMember(pads))
+      ->capture_default_str();
+  add_build_options(*design, t);
+  return design;
+}
+
+CLI::App* add_analyse(CLI::App& app, CommandTexts& t) {
+  std::vector<std::string> names;
+  for (const Topology* topology : topologies())
+    names.emplace_back(topology->name);
+  CLI::App* analyse = app.add_subcommand(
+      "analyse", "Analyse a " + spoken_list(names, " or ") + " network with the values it holds");
+  analyse->alias("analyze");
+  add_terminations(*analyse, t);
+  t.network_values.resize(topologies().size());
+  for (std::size_t i = 0; i < topologies().size(); ++i) {
+    const Topology& topology = *topologies()[i];
+    std::string places;
+    for (const Part& part : topology.parts)
+      places += (places.empty() ? "" : ", ") + std::string(part.place);
+    analyse
+        ->add_option(
+            "--" + std::string(topology.key), t.network_values[i],
+            std::string(topology.name) + " network " + part_list(topology) + " (" + places + ")")
+        ->type_name(part_list(topology));
+  }
+  add_build_options(*analyse, t);
+  return analyse;
+}
+
+}  // namespace
+
+std::string spoken_list(const std::vector<std::string>& items, const std::string& last) {
+  std::string text;
+  for (std::size_t i = 0; i < items.size(); ++i)
+    text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
+  return text;
+}
+
+void add_program_options(CLI::App& app) {
+  app.require_subcommand(1);
+  app.footer(
+      "Examples:\n"
+      "  padtool design --source 50 --load 600 --loss 20\n"
+      "  padtool design --source 75 --load 50 --loss min --format json\n"
+      "  padtool design --source 50 --load 50 --loss 10 --series E24 --tolerance 5\n"
+      "  padtool analyse --source 50 --load 50 --t 27,24,36 --power 30dBm --rating 0.25W\n");
+}
+
+Commands add_commands(CLI::App& app, CommandTexts& texts) {
+  return {add_design(app, texts), add_analyse(app, texts)};
+}
+
+}  // namespace padtool

@@ -1,0 +1,13 @@
+#pragma once
+// padtool's exit statuses.
+
+namespace padtool {
+
+/// Everything was computed and written.
+inline constexpr int kExitSuccess = 0;
+/// The report or the netlist could not be written (a full disk, a missing folder).
+inline constexpr int kExitCannotWrite = 1;
+/// The arguments were wrong; one line on the error stream says how.
+inline constexpr int kExitBadArguments = 2;
+
+}  // namespace padtool

@@ -1,0 +1,19 @@
+#pragma once
+// What the command line asks padtool to do, read and range-checked: the job to build, the
+// format to write it in, and where to put a netlist.
+
+#include <optional>
+#include <string>
+
+#include "padtool/build/build_job.hpp"
+#include "padtool/output/output_formats.hpp"
+
+namespace padtool {
+
+struct Request {
+  BuildJob job;
+  const OutputFormat* format = nullptr;  // an entry of output_formats()
+  std::optional<std::string> spice_path;
+};
+
+}  // namespace padtool

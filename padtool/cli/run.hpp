@@ -1,0 +1,15 @@
+#pragma once
+// One run of padtool: read the command line, compute, write the netlist and the report.
+
+#include <ostream>
+#include <span>
+#include <string>
+
+namespace padtool {
+
+/// `args` are the arguments after the program name; `out` is standard output, `err` standard
+/// error. Returns the exit status (exit_status.hpp): 0 on success, 2 for bad arguments, 1 when
+/// the netlist or the output cannot be written (then with one line on `err` saying so).
+int run_padtool(std::span<const std::string> args, std::ostream& out, std::ostream& err);
+
+}  // namespace padtool

@@ -1,0 +1,43 @@
+#pragma once
+// A SPICE netlist of built pads, ready to run: each pad is a subcircuit, placed twice with an
+// operating-point analysis (.op):
+//
+//   forward test: a 1 V generator behind the source resistance drives the pad's input and the
+//     load resistance terminates its output. With V(gen) = 1:
+//       input current  I = (1 - V(in)) / RS,     input resistance = V(in) / I,
+//       attenuation    = 10 log10( V(in) I / (V(out)^2 / RL) ) dB;
+//   reverse test: the generator moved to the load side (behind RL) and the source resistance
+//     terminating the input, which shows the output resistance V(rout) / ((1 - V(rout)) / RL).
+//
+// The subcircuit is the topology's own (topology.hpp): its nodes by name, its pins the plus
+// node of each port in port order and then the ports' minus nodes (".subckt t_pad in out com"),
+// its parts node by node from the input, the shunt at a node before the series arm that leaves
+// it (R1, R3, R2 for the T pad; RA, RC, RB for the Pi pad). The tests tie the minus pins to
+// ground, which is right for the grounded pads of the table; a balanced pad needs a floating
+// generator in its place.
+//
+// Node names carry the pad's prefix (its key and "_": "t_", "pi_"): t_gen, t_in, t_out for the
+// forward test and t_rgen, t_rout, t_rin for the reverse test. Values are written with 15
+// significant digits in plain or exponent form, never with SPICE's letter multipliers (whose
+// "M" means milli).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "padtool/network/pad_network.hpp"
+
+namespace padtool {
+
+struct SpicePad {
+  PadNetwork network;
+  std::string description;  // one line, for a comment above the subcircuit
+};
+
+/// The whole deck: `title` becomes the first line (which SPICE takes as the title).
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title);
+
+/// The node prefix of a pad: "t_" or "pi_".
+std::string spice_prefix(const Topology& topology);
+
+}  // namespace padtool

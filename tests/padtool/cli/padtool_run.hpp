@@ -1,0 +1,28 @@
+#pragma once
+// Runs padtool in-process, as the executable would, and keeps what it wrote.
+
+#include <initializer_list>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "padtool/cli/run.hpp"
+
+namespace padtool_test {
+
+struct Outcome {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+inline Outcome run(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  Outcome outcome;
+  outcome.status = padtool::run_padtool(args, out, err);
+  outcome.out = out.str();
+  outcome.err = err.str();
+  return outcome;
+}
+
+}  // namespace padtool_test

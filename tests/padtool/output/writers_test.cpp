@@ -1,0 +1,144 @@
+// The writers walk named figures, not pads they know: a two-part L network defined here, as a
+// new entry of the topology table would be and with no closed forms of its own, comes out in
+// every format with its own parts and ports. And every format is driven the same way.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <sstream>
+
+#include "padtool/build/build_report.hpp"
+#include "padtool/network/topology_table.hpp"
+#include "padtool/output/output_formats.hpp"
+
+namespace padtool {
+namespace {
+
+using nlohmann::json;
+
+enum : NodeIndex { kCom, kIn, kOut };
+constexpr std::array<std::string_view, 3> kNodes{"com", "in", "out"};
+constexpr std::array<Part, 2> kParts{
+    {{"RS", kIn, kOut, Arm::kSeries, "series"}, {"RP", kOut, kCom, Arm::kShunt, "shunt out"}}};
+constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr Topology kL{"L", "l", kNodes, kParts, kPorts};
+
+// The textbook minimum-loss L pad from 75 to 50 ohms, with every option.
+Report l_pad_report() {
+  AnalyseJob job;
+  job.network = {&kL, Real(75), Real(50), {Real(43.30127019L), Real(86.60254038L)}};
+  job.options.power_watts = 1.0L;
+  job.options.rating_watts = 0.25L;
+  job.options.tolerance = 0.02L;
+  job.options.trials = 500;
+  return build_report(job);
+}
+
+std::string written(const Report& report, std::string_view format) {
+  std::ostringstream out;
+  if (format == "spice")
+    walk_report(report, *spice_writer(out));
+  else
+    walk_report(report, *find_output_format(format)->writer(out));
+  return out.str();
+}
+
+TEST(NewTopology, JsonNamesItsPartsAndPorts) {
+  const json doc = json::parse(written(l_pad_report(), "json"));
+  EXPECT_NEAR(doc["attenuation_db"].get<double>(), 5.719475, 1e-6);
+  const json& net = doc["network"];
+  EXPECT_EQ(net["topology"], "L");
+  ASSERT_EQ(net["resistors"].size(), 2u);
+  EXPECT_EQ(net["resistors"][1]["name"], "RP");
+  EXPECT_NEAR(net["input"]["ohms"].get<double>(), 75.0, 1e-6);
+  EXPECT_NEAR(net["output"]["ohms"].get<double>(), 50.0, 1e-6);
+  EXPECT_EQ(net["power"]["resistors"].size(), 2u);
+  EXPECT_EQ(net["rating"]["limited_by"], "RS");
+  EXPECT_TRUE(net["tolerance"]["corners"].contains("return_loss_out_db"));
+  EXPECT_FALSE(net.contains("caption"));  // figures for the table only stay out
+}
+
+TEST(NewTopology, CsvTableAndNetlistFollowTheEntry) {
+  const Report report = l_pad_report();
+  const std::string csv = written(report, "csv");
+  const std::string header = csv.substr(0, csv.find('\n'));
+  for (const char* column : {"L_RS_ohm", "L_RP_share_pct", "L_RP_watts", "L_RS_over_rating",
+                             "L_tol_out_return_loss_db_high", "L_mc_in_return_loss_db_p99"})
+    EXPECT_NE(header.find(column), std::string::npos) << column;
+  EXPECT_EQ(header.find("R3"), std::string::npos);
+
+  const std::string table = written(report, "table");
+  for (const char* text : {"L network (RS series, RP shunt out)", "\n  RS ", "\n  RP ",
+                           "worst case over the 4 corners", "input port  75.00 ohm"})
+    EXPECT_NE(table.find(text), std::string::npos) << text << "\n" << table;
+
+  const std::string deck = written(report, "spice");
+  EXPECT_NE(deck.find(".subckt l_pad in out com\nRS in out 43.301270189"), std::string::npos)
+      << deck;
+  EXPECT_NE(deck.find("RP out com 86.602540379"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("Xl_fwd l_in l_out 0 l_pad"), std::string::npos) << deck;
+}
+
+// The columns of a fully optioned T pad, as spreadsheets and scripts read them.
+TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
+  DesignJob job;
+  job.source = Real(50);
+  job.load = Real(600);
+  job.loss = LossSweep{19, 20, 1};
+  job.topologies = {find_topology("t")};
+  job.series = ESeries::kE96;
+  job.options = {1.0L, 0.25L, 0.01L, 100, 1};
+  const std::string csv = written(build_report(job), "csv");
+  std::istringstream lines(csv);
+  std::string header, first, second;
+  std::getline(lines, header);
+  std::getline(lines, first);
+  std::getline(lines, second);
+  const auto commas = [](const std::string& s) { return std::count(s.begin(), s.end(), ','); };
+  EXPECT_EQ(commas(first), commas(header));
+  EXPECT_EQ(commas(second), commas(header));
+  EXPECT_EQ(header,
+            "source_ohm,load_ohm,loss_db,minimum_loss_db,mismatch_loss_db,T_R1_ohm,T_R2_ohm,"
+            "T_R3_ohm,T_R1_share_pct,T_R2_share_pct,T_R3_share_pct,T_load_share_pct,"
+            "T_attenuation_db,T_in_ohm,T_in_return_loss_db,T_in_vswr,T_out_ohm,"
+            "T_out_return_loss_db,T_out_vswr,T_std_R1,T_std_R1_ohm,T_std_R2,T_std_R2_ohm,"
+            "T_std_R3,T_std_R3_ohm,T_std_R1_share_pct,T_std_R2_share_pct,T_std_R3_share_pct,"
+            "T_std_load_share_pct,T_std_attenuation_db,T_std_in_ohm,T_std_in_return_loss_db,"
+            "T_std_in_vswr,T_std_out_ohm,T_std_out_return_loss_db,T_std_out_vswr,T_std_error_db,"
+            "T_input_watts,T_R1_watts,T_R2_watts,T_R3_watts,T_load_watts,T_R1_over_rating,"
+            "T_R2_over_rating,T_R3_over_rating,T_max_input_watts,T_tol_attenuation_db_low,"
+            "T_tol_attenuation_db_high,T_tol_in_return_loss_db_low,T_tol_in_return_loss_db_high,"
+            "T_tol_out_return_loss_db_low,T_tol_out_return_loss_db_high,T_mc_attenuation_db_p1,"
+            "T_mc_attenuation_db_p5,T_mc_attenuation_db_p50,T_mc_attenuation_db_p95,"
+            "T_mc_attenuation_db_p99,T_mc_in_return_loss_db_p1,T_mc_in_return_loss_db_p5,"
+            "T_mc_in_return_loss_db_p50,T_mc_in_return_loss_db_p95,T_mc_in_return_loss_db_p99,"
+            "T_mc_out_return_loss_db_p1,T_mc_out_return_loss_db_p5,T_mc_out_return_loss_db_p50,"
+            "T_mc_out_return_loss_db_p95,T_mc_out_return_loss_db_p99,T_notes");
+}
+
+// Every format sees the same calls in the same order.
+class Recorder : public ReportWriter {
+ public:
+  std::string calls;
+  void begin_report(const Report&) override { calls += "report("; }
+  void begin_step(const DesignStep&) override { calls += "step("; }
+  void pad(const Figure& figures, const PadReport&) override {
+    calls += std::get<std::string>(figures.value_of("topology")) + " ";
+  }
+  void end_step() override { calls += ")"; }
+  void end_report() override { calls += ")"; }
+};
+
+TEST(ReportWalk, StepsAndPadsInOrder) {
+  DesignJob job;
+  job.source = Real(50);
+  job.load = Real(50);
+  job.loss = LossSweep{3, 4, 1};
+  job.topologies = {find_topology("t"), find_topology("pi")};
+  Recorder recorder;
+  walk_report(build_report(job), recorder);
+  EXPECT_EQ(recorder.calls, "report(step(T Pi )step(T Pi ))");
+}
+
+}  // namespace
+}  // namespace padtool
