@@ -6,6 +6,7 @@
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/command_options.hpp"
 #include "padtool/cli/exit_status.hpp"
+#include "padtool/cli/rf_arguments.hpp"
 #include "padtool/network/topology_table.hpp"
 #include "padtool/output/one_line.hpp"
 
@@ -13,16 +14,20 @@ namespace padtool {
 
 namespace {
 
-BuildOptions build_options(const CommandTexts& t) {
+// `loss_sweep`: the run covers several attenuations.
+BuildOptions build_options(const CommandTexts& t, bool loss_sweep) {
   BuildOptions options;
   if (!t.power.empty())
     options.power_watts = watts_argument("--power", t.power);
   if (!t.rating.empty())
     options.rating_watts = watts_argument("--rating", t.rating);
+  else
+    options.rating_watts = package_rating(t);
   if (!t.tolerance.empty())
     options.tolerance = tolerance_argument(t.tolerance);
   options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  options.rf = rf_argument(t, loss_sweep, options.tolerance.has_value());
   return options;
 }
 
@@ -46,7 +51,7 @@ DesignJob design_job(const CommandTexts& t) {
       throw BadArgument("--series: " + quoted(t.series) +
                         " is none of E6, E12, E24, E48, E96, E192");
   }
-  job.options = build_options(t);
+  job.options = build_options(t, std::holds_alternative<LossSweep>(job.loss));
   return job;
 }
 
@@ -72,7 +77,7 @@ AnalyseJob analyse_job(const CommandTexts& t) {
   const std::size_t i = given_network(t);
   job.network.topology = topologies()[i];
   job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
-  job.options = build_options(t);
+  job.options = build_options(t, false);
   return job;
 }
 
@@ -82,6 +87,10 @@ Request request(const CommandTexts& t, bool design) {
   r.format = find_output_format(t.format);
   if (!t.spice.empty())
     r.spice_path = t.spice;
+  if (!t.touchstone.empty())
+    r.touchstone_path = t.touchstone;
+  if (!t.plot.empty())
+    r.plot_path = t.plot;
   return r;
 }
 

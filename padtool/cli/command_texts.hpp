@@ -13,6 +13,9 @@ struct CommandTexts {
   std::string source, load, loss, series, pad = kAllPads;
   std::vector<std::string> network_values;  // analyse: one per topology table entry
   std::string format, power, rating, tolerance, trials = "10000", seed = "1", spice;
+  // The frequency response (rf_arguments.hpp); empty: not given.
+  std::string package, parasitics, freq, points, flatness, return_loss_limit, touchstone, plot;
+  bool linear = false;
 };
 
 }  // namespace padtool

@@ -6,16 +6,11 @@
 #include <vector>
 
 #include "padtool/output/one_line.hpp"
+#include "padtool/output/spice_parts.hpp"
 
 namespace padtool {
 
 namespace {
-
-std::string number(Extended value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.15Lg", value);
-  return text;
-}
 
 // The subcircuit's pins: each port's plus node, then the minus nodes not yet named.
 std::vector<NodeIndex> pins(const Topology& t) {
@@ -42,15 +37,18 @@ std::vector<std::size_t> netlist_order(const Topology& t) {
   return order;
 }
 
-void write_subcircuit(std::ostringstream& deck, const PadNetwork& pad, const std::string& name) {
-  const Topology& t = *pad.topology;
+void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::string& name,
+                      const Parasitics& parasitics) {
+  const Topology& t = *pad.network.topology;
   deck << ".subckt " << name;
   for (const NodeIndex pin : pins(t))
     deck << " " << t.nodes[pin];
   deck << "\n";
-  for (const std::size_t i : netlist_order(t))
-    deck << t.parts[i].name << " " << t.nodes[t.parts[i].from] << " " << t.nodes[t.parts[i].to]
-         << " " << number(pad.resistors[i]) << "\n";
+  for (const std::size_t i : netlist_order(t)) {
+    const bool built = pad.builds.empty() || pad.builds[i] == PartBuild::kPart;
+    deck << spice_part(t.parts[i].name, t.nodes[t.parts[i].from], t.nodes[t.parts[i].to],
+                       pad.network.resistors[i], built ? parasitics : Parasitics{});
+  }
   deck << ".ends " << name << "\n";
 }
 
@@ -63,18 +61,19 @@ std::string placement(const Topology& t, const std::string& in, const std::strin
 }
 
 void write_tests(std::ostringstream& deck, const PadNetwork& pad, const std::string& name,
-                 const std::string& p) {
-  const std::string rs = number(pad.source);
-  const std::string rl = number(pad.load);
+                 const std::string& p, bool ac) {
+  const std::string rs = spice_number(pad.source);
+  const std::string rl = spice_number(pad.load);
+  const std::string drive = ac ? " DC 1 AC 1\n" : " DC 1\n";
   deck << "* forward: generator and source resistance at the input, load at the output\n";
-  deck << "V" << p << "fwd " << p << "gen 0 DC 1\n";
+  deck << "V" << p << "fwd " << p << "gen 0" << drive;
   deck << "R" << p << "src " << p << "gen " << p << "in " << rs << "\n";
   deck << "X" << p << "fwd " << placement(*pad.topology, p + "in", p + "out") << " " << name
        << "\n";
   deck << "R" << p << "load " << p << "out 0 " << rl << "\n";
   deck << "* reverse: generator behind the load resistance at the output, source resistance at "
           "the input\n";
-  deck << "V" << p << "rev " << p << "rgen 0 DC 1\n";
+  deck << "V" << p << "rev " << p << "rgen 0" << drive;
   deck << "R" << p << "rload " << p << "rgen " << p << "rout " << rl << "\n";
   deck << "X" << p << "rev " << placement(*pad.topology, p + "rin", p + "rout") << " " << name
        << "\n";
@@ -87,7 +86,8 @@ std::string spice_prefix(const Topology& topology) {
   return std::string(topology.key) + "_";
 }
 
-std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title) {
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title,
+                          const std::optional<RfOptions>& rf) {
   std::ostringstream deck;
   deck << one_line(title) << "\n";
   deck << "* Operating point: V(gen) = 1 V. Input current I = (1 - V(in)) / RS; input resistance\n"
@@ -97,10 +97,15 @@ std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title
     const std::string prefix = spice_prefix(*pad.network.topology);
     const std::string name = prefix + "pad";
     deck << "\n* " << one_line(pad.description) << "\n";
-    write_subcircuit(deck, pad.network, name);
-    write_tests(deck, pad.network, name, prefix);
+    write_subcircuit(deck, pad, name, rf ? rf->parasitics : Parasitics{});
+    write_tests(deck, pad.network, name, prefix, rf.has_value());
   }
-  deck << "\n.op\n.end\n";
+  deck << "\n.op\n";
+  if (rf)
+    deck << "* AC: S11 = 2 V(in) - 1, S21 = 2 V(out) sqrt(RS / RL); S22 = 2 V(rout) - 1,\n"
+            "* S12 = 2 V(rin) sqrt(RL / RS).\n"
+         << spice_ac_card(rf->grid);
+  deck << ".end\n";
   return deck.str();
 }
 

@@ -16,6 +16,14 @@
 // ground, which is right for the grounded pads of the table; a balanced pad needs a floating
 // generator in its place.
 //
+// With a frequency sweep (--freq) every part the pad is built from carries its parasitics
+// (spice_parts.hpp: the resistor up to an inner node, its inductance on to the far node, the
+// capacitance across both; a part the pad leaves out as a wire or an open stays a plain
+// resistor), both generators carry an AC amplitude of 1 V, and an AC analysis covers the sweep.
+// The S-parameters follow from the AC node voltages, port 1 referred to RS and port 2 to RL:
+//   S11 = 2 V(in) - 1,   S21 = 2 V(out) sqrt(RS / RL),
+//   S22 = 2 V(rout) - 1, S12 = 2 V(rin) sqrt(RL / RS).
+//
 // Node names carry the pad's prefix (its key and "_": "t_", "pi_"): t_gen, t_in, t_out for the
 // forward test and t_rgen, t_rout, t_rin for the reverse test. Values are written with 15
 // significant digits in plain or exponent form, never with SPICE's letter multipliers (whose
@@ -25,17 +33,25 @@
 #include <string>
 #include <string_view>
 
+#include <optional>
+#include <vector>
+
 #include "padtool/network/pad_network.hpp"
+#include "padtool/rf/rf_network.hpp"
+#include "padtool/rf/rf_options.hpp"
 
 namespace padtool {
 
 struct SpicePad {
   PadNetwork network;
-  std::string description;  // one line, for a comment above the subcircuit
+  std::string description;        // one line, for a comment above the subcircuit
+  std::vector<PartBuild> builds;  // part order: which parts are built (and so have parasitics)
 };
 
-/// The whole deck: `title` becomes the first line (which SPICE takes as the title).
-std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title);
+/// The whole deck: `title` becomes the first line (which SPICE takes as the title); `rf`, when
+/// present, adds the parasitics and the AC analysis.
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title,
+                          const std::optional<RfOptions>& rf = std::nullopt);
 
 /// The node prefix of a pad: "t_" or "pi_".
 std::string spice_prefix(const Topology& topology);

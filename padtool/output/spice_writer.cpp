@@ -29,6 +29,7 @@ class SpiceWriter : public ReportWriter {
   explicit SpiceWriter(std::ostream& out) : out_(out) {}
 
   void begin_report(const Report& report) override {
+    rf_ = report.options.rf;
     design_ = report.kind == ReportKind::kDesign;
     title_ = "padtool " + std::string(design_ ? "design" : "analysis") + ": source " +
              padcalc::format_real(report.source, 0, 1) + " ohm, load " +
@@ -37,10 +38,10 @@ class SpiceWriter : public ReportWriter {
   void begin_step(const DesignStep&) override {}
   void pad(const Figure& figures, const PadReport& pad) override {
     if (first_step_ && pad.buildable())
-      pads_.push_back({pad.built(), describe(figures, design_)});
+      pads_.push_back({pad.built(), describe(figures, design_), pad.part_builds()});
   }
   void end_step() override { first_step_ = false; }
-  void end_report() override { out_ << spice_netlist(pads_, title_); }
+  void end_report() override { out_ << spice_netlist(pads_, title_, rf_); }
 
  private:
   std::ostream& out_;
@@ -48,6 +49,7 @@ class SpiceWriter : public ReportWriter {
   bool first_step_ = true;
   std::string title_;
   std::vector<SpicePad> pads_;
+  std::optional<RfOptions> rf_;
 };
 
 }  // namespace

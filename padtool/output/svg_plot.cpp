@@ -90,7 +90,7 @@ std::string gnuplot_script(const PlotData& plot) {
   s << "plot ";
   if (plot.band)
     s << "$band using 1:2:3 with filledcurves lc rgb '#b8d4f0' title "
-      << quoted("Attenuation, " + plot.band->label) << ", \\\n     ";
+      << quoted("Attenuation, " + plot.band_label) << ", \\\n     ";
   s << "$response using 1:2 with lines lw 2 lc rgb '#1f4e99' title 'Attenuation', \\\n"
     << "     $response using 1:3 axes x1y2 with lines lw 1.5 lc rgb '#c0392b' "
        "title 'Return loss, input', \\\n"

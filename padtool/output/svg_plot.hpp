@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "padtool/build/response_spread.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/two_port_figures.hpp"
 
@@ -24,19 +25,13 @@ inline constexpr Extended kPlotReturnLossTopDb = 60.0L;
 inline constexpr const char* kPlotProgram = "gnuplot";
 inline constexpr const char* kPlotPackage = "gnuplot-nox";
 
-struct AttenuationBand {
-  std::vector<Extended> hz;
-  std::vector<Extended> low_db;
-  std::vector<Extended> high_db;
-  std::string label;  // "1st to 99th percentile of 10000 trials"
-};
-
 struct PlotData {
   std::string title;  // one line
   GridSpacing spacing = GridSpacing::kLogarithmic;
   std::vector<Extended> hz;
   std::vector<TwoPortFigures> points;
   std::optional<AttenuationBand> band;
+  std::string band_label;  // "1st to 99th percentile of 10000 trials"
 };
 
 /// The gnuplot script, data included; it draws to standard output.

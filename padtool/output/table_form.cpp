@@ -23,6 +23,14 @@ std::string number_text(Extended x, Form form) {
       return engineering(x, "W");
     case Form::kDbm:
       return format_real(x, 0, 2) + " dBm";
+    case Form::kHertz:
+      return engineering(x, "Hz");
+    case Form::kHenry:
+      return engineering(x, "H");
+    case Form::kFarad:
+      return engineering(x, "F");
+    case Form::kDegrees:
+      return format_real(x, 0, 2);
     case Form::kSetting:
     case Form::kLimitCheck:
     case Form::kPlain:

@@ -12,7 +12,7 @@ constexpr ChipPackage kPackages[] = {
     {"0201", {0.3e-9L, 0.025e-12L}, 1.0L / 20.0L}, {"0402", {0.4e-9L, 0.035e-12L}, 1.0L / 16.0L},
     {"0603", {0.5e-9L, 0.05e-12L}, 1.0L / 10.0L},  {"0805", {0.7e-9L, 0.06e-12L}, 1.0L / 8.0L},
     {"1206", {1.0e-9L, 0.08e-12L}, 1.0L / 4.0L},   {"2512", {1.5e-9L, 0.1e-12L}, 1.0L},
-    {"ideal", {0.0L, 0.0L}, std::nullopt},
+    {kIdealPackage, {0.0L, 0.0L}, std::nullopt},
 };
 
 }  // namespace

@@ -18,6 +18,9 @@
 
 namespace padtool {
 
+/// The package of parts without parasitics: the resistor of the DC figures.
+inline constexpr std::string_view kIdealPackage = "ideal";
+
 struct ChipPackage {
   std::string_view name;
   Parasitics typical;

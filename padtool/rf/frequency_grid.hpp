@@ -22,9 +22,9 @@ using padcalc::Extended;
 
 enum class GridSpacing { kLogarithmic, kLinear };
 
-inline constexpr std::uint64_t kDefaultSweepPoints = 201;
-inline constexpr std::uint64_t kFewestSweepPoints = 2;
-inline constexpr std::uint64_t kMostSweepPoints = 100001;
+inline constexpr std::uint64_t kDefaultFrequencyPoints = 201;
+inline constexpr std::uint64_t kFewestFrequencyPoints = 2;
+inline constexpr std::uint64_t kMostFrequencyPoints = 100001;
 // A lumped model of a chip part means nothing long before this; the bound keeps every
 // reactance finite.
 inline constexpr Extended kHighestSweepHz = 1e12L;
@@ -32,7 +32,7 @@ inline constexpr Extended kHighestSweepHz = 1e12L;
 struct FrequencyGrid {
   Extended start_hz = 0.0L;
   Extended stop_hz = 0.0L;
-  std::uint64_t points = kDefaultSweepPoints;
+  std::uint64_t points = kDefaultFrequencyPoints;
   GridSpacing spacing = GridSpacing::kLogarithmic;
 };
 
@@ -49,7 +49,7 @@ std::optional<FrequencyRange> read_frequency_range(std::string_view text);
 std::string frequency_range_fault(const FrequencyRange& range);
 
 /// The grid's frequencies in hertz, rising; the first is exactly the start and the last exactly
-/// the stop. The grid must be sound (a fault-free range, at least kFewestSweepPoints points).
+/// the stop. The grid must be sound (a fault-free range, at least kFewestFrequencyPoints points).
 std::vector<Extended> grid_frequencies(const FrequencyGrid& grid);
 
 }  // namespace padtool

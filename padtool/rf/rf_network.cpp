@@ -75,6 +75,21 @@ ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz) {
   return ScatteringMatrix<Complex>::from_rows(flat, static_cast<int>(n));
 }
 
+RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                     const Parasitics& parasitics) {
+  const Topology& topology = *pad.topology;
+  RfNetwork network;
+  network.nodes = static_cast<int>(topology.nodes.size());
+  for (std::size_t i = 0; i < topology.parts.size(); ++i)
+    network.parts.push_back({static_cast<int>(topology.parts[i].from),
+                             static_cast<int>(topology.parts[i].to), pad.resistors[i], builds[i]});
+  for (std::size_t p = 0; p < topology.ports.size(); ++p)
+    network.ports.push_back({static_cast<int>(topology.ports[p].plus),
+                             static_cast<int>(topology.ports[p].minus), termination(pad, p)});
+  network.parasitics = parasitics;
+  return network;
+}
+
 RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation) {
   RfNetwork out = network;
   for (std::size_t i = 0; i < out.parts.size() && i < deviation.size(); ++i)

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "padtool/network/pad_network.hpp"
 #include "padtool/rf/nodal_scattering.hpp"
 
 namespace padtool {
@@ -29,6 +30,13 @@ struct RfNetwork {
   std::vector<NodalPort> ports;
   Parasitics parasitics;
 };
+
+/// A pad of the topology table as the frequency analysis sees it: its nodes, each part with its
+/// value and how the pad is built there (part order; a part left out as a wire or an open has
+/// no parasitics), every built part with `parasitics`, and each port referred to its
+/// termination (the source resistance at the input, the load resistance at every other port).
+RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                     const Parasitics& parasitics);
 
 /// Solves one network at one frequency after another (above 0), laying out its nodes once.
 class FrequencySolver {

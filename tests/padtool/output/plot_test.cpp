@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "padtool/output/child_process.hpp"
+#include "padtool/output/svg_plot.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
-#include "padtool/output/svg_plot.hpp"
 
 namespace padtool {
 namespace {
@@ -61,8 +61,8 @@ PlotData sample_plot(bool band) {
       b.low_db.push_back(plot.points[i].attenuation_db - 0.1L);
       b.high_db.push_back(plot.points[i].attenuation_db + 0.1L);
     }
-    b.label = "1st to 99th percentile";
     plot.band = b;
+    plot.band_label = "1st to 99th percentile";
   }
   return plot;
 }

@@ -7,8 +7,8 @@
 #include <string>
 
 #include "ngspice_ac.hpp"
-#include "padtool/rf/network_sweep.hpp"
 #include "padtool/output/spice_parts.hpp"
+#include "padtool/rf/network_sweep.hpp"
 
 namespace padtool {
 namespace {

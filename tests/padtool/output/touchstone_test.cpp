@@ -10,8 +10,8 @@
 
 #include <unistd.h>
 
-#include "padtool/rf/frequency_grid.hpp"
 #include "padtool/output/touchstone.hpp"
+#include "padtool/rf/frequency_grid.hpp"
 
 namespace padtool {
 namespace {
