@@ -110,6 +110,8 @@ std::optional<int> parse(CLI::App& app, std::span<const std::string> args, std::
     return app.exit(e, out, err);
   } catch (const CLI::CallForAllHelp& e) {
     return app.exit(e, out, err);
+  } catch (const CLI::CallForVersion& e) {
+    return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
     err << "padtool: " << one_line(e.what()) << " (see padtool --help)\n";
     return kExitBadArguments;

@@ -7,6 +7,7 @@
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
 #include "state/value_limits.hpp"
+#include "version/version.hpp"
 
 namespace padtool {
 
@@ -179,6 +180,7 @@ std::string spoken_list(const std::vector<std::string>& items, const std::string
 
 void add_program_options(CLI::App& app) {
   app.require_subcommand(1);
+  app.set_version_flag("--version", "padtool " + std::string(padcalc::kVersion));
   app.footer(
       "Examples:\n"
       "  padtool design --source 50 --load 600 --loss 20\n"

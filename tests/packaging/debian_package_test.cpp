@@ -129,8 +129,6 @@ TEST_F(DebianPackage, ProgramsRunFromTheUnpackedPackage) {
 TEST_F(DebianPackage, PadtoolFromThePackageTellsItsVersion) {
   const Unpacked unpacked(package_);
   const PipedRun version = run_piped(unpacked.program("padtool"), {"--version"}, "");
-  if (version.status == 2 && version.out.empty())
-    GTEST_SKIP() << "this padtool does not take --version yet: " << version.err;
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "padtool " + std::string(kVersion) + "\n");
 }
