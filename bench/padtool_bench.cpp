@@ -1,5 +1,6 @@
 // Cost of padtool's searches: the standard value search for one pad and the Monte Carlo of a
-// tolerance, both through the calculator's own analysis. Targets: well under 50 ms each.
+// tolerance, both through the calculator's own analysis. Targets: well under 50 ms each. And
+// the frequency sweep of both pads: well under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -12,6 +13,8 @@
 #include "padtool/cli/run.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
 #include "padtool/network/topology_table.hpp"
+#include "padtool/rf/chip_package.hpp"
+#include "padtool/rf/pad_response.hpp"
 
 namespace {
 
@@ -21,6 +24,42 @@ padtool::PadNetwork designed_t_pad() {
   return padtool::designed_network(*padtool::find_topology("t"), Real(50.0L), Real(600.0L),
                                    Real(20.0L));
 }
+
+// The 50-ohm 10 dB T and Pi pads in E24 values with 0603 parasitics, swept over 1001
+// frequencies from 1 MHz to 6 GHz: the grid, the S-parameters at every point and the summary
+// against the DC figures. The figures of each point are worked out when they are written, so
+// a second figure gives the sweep with all of them as well.
+void sweep_both_pads(benchmark::State& state, bool with_point_figures) {
+  std::vector<padtool::RfNetwork> pads;
+  for (const char* key : {"t", "pi"}) {
+    const padtool::PadNetwork exact = padtool::designed_network(
+        *padtool::find_topology(key), Real(50.0L), Real(50.0L), Real(10.0L));
+    const padtool::PadNetwork built =
+        padtool::choose_standard_values(exact, {padtool::ESeries::kE24, 10.0L}).network;
+    const std::vector<padtool::PartBuild> builds(built.resistors.size(), padtool::PartBuild::kPart);
+    pads.push_back(padtool::rf_network(built, builds, padtool::find_chip_package("0603")->typical));
+  }
+  const padtool::FrequencyGrid grid{1e6L, 6e9L, 1001, padtool::GridSpacing::kLogarithmic};
+  for (auto _ : state) {
+    const std::vector<padtool::Extended> hz = padtool::grid_frequencies(grid);
+    for (const padtool::RfNetwork& pad : pads) {
+      const padtool::PadResponse response = padtool::pad_response(pad, hz, {});
+      if (with_point_figures)
+        benchmark::DoNotOptimize(padtool::sweep_figures(response.sweep));
+      benchmark::DoNotOptimize(response);
+    }
+  }
+}
+
+void BM_SweepBothPads1001Points(benchmark::State& state) {
+  sweep_both_pads(state, false);
+}
+BENCHMARK(BM_SweepBothPads1001Points)->Unit(benchmark::kMicrosecond);
+
+void BM_SweepBothPads1001PointsWithPointFigures(benchmark::State& state) {
+  sweep_both_pads(state, true);
+}
+BENCHMARK(BM_SweepBothPads1001PointsWithPointFigures)->Unit(benchmark::kMicrosecond);
 
 void BM_E96SearchOnePad(benchmark::State& state) {
   const padtool::PadNetwork exact = designed_t_pad();

@@ -5,7 +5,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev ngspice dpkg-dev man-db lintian"
+libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev ngspice dpkg-dev man-db lintian \
+gnuplot-nox python3-scikit-rf"
 
 missing=""
 for p in $PACKAGES; do

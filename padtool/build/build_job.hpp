@@ -10,6 +10,7 @@
 
 #include "padtool/build/e_series.hpp"
 #include "padtool/network/pad_network.hpp"
+#include "padtool/rf/rf_options.hpp"
 
 namespace padtool {
 
@@ -31,6 +32,7 @@ struct BuildOptions {
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
+  std::optional<RfOptions> rf;  // with --freq: the frequency response of each built pad
 };
 
 struct DesignJob {

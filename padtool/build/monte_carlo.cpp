@@ -1,19 +1,12 @@
 #include "padtool/build/monte_carlo.hpp"
 
-#include <random>
-
 #include "padtool/build/percentiles.hpp"
 #include "padtool/build/spread.hpp"
+#include "padtool/build/tolerance_draw.hpp"
 
 namespace padtool {
 
 namespace {
-
-// Uniform in [-1, 1) from the top 53 bits of one draw.
-Extended symmetric_unit(std::mt19937_64& engine) {
-  const std::uint64_t bits = engine() >> 11;
-  return 2.0L * static_cast<Extended>(bits) * 0x1p-53L - 1.0L;
-}
 
 // The figures of every trial, one list per figure.
 struct Samples {

@@ -6,7 +6,17 @@ namespace padtool {
 
 namespace {
 
-// Power, rating and tolerance of the network as it is built.
+// The frequency response of the network as it is built, and its Monte Carlo band for a plot.
+void add_response(PadReport& pad, const RfOptions& rf, const BuildOptions& options) {
+  const RfNetwork network = pad.built_rf(rf.parasitics);
+  const std::vector<Extended> hz = grid_frequencies(rf.grid);
+  pad.response = pad_response(network, hz, rf.limits);
+  if (rf.attenuation_spread && options.tolerance)
+    pad.response_spread =
+        response_spread(network, hz, {*options.tolerance, options.trials, options.seed});
+}
+
+// Power, rating, tolerance and frequency response of the network as it is built.
 void add_build_figures(PadReport& pad, const BuildOptions& options) {
   if (options.power_watts)
     pad.power = power_budget(pad.built_figures(), *options.power_watts);
@@ -16,6 +26,8 @@ void add_build_figures(PadReport& pad, const BuildOptions& options) {
     pad.corners = tolerance_corners(pad.built(), *options.tolerance);
     pad.monte_carlo = monte_carlo(pad.built(), {*options.tolerance, options.trials, options.seed});
   }
+  if (options.rf)
+    add_response(pad, *options.rf, options);
 }
 
 }  // namespace

@@ -2,6 +2,19 @@
 
 namespace padtool {
 
+std::vector<PartBuild> PadReport::part_builds() const {
+  std::vector<PartBuild> builds;
+  for (const ResistorCondition c : conditions)
+    builds.push_back(c == ResistorCondition::kVanishing      ? PartBuild::kWire
+                     : c == ResistorCondition::kAtShuntLimit ? PartBuild::kOpen
+                                                             : PartBuild::kPart);
+  return builds;
+}
+
+RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {
+  return rf_network(built(), part_builds(), parasitics);
+}
+
 std::string built_label(const PadReport& pad, std::size_t index) {
   if (pad.standard && pad.standard->values[index])
     return pad.standard->values[index]->label();

@@ -12,9 +12,11 @@
 #include "padtool/build/power_budget.hpp"
 #include "padtool/build/power_rating.hpp"
 #include "padtool/build/resistor_condition.hpp"
+#include "padtool/build/response_spread.hpp"
 #include "padtool/build/standard_value_search.hpp"
 #include "padtool/build/tolerance_corners.hpp"
 #include "padtool/network/network_figures.hpp"
+#include "padtool/rf/pad_response.hpp"
 
 namespace padtool {
 
@@ -29,6 +31,8 @@ struct PadReport {
   std::optional<PowerRating> rating;
   std::optional<CornerSpread> corners;
   std::optional<MonteCarloSpread> monte_carlo;
+  std::optional<PadResponse> response;             // with --freq: the sweep of the built pad
+  std::optional<AttenuationBand> response_spread;  // and with --tolerance, for a plot
   std::vector<std::string> notes;
 
   const PadNetwork& built() const { return standard ? standard->network : exact; }
@@ -37,6 +41,11 @@ struct PadReport {
   }
   /// False for a pad with a negative resistor: nothing of it can be built.
   bool buildable() const { return !has_negative_part(conditions); }
+  /// How each part is built (part order): a resistor, or left out as a wire or an open.
+  std::vector<PartBuild> part_builds() const;
+  /// The built pad as the frequency analysis sees it: the parts the built pad leaves out as a
+  /// wire or an open carry no parasitics.
+  RfNetwork built_rf(const Parasitics& parasitics) const;
 };
 
 /// How a parts list names the built value of part `index`: the standard value, or "wire" or

@@ -9,6 +9,7 @@
 #include "padtool/cli/exit_status.hpp"
 #include "padtool/cli/pad_choice.hpp"
 #include "padtool/network/splitter_pad.hpp"
+#include "padtool/cli/rf_arguments.hpp"
 #include "padtool/network/topology_table.hpp"
 #include "padtool/output/one_line.hpp"
 
@@ -16,16 +17,20 @@ namespace padtool {
 
 namespace {
 
-BuildOptions build_options(const CommandTexts& t) {
+// `loss_sweep`: the run covers several attenuations.
+BuildOptions build_options(const CommandTexts& t, bool loss_sweep) {
   BuildOptions options;
   if (!t.power.empty())
     options.power_watts = watts_argument("--power", t.power);
   if (!t.rating.empty())
     options.rating_watts = watts_argument("--rating", t.rating);
+  else
+    options.rating_watts = package_rating(t);
   if (!t.tolerance.empty())
     options.tolerance = tolerance_argument(t.tolerance);
   options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  options.rf = rf_argument(t, loss_sweep, options.tolerance.has_value());
   return options;
 }
 
@@ -65,7 +70,7 @@ DesignJob design_job(const CommandTexts& t) {
   job.topologies = chosen_pads(t.pad, job.source, job.load, design_losses(job), job.design);
   job.series = series_argument(t);
   job.legs = legs_argument(t);
-  job.options = build_options(t);
+  job.options = build_options(t, std::holds_alternative<LossSweep>(job.loss));
   return job;
 }
 
@@ -79,7 +84,7 @@ DesignJob splitter_job(const CommandTexts& t) {
   job.topologies = {&splitter_topology(job.ways)};
   job.series = series_argument(t);
   job.legs = legs_argument(t);
-  job.options = build_options(t);
+  job.options = build_options(t, false);
   return job;
 }
 
@@ -105,7 +110,7 @@ AnalyseJob analyse_job(const CommandTexts& t) {
   const std::size_t i = given_network(t);
   job.network.topology = topologies()[i];
   job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
-  job.options = build_options(t);
+  job.options = build_options(t, false);
   return job;
 }
 
@@ -123,6 +128,10 @@ Request request(const CommandTexts& t, const Commands& commands) {
   r.format = find_output_format(t.format);
   if (!t.spice.empty())
     r.spice_path = t.spice;
+  if (!t.touchstone.empty())
+    r.touchstone_path = t.touchstone;
+  if (!t.plot.empty())
+    r.plot_path = t.plot;
   return r;
 }
 

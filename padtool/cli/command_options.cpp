@@ -6,6 +6,9 @@
 #include "padtool/network/topology_table.hpp"
 #include "padtool/output/number_text.hpp"
 #include "padtool/output/output_formats.hpp"
+#include "padtool/rf/chip_package.hpp"
+#include "padtool/rf/frequency_grid.hpp"
+#include "padtool/rf/sweep_summary.hpp"
 #include "state/value_limits.hpp"
 #include "version/version.hpp"
 
@@ -52,6 +55,59 @@ void add_standard_options(CLI::App& command, CommandTexts& t) {
       ->capture_default_str();
 }
 
+// The frequency response (rf_arguments.hpp).
+void add_response_options(CLI::App& command, CommandTexts& t) {
+  command
+      .add_option("--freq", t.freq,
+                  "Sweep the built pads from START to STOP (Hz, kHz, MHz, GHz): S-parameters, "
+                  "attenuation, return losses, VSWR and phase")
+      ->type_name("START:STOP");
+  command
+      .add_option("--points", t.points,
+                  "Frequencies of the sweep, " + std::to_string(kFewestFrequencyPoints) + " to " +
+                      std::to_string(kMostFrequencyPoints) + " (default " +
+                      std::to_string(kDefaultFrequencyPoints) + ", spaced logarithmically)")
+      ->type_name("N");
+  command.add_flag("--linear", t.linear, "Space the sweep's frequencies linearly");
+  command
+      .add_option("--package", t.package,
+                  "Chip resistor size for typical parasitics and the usual rating: " +
+                      chip_package_names() +
+                      " (default ideal). Typical figures of thick-film parts; they depend on "
+                      "the layout, and measured values belong in --parasitics")
+      ->type_name("SIZE");
+  command
+      .add_option("--parasitics", t.parasitics,
+                  "Each resistor's series inductance and parallel capacitance, as measured: "
+                  "L=0.5nH,C=0.05pF (H, mH, uH, nH, pH; F, nF, pF, fF); a value left out keeps "
+                  "the package's")
+      ->type_name("L=..,C=..");
+  std::string flatness;
+  for (const Extended db : kDefaultFlatnessDb)
+    flatness += (flatness.empty() ? "" : ",") + short_number(db);
+  command
+      .add_option("--flatness", t.flatness,
+                  "Limits in dB the attenuation must stay within of its DC value for the "
+                  "summary's flat bands (default " +
+                      flatness + ")")
+      ->type_name("DB,DB");
+  command
+      .add_option("--return-loss-limit", t.return_loss_limit,
+                  "Return loss both ports must keep within a flat band, dB (default " +
+                      short_number(kDefaultReturnLossLimitDb) + ")")
+      ->type_name("DB");
+  command
+      .add_option("--touchstone", t.touchstone,
+                  "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
+                  "[Reference] when source and load differ); several pads: one file each, the pad's key before the extension")
+      ->type_name("FILE");
+  command
+      .add_option("--plot", t.plot,
+                  "Draw attenuation and return losses against frequency to an SVG FILE with "
+                  "gnuplot (with --tolerance, the Monte Carlo spread too)")
+      ->type_name("FILE");
+}
+
 void add_build_options(CLI::App& command, CommandTexts& t) {
   t.format = format_names().front();
   command.add_option("--format", t.format, "Output: " + spoken_list(format_names(), " or "))
@@ -74,8 +130,10 @@ void add_build_options(CLI::App& command, CommandTexts& t) {
   command.add_option("--seed", t.seed, "Monte Carlo seed")->type_name("S")->capture_default_str();
   command
       .add_option("--spice", t.spice,
-                  "Write a SPICE netlist of the built pads, with an operating point, to FILE")
+                  "Write a SPICE netlist of the built pads, with an operating point (and with "
+                  "--freq their parasitics and an AC analysis), to FILE")
       ->type_name("FILE");
+  add_response_options(command, t);
 }
 
 CLI::App* add_design(CLI::App& app, CommandTexts& t) {

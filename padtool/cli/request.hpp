@@ -14,6 +14,8 @@ struct Request {
   BuildJob job;
   const OutputFormat* format = nullptr;  // an entry of output_formats()
   std::optional<std::string> spice_path;
+  std::optional<std::string> touchstone_path;
+  std::optional<std::string> plot_path;
 };
 
 }  // namespace padtool

@@ -9,6 +9,8 @@
 #include "padtool/cli/command_line.hpp"
 #include "padtool/cli/exit_status.hpp"
 #include "padtool/output/output_formats.hpp"
+#include "padtool/output/rf_files.hpp"
+#include "padtool/output/svg_plot.hpp"
 
 namespace padtool {
 
@@ -19,18 +21,43 @@ std::string reason() {
   return errno ? std::string(": ") + std::strerror(errno) : std::string();
 }
 
-bool write_netlist(const Report& report, const std::string& path, std::ostream& err) {
-  std::ostringstream netlist;
-  walk_report(report, *spice_writer(netlist));
+bool write_file(const std::string& path, const std::string& text, std::ostream& err) {
   errno = 0;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (file)
-    file << netlist.str();
+    file << text;
   if (file)
     file.close();
   if (!file) {
     err << "padtool: cannot write " << path << reason() << "\n";
     return false;
+  }
+  return true;
+}
+
+bool write_netlist(const Report& report, const std::string& path, std::ostream& err) {
+  std::ostringstream netlist;
+  walk_report(report, *spice_writer(netlist));
+  return write_file(path, netlist.str(), err);
+}
+
+bool write_touchstone(const Report& report, const std::string& path, std::ostream& err) {
+  for (const PadFile& file : touchstone_files(report, path))
+    if (!write_file(file.path, file.text, err))
+      return false;
+  return true;
+}
+
+// gnuplot draws each pad's picture; padtool writes it where the user asked.
+bool write_plots(const Report& report, const std::string& path, std::ostream& err) {
+  for (const PadFile& script : plot_scripts(report, path)) {
+    const SvgOutcome svg = render_svg(script.text);
+    if (!svg.svg) {
+      err << "padtool: " << svg.error << "\n";
+      return false;
+    }
+    if (!write_file(script.path, *svg.svg, err))
+      return false;
   }
   return true;
 }
@@ -55,6 +82,10 @@ int run_padtool(std::span<const std::string> args, std::ostream& out, std::ostre
   const Request& request = *command.request;
   const Report report = build_report(request.job);
   if (request.spice_path && !write_netlist(report, *request.spice_path, err))
+    return kExitCannotWrite;
+  if (request.touchstone_path && !write_touchstone(report, *request.touchstone_path, err))
+    return kExitCannotWrite;
+  if (request.plot_path && !write_plots(report, *request.plot_path, err))
     return kExitCannotWrite;
   errno = 0;
   walk_report(report, *request.format->writer(out));

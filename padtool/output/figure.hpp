@@ -49,6 +49,10 @@ enum class Form {
   kRatio,       // three decimals: "1.109"
   kDbm,         // two decimals and the unit: "30.00 dBm"
   kSetting,     // as typed, up to six digits: "5"
+  kHertz,       // four significant digits with a prefix: "2.512 GHz"
+  kHenry,       // likewise: "500.0 pH"
+  kFarad,       // likewise: "50.00 fF"
+  kDegrees,     // two decimals: "-12.34"
   kLimitCheck,  // a flag that a limit is exceeded: "OVER" or "ok"
   kPlain,       // texts, counts, flags as they are
 };

@@ -24,5 +24,6 @@ Figure standard_group(const PadReport& pad, ESeries series, Real loss_db);
 Figure power_group(const PadReport& pad, const BuildOptions& options);
 Figure rating_group(const PadReport& pad);
 Figure tolerance_group(const PadReport& pad, const BuildOptions& options);
+Figure response_group(const PadReport& pad, const RfOptions& rf);
 
 }  // namespace padtool

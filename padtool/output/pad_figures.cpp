@@ -104,6 +104,8 @@ Figure pad_figures(const PadReport& pad, const FigureContext& context) {
     members.push_back(rating_group(pad));
   if (options.tolerance)
     members.push_back(tolerance_group(pad, options));
+  if (options.rf)
+    members.push_back(response_group(pad, *options.rf));
   members.push_back(notes_figure(pad.notes));
   return group("", std::string(topology.name) + "_", std::move(members));
 }

@@ -17,6 +17,8 @@
 //   tolerance  with --tolerance: percent, corner_count, corners (attenuation_db and a
 //              return_loss_<port>_db range per port), monte_carlo (trials, seed, distribution,
 //              percentiles, and the same figures at each percentile)
+//   frequency_response  with --freq: the parts' parasitics, the sweep's summary against the
+//              DC figures (response_figures.cpp) and every point of the sweep
 //   notes
 // A group the options ask for is there for every pad, computed or not, so that every CSV line
 // of a run has the same columns.

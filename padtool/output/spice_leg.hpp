@@ -8,22 +8,21 @@
 //                                       R3b mid com 1500          R1a in R1_m 22
 //                                                                 R1b R1_m mid 3.9
 //
-// Values have 15 significant digits in plain or exponent form, never SPICE's letter multipliers
-// (whose "M" means milli).
+// Each part is written by spice_part (spice_parts.hpp), with the parasitics given: every
+// physical part has its own inductance and capacitance.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "padtool/build/legs.hpp"
+#include "padtool/rf/part_parasitics.hpp"
 
 namespace padtool {
 
 /// `value` is written as it stands when `leg` is none.
 std::string spice_resistor(std::string_view name, std::string_view a, std::string_view b,
-                           Extended value, const std::optional<Leg>& leg);
-
-/// A value as the netlists write it.
-std::string spice_number(Extended value);
+                           Extended value, const std::optional<Leg>& leg,
+                           const Parasitics& parasitics = {});
 
 }  // namespace padtool

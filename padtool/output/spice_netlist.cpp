@@ -6,6 +6,7 @@
 
 #include "padtool/output/one_line.hpp"
 #include "padtool/output/spice_leg.hpp"
+#include "padtool/output/spice_parts.hpp"
 
 namespace padtool {
 
@@ -36,16 +37,19 @@ std::vector<std::size_t> netlist_order(const Topology& t) {
   return order;
 }
 
-void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::string& name) {
+void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::string& name,
+                      const Parasitics& parasitics) {
   const Topology& t = *pad.network.topology;
   deck << ".subckt " << name;
   for (const NodeIndex pin : pins(t))
     deck << " " << t.nodes[pin];
   deck << "\n";
-  for (const std::size_t i : netlist_order(t))
+  for (const std::size_t i : netlist_order(t)) {
+    const bool built = pad.builds.empty() || pad.builds[i] == PartBuild::kPart;
     deck << spice_resistor(t.parts[i].name, t.nodes[t.parts[i].from], t.nodes[t.parts[i].to],
-                           pad.network.resistors[i],
-                           pad.legs.empty() ? std::nullopt : pad.legs[i]);
+                           pad.network.resistors[i], pad.legs.empty() ? std::nullopt : pad.legs[i],
+                           built ? parasitics : Parasitics{});
+  }
   deck << ".ends " << name << "\n";
 }
 
@@ -86,10 +90,10 @@ struct TestNames {
 };
 
 void write_test(std::ostringstream& deck, const SpicePad& pad, const std::string& name,
-                const Placement& at, const TestNames& n) {
+                const Placement& at, const TestNames& n, bool ac) {
   const PadNetwork& net = pad.network;
   const std::string gen = at.prefix + "gen";
-  deck << "V" << n.source << " " << gen << " 0 DC 1\n";
+  deck << "V" << n.source << " " << gen << " 0 DC 1" << (ac ? " AC 1" : "") << "\n";
   deck << "R" << n.generator_resistor << " " << gen << " " << at.plus(at.driven) << " "
        << spice_number(termination(net, at.driven)) << "\n";
   deck << "X" << n.source << " " << at.pins_text() << " " << name << "\n";
@@ -103,14 +107,14 @@ void write_test(std::ostringstream& deck, const SpicePad& pad, const std::string
 }
 
 void write_tests(std::ostringstream& deck, const SpicePad& pad, const std::string& name,
-                 const std::string& p) {
+                 const std::string& p, bool ac) {
   const Topology& t = *pad.network.topology;
   deck << "* forward: generator and source resistance at the input, load at the output\n";
-  write_test(deck, pad, name, {t, 0, p}, {p + "fwd", p + "src", {"", p + "load"}, p + "term"});
+  write_test(deck, pad, name, {t, 0, p}, {p + "fwd", p + "src", {"", p + "load"}, p + "term"}, ac);
   deck << "* reverse: generator behind the load resistance at the output, source resistance at "
           "the input\n";
   write_test(deck, pad, name, {t, 1, p + "r"},
-             {p + "rev", p + "rload", {p + "rsrc", ""}, p + "rterm"});
+             {p + "rev", p + "rload", {p + "rsrc", ""}, p + "rterm"}, ac);
 }
 
 }  // namespace
@@ -123,7 +127,8 @@ std::string spice_prefix(const Topology& topology) {
   return prefix + "_";
 }
 
-std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title) {
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title,
+                          const std::optional<RfOptions>& rf) {
   std::ostringstream deck;
   deck << one_line(title) << "\n";
   deck << "* Operating point: V(gen) = 1 V. Input current I = (1 - V(in)) / RS; input resistance\n"
@@ -133,10 +138,15 @@ std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title
     const std::string prefix = spice_prefix(*pad.network.topology);
     const std::string name = prefix + "pad";
     deck << "\n* " << one_line(pad.description) << "\n";
-    write_subcircuit(deck, pad, name);
-    write_tests(deck, pad, name, prefix);
+    write_subcircuit(deck, pad, name, rf ? rf->parasitics : Parasitics{});
+    write_tests(deck, pad, name, prefix, rf.has_value());
   }
-  deck << "\n.op\n.end\n";
+  deck << "\n.op\n";
+  if (rf)
+    deck << "* AC: S11 = 2 V(in) - 1, S21 = 2 V(out) sqrt(RS / RL); S22 = 2 V(rout) - 1,\n"
+            "* S12 = 2 V(rin) sqrt(RL / RS).\n"
+         << spice_ac_card(rf->grid);
+  deck << ".end\n";
   return deck.str();
 }
 

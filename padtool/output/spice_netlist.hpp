@@ -27,6 +27,16 @@
 // reverse test, and a splitter's outputs splitter_out1, splitter_out2, ... by their tags.
 // Values are written with 15 significant digits in plain or exponent form, never with SPICE's
 // letter multipliers (whose "M" means milli).
+//
+// With a frequency sweep (--freq) every part the pad is built from carries its parasitics
+// (spice_parts.hpp: the resistor up to an inner node, its inductance on to the far node, the
+// capacitance across both; each of a leg's two parts has its own; a part the pad leaves out as
+// a wire or an open stays a plain resistor), every generator carries an AC amplitude of 1 V,
+// and an AC analysis covers the sweep. The S-parameters follow from the AC node voltages, port
+// 1 referred to RS and port 2 to RL:
+//   S11 = 2 V(in) - 1,   S21 = 2 V(out) sqrt(RS / RL),
+//   S22 = 2 V(rout) - 1, S12 = 2 V(rin) sqrt(RL / RS).
+// (For a balanced pad the output voltage is V(out) - V(out_n).)
 
 #include <optional>
 #include <span>
@@ -36,17 +46,22 @@
 
 #include "padtool/build/legs.hpp"
 #include "padtool/network/pad_network.hpp"
+#include "padtool/rf/rf_network.hpp"
+#include "padtool/rf/rf_options.hpp"
 
 namespace padtool {
 
 struct SpicePad {
   PadNetwork network;
-  std::string description;              // one line, for a comment above the subcircuit
+  std::string description;               // one line, for a comment above the subcircuit
   std::vector<std::optional<Leg>> legs;  // part order: the parts of each, or empty: the values
+  std::vector<PartBuild> builds;  // part order: which parts are built (and so have parasitics)
 };
 
-/// The whole deck: `title` becomes the first line (which SPICE takes as the title).
-std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title);
+/// The whole deck: `title` becomes the first line (which SPICE takes as the title); `rf`, when
+/// present, adds the parasitics and the AC analysis.
+std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title,
+                          const std::optional<RfOptions>& rf = std::nullopt);
 
 /// The node prefix of a pad: "t_", "pi_", "bridged_t_".
 std::string spice_prefix(const Topology& topology);

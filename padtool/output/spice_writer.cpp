@@ -29,6 +29,7 @@ class SpiceWriter : public ReportWriter {
   explicit SpiceWriter(std::ostream& out) : out_(out) {}
 
   void begin_report(const Report& report) override {
+    rf_ = report.options.rf;
     design_ = report.kind != ReportKind::kAnalyse;
     title_ = "padtool " + std::string(design_ ? command_name(report.kind) : "analysis") +
              ": source " + padcalc::format_real(report.source, 0, 1) + " ohm, load " +
@@ -38,10 +39,11 @@ class SpiceWriter : public ReportWriter {
   void pad(const Figure& figures, const PadReport& pad) override {
     if (first_step_ && pad.buildable())
       pads_.push_back({pad.built(), describe(figures, design_),
-                       pad.standard ? pad.standard->values : std::vector<std::optional<Leg>>{}});
+                       pad.standard ? pad.standard->values : std::vector<std::optional<Leg>>{},
+                       pad.part_builds()});
   }
   void end_step() override { first_step_ = false; }
-  void end_report() override { out_ << spice_netlist(pads_, title_); }
+  void end_report() override { out_ << spice_netlist(pads_, title_, rf_); }
 
  private:
   std::ostream& out_;
@@ -49,6 +51,7 @@ class SpiceWriter : public ReportWriter {
   bool first_step_ = true;
   std::string title_;
   std::vector<SpicePad> pads_;
+  std::optional<RfOptions> rf_;
 };
 
 }  // namespace

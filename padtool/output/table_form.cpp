@@ -23,6 +23,17 @@ std::string number_text(Extended x, Form form) {
       return engineering(x, "W");
     case Form::kDbm:
       return format_real(x, 0, 2) + " dBm";
+    case Form::kHertz:
+      return engineering(x, "Hz");
+    case Form::kHenry:
+      return engineering(x, "H");
+    case Form::kFarad:
+      return engineering(x, "F");
+    case Form::kDegrees: {
+      // A phase that rounds to zero is written without a sign.
+      const std::string text = format_real(x, 0, 2);
+      return text == "-0.00" ? text.substr(1) : text;
+    }
     case Form::kSetting:
     case Form::kLimitCheck:
     case Form::kPlain:

@@ -6,6 +6,7 @@
 
 #include "padtool/output/number_text.hpp"
 #include "padtool/output/table_form.hpp"
+#include "padtool/output/table_response.hpp"
 #include "padtool/output/table_tolerance.hpp"
 #include "padtool/output/text_table.hpp"
 
@@ -118,6 +119,8 @@ void write_table_pad(const Figure& pad, const TablePadContext& context, std::ost
   write_power(pad, out);
   if (const Figure* tolerance = pad.member("tolerance"); tolerance && tolerance->computed)
     write_table_tolerance(*tolerance, out);
+  if (const Figure* response = pad.member("frequency_response"); response && response->computed)
+    write_table_response(*response, out);
   for (const Value& note : pad.member("notes")->values)
     out << "  note: " << table_text(note, Form::kPlain) << "\n";
 }

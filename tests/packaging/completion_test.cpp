@@ -58,7 +58,7 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
       {{"padtool", ""}, {"design", "analyse", "analyze", "splitter"}},
       {{"padtool", "an"}, {"analyse", "analyze"}},
       {{"padtool", "-"}, {"--help", "--version"}},
-      {{"padtool", "design", "--f"}, {"--format"}},
+      {{"padtool", "design", "--f"}, {"--format", "--freq", "--flatness"}},
       {{"padtool", "design", "--format", ""}, {"table", "json", "csv"}},
       {{"padtool", "design", "--format", "=", "j"}, {"json"}},  // --format=j
       {{"padtool", "design", "--format", "="}, {"table", "json", "csv"}},
@@ -73,9 +73,12 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
       {{"padtool", "design", "--loss", ""}, {"min"}},
       {{"padtool", "design", "--source", ""}, {}},  // a number of the user's own
       {{"padtool", "design", "--source", "50", "--s"}, {"--series", "--seed", "--spice"}},
-      {{"padtool", "analyse", "--p"}, {"--pi", "--power"}},
-      {{"padtool", "analyze", "--t"}, {"--t", "--tolerance", "--trials"}},
-      {{"padtool", "analyse", "--t", "1,2,3", "--t"}, {"--tolerance", "--trials"}},
+      {{"padtool", "analyse", "--p"},
+       {"--pi", "--power", "--points", "--package", "--parasitics", "--plot"}},
+      {{"padtool", "analyze", "--t"}, {"--t", "--tolerance", "--trials", "--touchstone"}},
+      {{"padtool", "analyse", "--t", "1,2,3", "--t"}, {"--tolerance", "--trials", "--touchstone"}},
+      {{"padtool", "design", "--package", "0"}, {"0201", "0402", "0603", "0805"}},
+      {{"padtool", "design", "--freq", ""}, {}},                   // a range of the user's own
       {{"padtool", "design", "--loss", "3", "--lo"}, {"--load"}},  // --loss given already
   };
   for (const Case& c : cases) {
@@ -102,11 +105,12 @@ TEST_F(Completion, KnowsEveryCommandAndOptionOfPadtool) {
   }
 }
 
-TEST_F(Completion, SpiceTakesAFileName) {
-  const Words offered = complete({"padtool", "design", "--spice", PACKAGING_SOURCE_DIR "/padt"});
+TEST_F(Completion, SpiceTouchstoneAndPlotTakeAFileName) {
   const Words files = {PACKAGING_SOURCE_DIR "/padtool.1.in",
                        PACKAGING_SOURCE_DIR "/padtool.bash-completion"};
-  EXPECT_EQ(offered, files);
+  for (const char* option : {"--spice", "--touchstone", "--plot"})
+    EXPECT_EQ(complete({"padtool", "design", option, PACKAGING_SOURCE_DIR "/padt"}), files)
+        << option;
 }
 
 }  // namespace

@@ -1,0 +1,70 @@
+#pragma once
+// A pad as the frequency analysis sees it: nodes, the parts between them, and the ports, each
+// with its real reference resistance. Every built part carries the same parasitics; a part
+// that the built pad leaves out is a wire (its nodes joined) or an open (no branch at all),
+// and neither has parasitics, since there is no part there to have them.
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "padtool/network/pad_network.hpp"
+#include "padtool/rf/nodal_scattering.hpp"
+
+namespace padtool {
+
+inline constexpr std::size_t kMostParts = 2 * kMostNodes;
+
+enum class PartBuild { kPart, kWire, kOpen };
+
+struct RfPart {
+  int from = 0;
+  int to = 0;
+  Extended ohms = 0.0L;
+  PartBuild build = PartBuild::kPart;
+};
+
+struct RfNetwork {
+  int nodes = 1;              // node 0 is the common line
+  std::vector<RfPart> parts;  // at most kMostParts
+  std::vector<NodalPort> ports;
+  Parasitics parasitics;
+};
+
+/// A pad of the topology table as the frequency analysis sees it: its nodes, each part with its
+/// value and how the pad is built there (part order; a part left out as a wire or an open has
+/// no parasitics), every built part with `parasitics`, and each port referred to its
+/// termination (the source resistance at the input, the load resistance at every other port).
+RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                     const Parasitics& parasitics);
+
+/// Solves one network at one frequency after another (above 0), laying out its nodes once.
+class FrequencySolver {
+ public:
+  explicit FrequencySolver(const RfNetwork& network);
+
+  /// S at `hz` into out[k * ports + j]; `out` holds ports * ports values.
+  void solve(Extended hz, std::span<Complex> out);
+
+ private:
+  // A built part as the sweep uses it, its values in double precision.
+  struct Branch {
+    int from, to;
+    double ohms, henry, farad;
+  };
+
+  NodalSolver<Complex> solver_;
+  std::array<Branch, kMostParts> branches_{};
+  std::size_t branch_count_ = 0;
+};
+
+/// S at f = 0: the resistors alone, in the real arithmetic of the DC figures.
+ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network);
+
+/// S at `hz` (above 0) with every built part's parasitics.
+ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz);
+
+/// `network` with each part's resistance multiplied by (1 + deviation[i]), one per part.
+RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation);
+
+}  // namespace padtool

@@ -1,0 +1,22 @@
+#pragma once
+// What a run asks of the frequency response: the sweep, the parts' parasitics (from a package
+// of the table, or as measured), and the limits of the summary.
+
+#include <string>
+
+#include "padtool/rf/chip_package.hpp"
+#include "padtool/rf/frequency_grid.hpp"
+#include "padtool/rf/part_parasitics.hpp"
+#include "padtool/rf/sweep_summary.hpp"
+
+namespace padtool {
+
+struct RfOptions {
+  FrequencyGrid grid;
+  std::string package{kIdealPackage};  // the --package the parasitics come from
+  Parasitics parasitics;               // the package's, with --parasitics in their place
+  SweepLimits limits;
+  bool attenuation_spread = false;  // the Monte Carlo band of the attenuation (for a plot)
+};
+
+}  // namespace padtool

@@ -1,0 +1,157 @@
+// The frequency response against two independent solvers: ngspice's AC analysis of the netlist
+// padtool exports, and scikit-rf reading padtool's Touchstone file beside its own calculation
+// of the pad from its parts.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <complex>
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "padtool/output/ngspice_ac.hpp"
+#include "padtool_run.hpp"
+
+namespace padtool {
+namespace {
+
+using nlohmann::json;
+
+std::string temp_path(const std::string& name) {
+  return ::testing::TempDir() + "padtool_xf_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::vector<json> pads_of(const json& doc) {
+  if (doc.contains("network"))
+    return {doc["network"]};
+  return {doc["designs"][0]["pads"].begin(), doc["designs"][0]["pads"].end()};
+}
+
+double db(std::complex<double> s) {
+  return -20.0 * std::log10(std::abs(s));
+}
+
+class NgspiceAc : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
+  if (!padtool_test::have_ngspice())
+    GTEST_SKIP() << "ngspice is not installed";
+  const std::string deck = temp_path("ac.cir");
+  std::vector<std::string> args = GetParam();
+  args.insert(args.end(), {"--format", "json", "--spice", deck});
+  const auto outcome = padtool_test::run(args);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const json doc = json::parse(outcome.out);
+  const padtool_test::AcVectors v = padtool_test::run_ngspice_ac(deck);
+  std::remove(deck.c_str());
+  ASSERT_FALSE(v.empty());
+  const double rs = doc["source_ohms"].get<double>(), rl = doc["load_ohms"].get<double>();
+  const double scale = std::sqrt(rs / rl);
+  for (const json& pad : pads_of(doc)) {
+    const json& r = pad["frequency_response"];
+    const std::string p = "v(" + std::string(pad["topology"] == "T" ? "t_" : "pi_");
+    const std::size_t n = r["frequency_hz"].size();
+    ASSERT_EQ(v.at("frequency").size(), n) << p;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double hz = r["frequency_hz"][i].get<double>();
+      ASSERT_NEAR(v.at("frequency")[i].real() / hz, 1.0, 1e-9) << i;
+      // ngspice's raw file carries 16 digits.
+      EXPECT_NEAR(db(2.0 * v.at(p + "out)")[i] * scale), r["attenuation_db"][i].get<double>(), 1e-4)
+          << p << hz;
+      EXPECT_NEAR(db(2.0 * v.at(p + "in)")[i] - 1.0), r["return_loss_in_db"][i].get<double>(), 1e-4)
+          << p << hz;
+      EXPECT_NEAR(db(2.0 * v.at(p + "rout)")[i] - 1.0), r["return_loss_out_db"][i].get<double>(),
+                  1e-4)
+          << p << hz;
+      EXPECT_NEAR(db(2.0 * v.at(p + "rin)")[i] / scale), r["attenuation_db"][i].get<double>(),
+                  1e-4)
+          << p << hz;  // S12 = S21
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decks, NgspiceAc,
+    ::testing::Values(
+        // 20 points a decade: ngspice's points are padtool's.
+        std::vector<std::string>{"design", "--source", "50", "--load", "50", "--loss", "10",
+                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:10GHz",
+                                 "--points", "81"},
+        std::vector<std::string>{"design", "--source", "50", "--load", "600", "--loss", "20",
+                                 "--series", "E96", "--parasitics", "L=1.2nH,C=0.15pF", "--freq",
+                                 "100kHz:10GHz", "--points", "51"},
+        std::vector<std::string>{"analyse", "--source", "75", "--load", "50", "--pi", "150,110,43",
+                                 "--package", "2512", "--freq", "1MHz:3GHz", "--points", "61",
+                                 "--linear"}));
+
+// ---- scikit-rf ---------------------------------------------------------------------------
+
+std::string scikit_rf(const std::string& arguments) {
+  const std::string command =
+      "/usr/bin/python3 '" PADTOOL_TOUCHSTONE_CHECK "' " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string text;
+  if (!pipe)
+    return text;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << text;
+  return text;
+}
+
+double largest_difference(const std::string& text) {
+  const std::string key = "largest difference ";
+  const std::size_t at = text.find(key);
+  return at == std::string::npos ? 1.0 : std::stod(text.substr(at + key.size()));
+}
+
+struct SkrfCase {
+  std::vector<std::string> args;
+  const char* version;
+};
+
+class ScikitRf : public ::testing::TestWithParam<SkrfCase> {};
+
+TEST_P(ScikitRf, ReadsTheFileAndAgreesWithItsOwnCalculation) {
+  ASSERT_EQ(std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1"), 0)
+      << "python3-scikit-rf is missing: scripts/setup.sh installs it";
+  const std::string path = temp_path("pad.s2p");
+  std::vector<std::string> args = GetParam().args;
+  args.insert(args.end(), {"--format", "json", "--pad", "t", "--touchstone", path});
+  const auto outcome = padtool_test::run(args);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const json doc = json::parse(outcome.out);
+  const json& pad = doc["designs"][0]["pads"][0];
+  const json& r = pad["frequency_response"];
+  std::ostringstream a;
+  a.precision(17);
+  a << "'" << path << "' " << doc["source_ohms"].get<double>() << " "
+    << doc["load_ohms"].get<double>() << " t";
+  for (const json& part : pad["standard"]["resistors"])
+    a << " " << part["ohms"].get<double>();
+  a << " " << r["series_henry"].get<double>() << " " << r["parallel_farad"].get<double>();
+  const std::string reading = scikit_rf(a.str());
+  std::remove(path.c_str());
+  EXPECT_NE(reading.find(std::string("version ") + GetParam().version), std::string::npos)
+      << reading;
+  EXPECT_NE(reading.find("points 201"), std::string::npos) << reading;
+  EXPECT_LT(largest_difference(reading), 1e-6) << reading;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScikitRf,
+    ::testing::Values(SkrfCase{{"design", "--source", "50", "--load", "50", "--loss", "10",
+                                "--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz"},
+                               "1.1"},
+                      SkrfCase{{"design", "--source", "50", "--load", "600", "--loss", "20",
+                                "--series", "E48", "--package", "1206", "--freq", "1MHz:6GHz"},
+                               "2.0"}));
+
+}  // namespace
+}  // namespace padtool

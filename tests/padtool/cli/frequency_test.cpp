@@ -1,0 +1,193 @@
+// padtool --freq from the command line: the mistakes it refuses, the response of ideal parts
+// against the DC figures, the package's rating, the files it writes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "padtool_run.hpp"
+
+namespace padtool {
+namespace {
+
+using nlohmann::json;
+using padtool_test::run;
+
+struct BadCall {
+  std::vector<std::string> more;
+  const char* mentions;
+};
+
+class BadFrequencyArguments : public ::testing::TestWithParam<BadCall> {};
+
+TEST_P(BadFrequencyArguments, GiveOneLineAndStatusTwo) {
+  std::vector<std::string> args{"design", "--source", "50", "--load", "50", "--loss", "10"};
+  args.insert(args.end(), GetParam().more.begin(), GetParam().more.end());
+  const auto outcome = run(args);
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+  EXPECT_EQ(std::count(outcome.err.begin(), outcome.err.end(), '\n'), 1) << outcome.err;
+  EXPECT_EQ(outcome.err.rfind("padtool: ", 0), 0u) << outcome.err;
+  EXPECT_NE(outcome.err.find(GetParam().mentions), std::string::npos) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadFrequencyArguments,
+    ::testing::Values(
+        BadCall{{"--freq", "6GHz:1MHz"}, "not below"},
+        BadCall{{"--freq", "1MHz:1MHz"}, "not below"}, BadCall{{"--freq", "0:1GHz"}, "above 0 Hz"},
+        BadCall{{"--freq", "-1MHz:1GHz"}, "above 0 Hz"},
+        BadCall{{"--freq", "1MHz:2THz"}, "not START:STOP"},
+        BadCall{{"--freq", "1MHz:2e12"}, "highest frequency"},
+        BadCall{{"--freq", "1MHz"}, "not START:STOP"},
+        BadCall{{"--freq", "1MHz:1GHz", "--points", "100002"}, "2 to 100001"},
+        BadCall{{"--freq", "1MHz:1GHz", "--points", "1"}, "2 to 100001"},
+        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=-0.5nH"}, "L must not be negative"},
+        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "C=-1fF"}, "C must not be negative"},
+        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=2H"}, "above 1 H"},
+        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=0.5nF"}, "L=INDUCTANCE"},
+        BadCall{{"--package", "0302"}, "none of 0201, 0402, 0603, 0805, 1206, 2512, ideal"},
+        BadCall{{"--freq", "1MHz:1GHz", "--flatness", "0"}, "--flatness"},
+        BadCall{{"--freq", "1MHz:1GHz", "--flatness", "0.1,0.2,0.3,0.4,0.5"}, "at most 4"},
+        BadCall{{"--freq", "1MHz:1GHz", "--return-loss-limit", "x"}, "--return-loss-limit"},
+        BadCall{{"--touchstone", "pad.s2p"}, "--touchstone needs a sweep"},
+        BadCall{{"--points", "11"}, "--points needs a sweep"},
+        BadCall{{"--linear"}, "--linear needs a sweep"},
+        BadCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"}));
+
+TEST(BadFrequencyArguments, FilesNeedOneAttenuation) {
+  const auto outcome = run({"design", "--source", "50", "--load", "50", "--loss", "10:20:5",
+                            "--freq", "1MHz:1GHz", "--touchstone", "pad.s2p"});
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_NE(outcome.err.find("one attenuation"), std::string::npos) << outcome.err;
+}
+
+json run_json(std::vector<std::string> args) {
+  args.insert(args.end(), {"--format", "json"});
+  const auto outcome = run(args);
+  EXPECT_EQ(outcome.status, 0) << outcome.err;
+  return json::parse(outcome.out);
+}
+
+TEST(FrequencyResponse, IdealPartsAreFlatAtTheDcFigures) {
+  // Exact pads are matched, so |S21| is the designed attenuation; with E24 values the ports are
+  // not, and |S21|^2 = (1 - |G_in|^2) P_load / P_in: the attenuation padtool prints plus the
+  // power the input reflects. The calculator's analysis behind the printed attenuation takes
+  // 10 / ln 10 to seven digits (4.342945), which puts it 4.2e-8 of itself above the exact
+  // figure: 5e-7 dB at 12 dB.
+  constexpr double kCalculatorDb = 1e-6;
+  const json doc = run_json({"design", "--source", "50", "--load", "75", "--loss", "12", "--series",
+                             "E24", "--freq", "10kHz:20GHz"});
+  for (const json& pad : doc["designs"][0]["pads"]) {
+    const json& r = pad["frequency_response"];
+    ASSERT_EQ(r["attenuation_db"].size(), 201u);
+    const json& built = pad["standard"];
+    const double g = built["input"]["reflection"].get<double>();
+    const double dc = built["attenuation_db"].get<double>() - 10.0 * std::log10(1.0 - g * g);
+    EXPECT_NEAR(r["dc_attenuation_db"].get<double>(), dc, kCalculatorDb) << pad["topology"];
+    const double flat = r["dc_attenuation_db"].get<double>();
+    for (std::size_t i = 0; i < 201; ++i) {
+      EXPECT_NEAR(r["attenuation_db"][i].get<double>(), flat, 1e-9) << i;
+      EXPECT_NEAR(r["phase_deg"][i].get<double>(), 0.0, 1e-9) << i;
+      EXPECT_NEAR(r["return_loss_in_db"][i].get<double>(),
+                  built["input"]["return_loss_db"].get<double>(), 1e-6);
+      EXPECT_NEAR(r["return_loss_out_db"][i].get<double>(),
+                  built["output"]["return_loss_db"].get<double>(), 1e-6);
+    }
+    EXPECT_EQ(r["flat_whole_sweep"], json::array({true, true}));
+    EXPECT_NEAR(std::abs(r["largest_departure_db"].get<double>()), 0.0, 1e-9);
+  }
+  const json exact = run_json({"design", "--source", "50", "--load", "75", "--loss", "12", "--freq",
+                               "10kHz:20GHz", "--points", "11"});
+  for (const json& pad : exact["designs"][0]["pads"])
+    for (const json& a : pad["frequency_response"]["attenuation_db"])
+      EXPECT_NEAR(a.get<double>(), pad["attenuation_db"].get<double>(), kCalculatorDb);
+}
+
+TEST(FrequencyResponse, PackageGivesParasiticsAndItsRatingAndParasiticsOverrideIt) {
+  const json doc =
+      run_json({"analyse", "--source", "50", "--load", "50", "--t", "22,27,33", "--package", "1206",
+                "--freq", "1MHz:3GHz", "--parasitics", "C=0.2pF", "--points", "5", "--linear"});
+  const json& net = doc["network"];
+  EXPECT_EQ(net["rating"]["rating_watts"].get<double>(), 0.25);
+  const json& r = net["frequency_response"];
+  EXPECT_EQ(r["package"], "1206");
+  EXPECT_DOUBLE_EQ(r["series_henry"].get<double>(), 1e-9);
+  EXPECT_DOUBLE_EQ(r["parallel_farad"].get<double>(), 0.2e-12);
+  EXPECT_EQ(r["spacing"], "linear");
+  EXPECT_DOUBLE_EQ(r["frequency_hz"][1].get<double>(), 1e6 + (3e9 - 1e6) / 4);
+  // A rating given wins over the package's.
+  const json rated = run_json({"analyse", "--source", "50", "--load", "50", "--t", "22,27,33",
+                               "--package", "1206", "--rating", "2W"});
+  EXPECT_EQ(rated["network"]["rating"]["rating_watts"].get<double>(), 2.0);
+  EXPECT_FALSE(rated["network"].contains("frequency_response"));
+}
+
+std::string temp_path(const std::string& name) {
+  return ::testing::TempDir() + "padtool_" + std::to_string(getpid()) + "_" + name;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream file(path);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
+  const std::string path = temp_path("pad.s2p");
+  const auto both = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--freq",
+                         "1MHz:1GHz", "--points", "11", "--touchstone", path});
+  ASSERT_EQ(both.status, 0) << both.err;
+  for (const char* mark : {"-t", "-pi"}) {
+    const std::string file = temp_path(std::string("pad") + mark + ".s2p");
+    const std::string text = read_file(file);
+    EXPECT_EQ(text.rfind("[Version] 2.0\n", 0), 0u) << file;
+    EXPECT_NE(text.find("[Reference]\n50 600\n"), std::string::npos);
+    std::remove(file.c_str());
+  }
+  const auto one = run({"design", "--source", "75", "--load", "75", "--loss", "6", "--pad", "pi",
+                        "--freq", "1MHz:1GHz", "--points", "11", "--touchstone", path});
+  ASSERT_EQ(one.status, 0) << one.err;
+  const std::string text = read_file(path);
+  EXPECT_NE(text.find("# Hz S RI R 75\n"), std::string::npos) << text;
+  EXPECT_EQ(text.find("[Version]"), std::string::npos);
+  std::remove(path.c_str());
+}
+
+TEST(FrequencyFiles, PlotWithTheMonteCarloBandAndAMissingGnuplot) {
+  ASSERT_EQ(std::system("command -v gnuplot >/dev/null 2>&1"), 0)
+      << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
+  const std::string path = temp_path("pad.svg");
+  const std::vector<std::string> args{
+      "design",    "--source",    "50",       "--load",   "50",        "--loss", "10",
+      "--pad",     "t",           "--series", "E24",      "--package", "0402",   "--freq",
+      "1MHz:6GHz", "--tolerance", "1",        "--trials", "200",       "--plot", path};
+  const auto outcome = run(args);
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  const std::string svg = read_file(path);
+  EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+  EXPECT_NE(svg.find("percentiles 1 to 99 of 200 trials"), std::string::npos);
+  EXPECT_NE(svg.find("Return loss, output"), std::string::npos);
+  std::remove(path.c_str());
+
+  const std::string saved = std::getenv("PATH") ? std::getenv("PATH") : "";
+  setenv("PATH", "/padtool-no-such-folder", 1);
+  const auto missing = run(args);
+  setenv("PATH", saved.c_str(), 1);
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.err,
+            "padtool: --plot needs gnuplot, which is not installed (Debian package gnuplot-nox)\n");
+}
+
+}  // namespace
+}  // namespace padtool

@@ -1,0 +1,196 @@
+// Touchstone files: their layout, and scikit-rf reading them back against its own calculation
+// of the pad from its parts.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "padtool/output/touchstone.hpp"
+#include "padtool/rf/frequency_grid.hpp"
+
+namespace padtool {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line);
+  return lines;
+}
+
+std::size_t fields(const std::string& line) {
+  std::istringstream in(line);
+  std::size_t n = 0;
+  for (std::string field; in >> field;)
+    ++n;
+  return n;
+}
+
+RfNetwork t_pad(long double rs, long double rl, Parasitics p) {
+  return {4, {{1, 2, 46.4L}, {2, 3, 549.0L}, {2, 0, 4.7L}}, {{1, 0, rs}, {3, 0, rl}}, p};
+}
+
+TEST(Touchstone, EqualReferencesGiveVersion11WithOneLinePerFrequency) {
+  const auto hz = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLogarithmic});
+  const std::string text =
+      touchstone_text(sweep_network(t_pad(50, 50, {}), hz), "padtool: a test\nsecond line");
+  const auto lines = lines_of(text);
+  ASSERT_EQ(lines.size(), 7u) << text;
+  EXPECT_EQ(lines[0], "! padtool: a test");
+  EXPECT_EQ(lines[1], "! second line");
+  EXPECT_EQ(lines[2], "# Hz S RI R 50");
+  EXPECT_EQ(lines[3].rfind("1000000 ", 0), 0u) << lines[3];
+  EXPECT_EQ(lines[6].rfind("1000000000 ", 0), 0u) << lines[6];
+  for (std::size_t i = 3; i < lines.size(); ++i)
+    EXPECT_EQ(fields(lines[i]), 9u) << lines[i];
+  EXPECT_EQ(text.find('['), std::string::npos);
+}
+
+TEST(Touchstone, UnequalReferencesGiveVersion20WithEachPortsReference) {
+  const auto hz = grid_frequencies({1e6L, 1e9L, 3, GridSpacing::kLinear});
+  const std::string text = touchstone_text(sweep_network(t_pad(50, 600, {}), hz), "pad");
+  const auto lines = lines_of(text);
+  const std::vector<std::string> head{"[Version] 2.0",
+                                      "! pad",
+                                      "# Hz S RI R 50",
+                                      "[Number of Ports] 2",
+                                      "[Two-Port Data Order] 21_12",
+                                      "[Number of Frequencies] 3",
+                                      "[Reference]",
+                                      "50 600",
+                                      "[Network Data]"};
+  ASSERT_EQ(lines.size(), head.size() + 4) << text;
+  for (std::size_t i = 0; i < head.size(); ++i)
+    EXPECT_EQ(lines[i], head[i]);
+  for (std::size_t i = head.size(); i < head.size() + 3; ++i)
+    EXPECT_EQ(fields(lines[i]), 9u) << lines[i];
+  EXPECT_EQ(lines.back(), "[End]");
+}
+
+TEST(Touchstone, MorePortsWriteOneMatrixRowPerLineAtMostFourValuesToALine) {
+  // Five ports of a star: each row of five values takes two lines.
+  RfNetwork star{7, {}, {}, {}};
+  for (int k = 1; k <= 5; ++k) {
+    star.parts.push_back({k, 6, 50.0L});
+    star.ports.push_back({k, 0, 50.0L});
+  }
+  const std::string text = touchstone_text(sweep_network(star, std::vector{1e6L}), "star");
+  const auto lines = lines_of(text);
+  ASSERT_EQ(lines.size(), 2u + 10u) << text;
+  EXPECT_EQ(fields(lines[2]), 9u);  // the frequency and four values
+  EXPECT_EQ(fields(lines[3]), 2u);  // the row's fifth value
+  EXPECT_EQ(fields(lines[4]), 8u);  // the next row
+}
+
+TEST(Touchstone, MarkedPaths) {
+  EXPECT_EQ(marked_path("pad.s2p", "-t"), "pad-t.s2p");
+  EXPECT_EQ(marked_path("out/pad.s2p", "-pi"), "out/pad-pi.s2p");
+  EXPECT_EQ(marked_path("out.d/pad", "-t"), "out.d/pad-t");
+  EXPECT_EQ(marked_path("dir/.s2p", "-t"), "dir/.s2p-t");
+  EXPECT_EQ(marked_path("a.b.s2p", "-pi"), "a.b-pi.s2p");
+}
+
+// ---- scikit-rf -----------------------------------------------------------------------------
+
+struct Reading {
+  std::string version, references;
+  long points = 0;
+  double largest_difference = 1.0;
+};
+
+Reading read_with_scikit_rf(const std::string& file, const std::string& arguments) {
+  const std::string command =
+      "/usr/bin/python3 '" PADTOOL_TOUCHSTONE_CHECK "' '" + file + "' " + arguments + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  Reading reading;
+  if (!pipe)
+    return reading;
+  std::string text;
+  char buffer[4096];
+  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << text;
+  for (const std::string& line : lines_of(text)) {
+    const auto value = [&line](const char* key) {
+      return line.rfind(key, 0) == 0 ? line.substr(std::string(key).size()) : std::string();
+    };
+    if (!value("version ").empty())
+      reading.version = value("version ");
+    if (!value("references ").empty())
+      reading.references = value("references ");
+    if (!value("points ").empty())
+      reading.points = std::stol(value("points "));
+    if (!value("largest difference ").empty())
+      reading.largest_difference = std::stod(value("largest difference "));
+  }
+  EXPECT_FALSE(reading.version.empty()) << text;
+  return reading;
+}
+
+struct SkrfCase {
+  bool is_t;
+  long double r[3], rs, rl;
+  Parasitics p;
+  const char* version;
+  const char* references;
+};
+
+class ScikitRf : public ::testing::TestWithParam<SkrfCase> {};
+
+TEST_P(ScikitRf, ReadsWhatWasWrittenAndAgreesWithItsOwnCalculation) {
+  ASSERT_EQ(std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1"), 0)
+      << "python3-scikit-rf is missing: scripts/setup.sh installs it";
+  const SkrfCase& c = GetParam();
+  const RfNetwork net = c.is_t ? RfNetwork{4,
+                                           {{1, 2, c.r[0]}, {2, 3, c.r[1]}, {2, 0, c.r[2]}},
+                                           {{1, 0, c.rs}, {3, 0, c.rl}},
+                                           c.p}
+                               : RfNetwork{3,
+                                           {{1, 0, c.r[0]}, {2, 0, c.r[1]}, {1, 2, c.r[2]}},
+                                           {{1, 0, c.rs}, {2, 0, c.rl}},
+                                           c.p};
+  const auto hz = grid_frequencies({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
+  const std::string file =
+      ::testing::TempDir() + "padtool_skrf_" + std::to_string(getpid()) + ".s2p";
+  std::ofstream(file) << touchstone_text(sweep_network(net, hz), "padtool test pad");
+  char arguments[512];
+  std::snprintf(arguments, sizeof arguments, "%.17Lg %.17Lg %s %.17Lg %.17Lg %.17Lg %.17Lg %.17Lg",
+                c.rs, c.rl, c.is_t ? "t" : "pi", c.r[0], c.r[1], c.r[2], c.p.series_henry,
+                c.p.parallel_farad);
+  const Reading reading = read_with_scikit_rf(file, arguments);
+  std::remove(file.c_str());
+  EXPECT_EQ(reading.version, c.version);
+  EXPECT_EQ(reading.references, c.references);
+  EXPECT_EQ(reading.points, 201);
+  EXPECT_LT(reading.largest_difference, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ScikitRf,
+    ::testing::Values(
+        SkrfCase{true,
+                 {25.97469266L, 25.97469266L, 35.13641845L},
+                 50,
+                 50,
+                 {0.5e-9L, 0.05e-12L},
+                 "1.1",
+                 "50.0 50.0"},
+        SkrfCase{false,
+                 {96.2482611L, 96.2482611L, 71.151709L},
+                 75,
+                 75,
+                 {1e-9L, 0.08e-12L},
+                 "1.1",
+                 "75.0 75.0"},
+        SkrfCase{true, {46.4L, 549.0L, 4.7L}, 50, 600, {0.7e-9L, 0.06e-12L}, "2.0", "50.0 600.0"},
+        SkrfCase{
+            false, {52.3L, 2400.0L, 560.0L}, 600, 50, {1.5e-9L, 0.1e-12L}, "2.0", "600.0 50.0"}));
+
+}  // namespace
+}  // namespace padtool

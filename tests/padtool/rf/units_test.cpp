@@ -1,0 +1,152 @@
+// Reading quantities with units, the --parasitics text, the package table and the frequency
+// grid of a sweep.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "padtool/rf/chip_package.hpp"
+#include "padtool/rf/frequency_grid.hpp"
+#include "padtool/rf/part_parasitics.hpp"
+#include "padtool/rf/unit_quantity.hpp"
+
+namespace padtool {
+namespace {
+
+struct QuantityCase {
+  const char* text;
+  QuantityKind kind;
+  long double value;
+};
+
+TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
+  using K = QuantityKind;
+  const QuantityCase cases[] = {
+      {"1H", K::kInductance, 1.0L},        {"2.5mH", K::kInductance, 2.5e-3L},
+      {"10uH", K::kInductance, 1e-5L},     {"0.5nH", K::kInductance, 5e-10L},
+      {"750pH", K::kInductance, 7.5e-10L}, {"1e-9", K::kInductance, 1e-9L},
+      {"1F", K::kCapacitance, 1.0L},       {"2.2nF", K::kCapacitance, 2.2e-9L},
+      {".05pF", K::kCapacitance, 5e-14L},  {"50fF", K::kCapacitance, 5e-14L},
+      {"100Hz", K::kFrequency, 100.0L},    {"10kHz", K::kFrequency, 1e4L},
+      {"1MHz", K::kFrequency, 1e6L},       {"6GHz", K::kFrequency, 6e9L},
+      {"2.4E3MHz", K::kFrequency, 2.4e9L}, {"-1nH", K::kInductance, -1e-9L},
+  };
+  for (const auto& c : cases) {
+    const auto value = read_quantity(c.text, c.kind);
+    ASSERT_TRUE(value.has_value()) << c.text;
+    EXPECT_NEAR(static_cast<double>(*value / c.value), 1.0, 1e-15) << c.text;
+  }
+}
+
+TEST(UnitQuantity, RefusesWrongUnitsCaseAndSpacing) {
+  using K = QuantityKind;
+  const std::pair<const char*, QuantityKind> bad[] = {
+      {"", K::kFrequency},         {"MHz", K::kFrequency},   {"1 MHz", K::kFrequency},
+      {"1mhz", K::kFrequency},     {"1mHz", K::kFrequency},  {"1THz", K::kFrequency},
+      {"1nF", K::kInductance},     {"1nH", K::kCapacitance}, {"1uF", K::kCapacitance},
+      {"1n", K::kInductance},      {"1nh", K::kInductance},  {"1e", K::kFrequency},
+      {"1.2.3GHz", K::kFrequency}, {"1GHz ", K::kFrequency}, {"1db", K::kDecibels},
+      {"1dBm", K::kDecibels},
+  };
+  for (const auto& [text, kind] : bad)
+    EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
+  EXPECT_EQ(unit_symbols(K::kInductance), "H, mH, uH, nH, pH");
+  EXPECT_EQ(unit_symbols(K::kCapacitance), "F, nF, pF, fF");
+  EXPECT_EQ(unit_symbols(K::kFrequency), "Hz, kHz, MHz, GHz");
+}
+
+TEST(ParasiticsText, KeysInEitherOrderAndAlone) {
+  const auto both = read_parasitics("L=0.5nH,C=0.05pF");
+  ASSERT_TRUE(both.has_value());
+  EXPECT_NEAR(static_cast<double>(*both->series_henry), 0.5e-9, 1e-24);
+  EXPECT_NEAR(static_cast<double>(*both->parallel_farad), 0.05e-12, 1e-27);
+  const auto swapped = read_parasitics("C=50fF,L=500pH");
+  ASSERT_TRUE(swapped.has_value());
+  EXPECT_EQ(*swapped->series_henry, *both->series_henry);
+
+  // A key left out keeps what the package gave.
+  const auto only_c = read_parasitics("C=0.1pF");
+  ASSERT_TRUE(only_c.has_value());
+  const Parasitics applied = only_c->applied_to({1e-9L, 5e-14L});
+  EXPECT_EQ(applied.series_henry, 1e-9L);
+  EXPECT_EQ(applied.parallel_farad, 0.1L * 1e-12L);
+
+  for (const char* bad : {"", "L", "L=", "L=1nH,", ",C=1pF", "L=1nH,L=2nH", "R=5", "L=1pF",
+                          "L=1nH;C=1pF", "L=1nH,C=1pF,C=2pF", "L = 1nH", "LC=1"})
+    EXPECT_FALSE(read_parasitics(bad).has_value()) << "'" << bad << "'";
+}
+
+TEST(ChipPackages, TableGrowsWithSizeAndCarriesTheUsualRatings) {
+  const std::pair<const char*, long double> ratings[] = {{"0201", 0.05L}, {"0402", 0.0625L},
+                                                         {"0603", 0.1L},  {"0805", 0.125L},
+                                                         {"1206", 0.25L}, {"2512", 1.0L}};
+  const ChipPackage* previous = nullptr;
+  for (const auto& [name, watts] : ratings) {
+    const ChipPackage* package = find_chip_package(name);
+    ASSERT_NE(package, nullptr) << name;
+    ASSERT_TRUE(package->rating_watts.has_value()) << name;
+    EXPECT_EQ(*package->rating_watts, watts) << name;
+    // Typical figures: a few tenths of a nH to over one, hundredths to a tenth of a pF.
+    EXPECT_GE(package->typical.series_henry, 0.2e-9L) << name;
+    EXPECT_LE(package->typical.series_henry, 2e-9L) << name;
+    EXPECT_GE(package->typical.parallel_farad, 0.01e-12L) << name;
+    EXPECT_LE(package->typical.parallel_farad, 0.15e-12L) << name;
+    if (previous) {
+      EXPECT_GT(package->typical.series_henry, previous->typical.series_henry) << name;
+      EXPECT_GE(package->typical.parallel_farad, previous->typical.parallel_farad) << name;
+    }
+    previous = package;
+  }
+  const ChipPackage* ideal = find_chip_package("ideal");
+  ASSERT_NE(ideal, nullptr);
+  EXPECT_EQ(ideal->typical, Parasitics{});
+  EXPECT_FALSE(ideal->rating_watts.has_value());
+  EXPECT_EQ(find_chip_package("0302"), nullptr);
+  EXPECT_EQ(find_chip_package("IDEAL"), nullptr);
+  EXPECT_EQ(chip_package_names(), "0201, 0402, 0603, 0805, 1206, 2512, ideal");
+}
+
+TEST(FrequencyGrid, LogarithmicHasOneRatioAndExactEnds) {
+  const FrequencyGrid grid{1e6L, 6e9L, 201, GridSpacing::kLogarithmic};
+  const auto hz = grid_frequencies(grid);
+  ASSERT_EQ(hz.size(), 201u);
+  EXPECT_EQ(hz.front(), 1e6L);
+  EXPECT_EQ(hz.back(), 6e9L);
+  const long double ratio = std::pow(6000.0L, 1.0L / 200.0L);
+  for (std::size_t i = 1; i < hz.size(); ++i)
+    EXPECT_NEAR(static_cast<double>(hz[i] / hz[i - 1]), static_cast<double>(ratio), 1e-14) << i;
+  const auto decades = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLogarithmic});
+  EXPECT_NEAR(static_cast<double>(decades[1]), 1e7, 1e-6);
+  EXPECT_NEAR(static_cast<double>(decades[2]), 1e8, 1e-5);
+}
+
+TEST(FrequencyGrid, LinearHasOneStepAndExactEnds) {
+  const auto hz = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLinear});
+  ASSERT_EQ(hz.size(), 4u);
+  EXPECT_EQ(hz[0], 1e6L);
+  EXPECT_NEAR(static_cast<double>(hz[1]), 1e6 + 333e6, 1e-6);
+  EXPECT_NEAR(static_cast<double>(hz[2]), 1e6 + 666e6, 1e-6);
+  EXPECT_EQ(hz[3], 1e9L);
+  EXPECT_EQ(grid_frequencies({10.0L, 20.0L, 2, GridSpacing::kLinear}).size(), 2u);
+}
+
+TEST(FrequencyGrid, RangeTextAndItsFaults) {
+  const auto range = read_frequency_range("1MHz:6GHz");
+  ASSERT_TRUE(range.has_value());
+  EXPECT_EQ(range->start_hz, 1e6L);
+  EXPECT_EQ(range->stop_hz, 6e9L);
+  EXPECT_EQ(frequency_range_fault(*range), "");
+  for (const char* bad : {"", "1MHz", "1MHz:", ":6GHz", "1MHz:2MHz:3MHz", "1MHz-6GHz", "a:b"})
+    EXPECT_FALSE(read_frequency_range(bad).has_value()) << bad;
+
+  const std::pair<FrequencyRange, const char*> faults[] = {
+      {{6e9L, 1e6L}, "not below"}, {{1e6L, 1e6L}, "not below"}, {{0.0L, 1e6L}, "above 0"},
+      {{-1e6L, 1e6L}, "above 0"},  {{1e6L, 2e12L}, "highest"},
+  };
+  for (const auto& [bad, words] : faults)
+    EXPECT_NE(frequency_range_fault(bad).find(words), std::string::npos)
+        << frequency_range_fault(bad);
+}
+
+}  // namespace
+}  // namespace padtool
