@@ -1,6 +1,7 @@
-// Cost of padtool's searches: the standard value search for one pad and the Monte Carlo of a
-// tolerance, both through the calculator's own analysis. Targets: well under 50 ms each. And
-// the frequency sweep of both pads: well under 1 ms.
+// Cost of padtool's searches: the standard value search for one pad (single values and legs of
+// two parts) and the Monte Carlo of a tolerance, both through the calculator's own analysis;
+// the tolerance of the largest splitter. Targets: well under 50 ms each. And the frequency
+// sweep of both pads: well under 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "padtool/build/tolerance_corners.hpp"
 #include "padtool/cli/run.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
+#include "padtool/network/splitter_pad.hpp"
 #include "padtool/network/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/pad_response.hpp"
@@ -68,6 +70,41 @@ void BM_E96SearchOnePad(benchmark::State& state) {
         padtool::choose_standard_values(exact, {padtool::ESeries::kE96, 20.0L}));
 }
 BENCHMARK(BM_E96SearchOnePad)->Unit(benchmark::kMillisecond);
+
+// The two-part search for one pad: the legs near each resistor and every combination of them.
+// The finer the series, the more pairs lie in each octave; E192 is the most work.
+void BM_LegSearchOnePad(benchmark::State& state) {
+  const auto series = static_cast<padtool::ESeries>(state.range(0));
+  const padtool::PadNetwork exact = designed_t_pad();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::choose_standard_values(exact, {series, 20.0L, 2}));
+  state.SetLabel(std::string(padtool::e_series_name(series)));
+}
+BENCHMARK(BM_LegSearchOnePad)
+    ->Arg(static_cast<int>(padtool::ESeries::kE24))
+    ->Arg(static_cast<int>(padtool::ESeries::kE192))
+    ->Unit(benchmark::kMillisecond);
+
+padtool::PadNetwork splitter_16_ways() {
+  const padtool::Topology& splitter = padtool::splitter_topology(16);
+  return padtool::designed_network(splitter, Real(50.0L), Real(50.0L),
+                                   Real(padtool::splitter_loss_db(16)));
+}
+
+// The tolerance corners of the largest splitter, 17 arms.
+void BM_SplitterCorners16Ways(benchmark::State& state) {
+  const padtool::PadNetwork splitter = splitter_16_ways();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::tolerance_corners(splitter, 0.01L));
+}
+BENCHMARK(BM_SplitterCorners16Ways)->Unit(benchmark::kMillisecond);
+
+void BM_SplitterMonteCarlo16Ways(benchmark::State& state) {
+  const padtool::PadNetwork splitter = splitter_16_ways();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(padtool::monte_carlo(splitter, {0.01L, 10000, 1}));
+}
+BENCHMARK(BM_SplitterMonteCarlo16Ways)->Unit(benchmark::kMillisecond);
 
 void BM_MonteCarlo10000Trials(benchmark::State& state) {
   const padtool::PadNetwork pad = designed_t_pad();

@@ -12,7 +12,12 @@ std::vector<PartBuild> PadReport::part_builds() const {
 }
 
 RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {
-  return rf_network(built(), part_builds(), parasitics);
+  std::vector<std::optional<PartPair>> pairs(exact.resistors.size());
+  if (standard)
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+      if (const std::optional<Leg>& leg = standard->values[i]; leg && leg->second)
+        pairs[i] = PartPair{leg->first.ohms(), leg->second->ohms(), leg->join == LegJoin::kSeries};
+  return rf_network(built(), part_builds(), parasitics, pairs);
 }
 
 std::string built_label(const PadReport& pad, std::size_t index) {

@@ -41,8 +41,8 @@
 
 namespace padtool {
 
-inline constexpr int kMostNodes = 16;
-inline constexpr int kMostPorts = 8;
+inline constexpr int kMostNodes = 40;  // a 16-way splitter of two-part series legs: 36
+inline constexpr int kMostPorts = 17;  // a 16-way splitter
 
 template <class Scalar>
 struct NodalBranch {

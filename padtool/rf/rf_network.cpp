@@ -76,13 +76,25 @@ ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz) {
 }
 
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
-                     const Parasitics& parasitics) {
+                     const Parasitics& parasitics, std::span<const std::optional<PartPair>> pairs) {
   const Topology& topology = *pad.topology;
   RfNetwork network;
   network.nodes = static_cast<int>(topology.nodes.size());
-  for (std::size_t i = 0; i < topology.parts.size(); ++i)
-    network.parts.push_back({static_cast<int>(topology.parts[i].from),
-                             static_cast<int>(topology.parts[i].to), pad.resistors[i], builds[i]});
+  for (std::size_t i = 0; i < topology.parts.size(); ++i) {
+    const int from = static_cast<int>(topology.parts[i].from);
+    const int to = static_cast<int>(topology.parts[i].to);
+    const PartPair* pair = i < pairs.size() && pairs[i] ? &*pairs[i] : nullptr;
+    if (!pair || builds[i] != PartBuild::kPart) {
+      network.parts.push_back({from, to, pad.resistors[i], builds[i]});
+    } else if (pair->series) {
+      const int inner = network.nodes++;
+      network.parts.push_back({from, inner, pair->first, PartBuild::kPart});
+      network.parts.push_back({inner, to, pair->second, PartBuild::kPart});
+    } else {
+      network.parts.push_back({from, to, pair->first, PartBuild::kPart});
+      network.parts.push_back({from, to, pair->second, PartBuild::kPart});
+    }
+  }
   for (std::size_t p = 0; p < topology.ports.size(); ++p)
     network.ports.push_back({static_cast<int>(topology.ports[p].plus),
                              static_cast<int>(topology.ports[p].minus), termination(pad, p)});

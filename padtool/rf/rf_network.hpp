@@ -5,6 +5,7 @@
 // and neither has parasitics, since there is no part there to have them.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -31,12 +32,22 @@ struct RfNetwork {
   Parasitics parasitics;
 };
 
+/// A resistor built from two physical parts, each with the parasitics of a part: in series they
+/// meet at a node of their own, in parallel both join the resistor's nodes.
+struct PartPair {
+  Extended first = 0.0L;
+  Extended second = 0.0L;
+  bool series = true;
+};
+
 /// A pad of the topology table as the frequency analysis sees it: its nodes, each part with its
 /// value and how the pad is built there (part order; a part left out as a wire or an open has
 /// no parasitics), every built part with `parasitics`, and each port referred to its
 /// termination (the source resistance at the input, the load resistance at every other port).
+/// `pairs`, when given (part order), names the resistors built from two parts.
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
-                     const Parasitics& parasitics);
+                     const Parasitics& parasitics,
+                     std::span<const std::optional<PartPair>> pairs = {});
 
 /// Solves one network at one frequency after another (above 0), laying out its nodes once.
 class FrequencySolver {

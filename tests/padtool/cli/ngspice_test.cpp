@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -29,10 +30,25 @@ struct SimulatedPad {
 // The measurement the netlist's comment describes: 1 V behind RS forward, 1 V behind RL reverse.
 SimulatedPad measure(const std::map<std::string, double>& v, const std::string& p, double rs,
                      double rl) {
-  const double vin = v.at(p + "in"), vout = v.at(p + "out"), vrout = v.at(p + "rout");
+  // A balanced pad's output floats: its voltage is the difference of its two lines.
+  const auto floating = v.find(p + "out_n");
+  const double vout = v.at(p + "out") - (floating == v.end() ? 0.0 : floating->second);
+  const double vin = v.at(p + "in"), vrout = v.at(p + "rout");
   const double current = (1.0 - vin) / rs;
   return {10.0 * std::log10(vin * current * rl / (vout * vout)), vin / current,
           vrout * rl / (1.0 - vrout)};
+}
+
+// The node prefix of each pad of a deck, in deck order: "t_" of ".subckt t_pad in out com".
+std::vector<std::string> deck_prefixes(const std::string& deck_path) {
+  std::ifstream deck(deck_path);
+  std::vector<std::string> prefixes;
+  for (std::string line; std::getline(deck, line);)
+    if (line.rfind(".subckt ", 0) == 0) {
+      const std::string name = line.substr(8, line.find(' ', 8) - 8);
+      prefixes.push_back(name.substr(0, name.size() - 3));  // less "pad"
+    }
+  return prefixes;
 }
 
 struct SimCase {
@@ -53,6 +69,7 @@ TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const json doc = json::parse(outcome.out);
   const auto nodes = node_voltages(deck);
+  const std::vector<std::string> prefixes = deck_prefixes(deck);
   std::remove(deck.c_str());
   ASSERT_FALSE(nodes.empty());
 
@@ -63,9 +80,11 @@ TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
   else
     for (const json& pad : doc["designs"][0]["pads"])
       pads.push_back(pad);
-  for (const json& pad : pads) {
+  ASSERT_EQ(prefixes.size(), pads.size());
+  for (std::size_t k = 0; k < pads.size(); ++k) {
+    const json& pad = pads[k];
     const json& built = pad.contains("standard") ? pad["standard"] : pad;
-    const std::string prefix = pad["topology"] == "T" ? "t_" : "pi_";
+    const std::string& prefix = prefixes[k];
     const SimulatedPad sim = measure(nodes, prefix, rs, rl);
     // ngspice prints seven significant digits.
     EXPECT_NEAR(sim.attenuation_db, built["attenuation_db"].get<double>(), 2e-5) << prefix;
@@ -83,7 +102,20 @@ INSTANTIATE_TEST_SUITE_P(
         SimCase{{"design", "--source", "75", "--load", "50", "--loss", "6", "--series", "E6"}},
         SimCase{{"design", "--source", "50", "--load", "50", "--loss", "40"}},
         SimCase{{"analyse", "--source", "50", "--load", "50", "--pi", "100,150,68"}},
-        SimCase{{"analyse", "--source", "600", "--load", "50", "--t", "470,10,120"}}));
+        SimCase{{"analyse", "--source", "600", "--load", "50", "--t", "470,10,120"}},
+        // Every other topology, exact and in standard parts of one or two.
+        SimCase{{"design", "--source", "50", "--load", "50", "--loss", "10", "--pad",
+                 "bridged-t,h,o", "--series", "E24"}},
+        SimCase{{"design", "--source", "600", "--load", "150", "--loss", "20", "--pad", "h,o"}},
+        SimCase{{"design", "--source", "75", "--load", "50", "--loss", "min", "--pad", "l"}},
+        SimCase{{"design", "--source", "8", "--load", "8", "--loss", "6", "--pad", "l", "--match",
+                 "load", "--series", "E12"}},
+        SimCase{{"design", "--source", "50", "--load", "50", "--loss", "10", "--pad", "all",
+                 "--series", "E24", "--legs", "2"}},
+        SimCase{{"analyse", "--source", "600", "--load", "600", "--o", "1500,1400,300,310"}},
+        SimCase{{"splitter", "--impedance", "50", "--ways", "3", "--series", "E24", "--legs",
+                 "2"}},
+        SimCase{{"splitter", "--impedance", "75", "--ways", "16"}}));
 
 }  // namespace
 }  // namespace padtool

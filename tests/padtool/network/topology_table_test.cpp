@@ -41,9 +41,11 @@ TEST(TopologyTable, EveryEntryIsAWellFormedNetwork) {
       const PadNetwork pad = designed_network(*t, Real(50), Real(75), Real(10));
       EXPECT_EQ(pad.resistors.size(), t->parts.size());
       EXPECT_EQ(pad.topology->parts.size(), t->parts.size());
-      for (std::size_t i = 0; i < t->parts.size(); ++i)
-        if (t->parts[i].same_as != kNotGanged)
+      for (std::size_t i = 0; i < t->parts.size(); ++i) {
+        if (t->parts[i].same_as != kNotGanged) {
           EXPECT_EQ(pad.resistors[i], pad.resistors[static_cast<std::size_t>(t->parts[i].same_as)]);
+        }
+      }
     }
   }
   EXPECT_EQ(find_topology("x"), nullptr);
