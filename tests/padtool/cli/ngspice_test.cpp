@@ -30,10 +30,12 @@ struct SimulatedPad {
 // The measurement the netlist's comment describes: 1 V behind RS forward, 1 V behind RL reverse.
 SimulatedPad measure(const std::map<std::string, double>& v, const std::string& p, double rs,
                      double rl) {
-  // A balanced pad's output floats: its voltage is the difference of its two lines.
-  const auto floating = v.find(p + "out_n");
-  const double vout = v.at(p + "out") - (floating == v.end() ? 0.0 : floating->second);
-  const double vin = v.at(p + "in"), vrout = v.at(p + "rout");
+  // A splitter's first output is out1. A balanced pad's output floats: its voltage is the
+  // difference of its two lines.
+  const std::string out = v.count(p + "out") ? "out" : "out1";
+  const auto floating = v.find(p + out + "_n");
+  const double vout = v.at(p + out) - (floating == v.end() ? 0.0 : floating->second);
+  const double vin = v.at(p + "in"), vrout = v.at(p + "r" + out);
   const double current = (1.0 - vin) / rs;
   return {10.0 * std::log10(vin * current * rl / (vout * vout)), vin / current,
           vrout * rl / (1.0 - vrout)};
@@ -89,7 +91,7 @@ TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
     // ngspice prints seven significant digits.
     EXPECT_NEAR(sim.attenuation_db, built["attenuation_db"].get<double>(), 2e-5) << prefix;
     const double in = built["input"]["ohms"].get<double>();
-    const double out = built["output"]["ohms"].get<double>();
+    const double out = built[built.contains("output") ? "output" : "output1"]["ohms"].get<double>();
     EXPECT_NEAR(sim.input_ohms, in, 2e-5 * in) << prefix;
     EXPECT_NEAR(sim.output_ohms, out, 2e-5 * out) << prefix;
   }
