@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "padtool/output/ngspice_ac.hpp"
+#include "deck_prefixes.hpp"
 #include "padtool_run.hpp"
 
 namespace padtool {
@@ -36,6 +37,14 @@ double db(std::complex<double> s) {
   return -20.0 * std::log10(std::abs(s));
 }
 
+// The AC voltage of a port of the test circuit with prefix `p` at point `i`: its node, less
+// its own minus line where that floats (a balanced pad's port away from the generator).
+std::complex<double> port_voltage(const padtool_test::AcVectors& v, const std::string& p,
+                                  const std::string& tag, std::size_t i) {
+  const auto minus = v.find("v(" + p + tag + "_n)");
+  return v.at("v(" + p + tag + ")")[i] - (minus == v.end() ? 0.0 : minus->second[i]);
+}
+
 class NgspiceAc : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
@@ -48,28 +57,34 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const json doc = json::parse(outcome.out);
   const padtool_test::AcVectors v = padtool_test::run_ngspice_ac(deck);
+  const std::vector<std::string> prefixes = padtool_test::deck_prefixes(deck);
   std::remove(deck.c_str());
   ASSERT_FALSE(v.empty());
   const double rs = doc["source_ohms"].get<double>(), rl = doc["load_ohms"].get<double>();
   const double scale = std::sqrt(rs / rl);
-  for (const json& pad : pads_of(doc)) {
-    const json& r = pad["frequency_response"];
-    const std::string p = "v(" + std::string(pad["topology"] == "T" ? "t_" : "pi_");
+  const std::vector<json> pads = pads_of(doc);
+  ASSERT_EQ(prefixes.size(), pads.size());
+  for (std::size_t k = 0; k < pads.size(); ++k) {
+    const json& r = pads[k]["frequency_response"];
+    const std::string& p = prefixes[k];
+    const std::string out = v.count("v(" + p + "out)") ? "out" : "out1";  // a splitter's first
     const std::size_t n = r["frequency_hz"].size();
     ASSERT_EQ(v.at("frequency").size(), n) << p;
     for (std::size_t i = 0; i < n; ++i) {
       const double hz = r["frequency_hz"][i].get<double>();
       ASSERT_NEAR(v.at("frequency")[i].real() / hz, 1.0, 1e-9) << i;
       // ngspice's raw file carries 16 digits.
-      EXPECT_NEAR(db(2.0 * v.at(p + "out)")[i] * scale), r["attenuation_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * v.at(p + "in)")[i] - 1.0), r["return_loss_in_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * v.at(p + "rout)")[i] - 1.0), r["return_loss_out_db"][i].get<double>(),
+      EXPECT_NEAR(db(2.0 * port_voltage(v, p, out, i) * scale), r["attenuation_db"][i].get<double>(),
                   1e-4)
           << p << hz;
-      EXPECT_NEAR(db(2.0 * v.at(p + "rin)")[i] / scale), r["attenuation_db"][i].get<double>(),
-                  1e-4)
+      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "in", i) - 1.0),
+                  r["return_loss_in_db"][i].get<double>(), 1e-4)
+          << p << hz;
+      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "r" + out, i) - 1.0),
+                  r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
+          << p << hz;
+      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "rin", i) / scale),
+                  r["attenuation_db"][i].get<double>(), 1e-4)
           << p << hz;  // S12 = S21
     }
   }
@@ -87,7 +102,18 @@ INSTANTIATE_TEST_SUITE_P(
                                  "100kHz:10GHz", "--points", "51"},
         std::vector<std::string>{"analyse", "--source", "75", "--load", "50", "--pi", "150,110,43",
                                  "--package", "2512", "--freq", "1MHz:3GHz", "--points", "61",
-                                 "--linear"}));
+                                 "--linear"},
+        // The other topologies: legs of two parts, each part with its own parasitics; the
+        // balanced pads' floating ports; a splitter's terminated outputs.
+        std::vector<std::string>{"design", "--source", "50", "--load", "50", "--loss", "10",
+                                 "--pad", "bridged-t,h,o", "--series", "E24", "--legs", "2",
+                                 "--package", "0402", "--freq", "1MHz:10GHz", "--points", "41"},
+        std::vector<std::string>{"design", "--source", "75", "--load", "50", "--loss", "min",
+                                 "--pad", "l", "--package", "1206", "--freq", "1MHz:10GHz",
+                                 "--points", "41"},
+        std::vector<std::string>{"splitter", "--impedance", "50", "--ways", "4", "--series",
+                                 "E24", "--package", "0805", "--freq", "1MHz:10GHz", "--points",
+                                 "41"}));
 
 // ---- scikit-rf ---------------------------------------------------------------------------
 

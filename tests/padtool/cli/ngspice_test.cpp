@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
 #include <unistd.h>
 
+#include "deck_prefixes.hpp"
 #include "ngspice_run.hpp"
 #include "padtool_run.hpp"
 
@@ -20,6 +20,7 @@ namespace padtool {
 namespace {
 
 using nlohmann::json;
+using padtool_test::deck_prefixes;
 using padtool_test::have_ngspice;
 using padtool_test::node_voltages;
 
@@ -39,18 +40,6 @@ SimulatedPad measure(const std::map<std::string, double>& v, const std::string& 
   const double current = (1.0 - vin) / rs;
   return {10.0 * std::log10(vin * current * rl / (vout * vout)), vin / current,
           vrout * rl / (1.0 - vrout)};
-}
-
-// The node prefix of each pad of a deck, in deck order: "t_" of ".subckt t_pad in out com".
-std::vector<std::string> deck_prefixes(const std::string& deck_path) {
-  std::ifstream deck(deck_path);
-  std::vector<std::string> prefixes;
-  for (std::string line; std::getline(deck, line);)
-    if (line.rfind(".subckt ", 0) == 0) {
-      const std::string name = line.substr(8, line.find(' ', 8) - 8);
-      prefixes.push_back(name.substr(0, name.size() - 3));  // less "pad"
-    }
-  return prefixes;
 }
 
 struct SimCase {
