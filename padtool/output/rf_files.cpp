@@ -28,8 +28,8 @@ std::string describe(const Report& report, const PadReport& pad) {
   const RfOptions& rf = *report.options.rf;
   std::string text = std::string(pad.exact.topology->name) + " pad, ";
   text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
-          : report.kind == ReportKind::kDesign ? "exact values"
-                                               : "given values";
+          : report.kind == ReportKind::kAnalyse ? "given values"
+                                                : "exact values";
   text += ", " + rf.package + " parts (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
           engineering(rf.parasitics.parallel_farad, "F") + "), " +
           padcalc::format_real(report.source, 0, 1) + " ohm to " +

@@ -164,6 +164,38 @@ TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
   std::remove(path.c_str());
 }
 
+// A splitter of N ways is an (N + 1)-port: scikit-rf takes the port count from the file and
+// finds each output 20 log10(N) dB below the input and as far from the other outputs.
+TEST(FrequencyFiles, SplitterTouchstoneHasEveryPort) {
+  const std::string path = temp_path("splitter.s4p");
+  const auto made = run({"splitter", "--impedance", "75", "--ways", "3", "--freq", "1MHz:1GHz",
+                         "--points", "3", "--touchstone", path});
+  ASSERT_EQ(made.status, 0) << made.err;
+  const std::string command =
+      "/usr/bin/python3 -c \"import skrf, numpy as n; s = skrf.Network('" + path +
+      "'); print(s.nports, s.z0[0][3].real, -20 * n.log10(abs(s.s[0][1][0])), -20 * "
+      "n.log10(abs(s.s[0][2][1])))\" 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string text;  // scikit-rf may print a note of its own first: the figures are last
+  char buffer[4096];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+    text.append(buffer, n);
+  EXPECT_EQ(pclose(pipe), 0) << "python3-scikit-rf is missing: scripts/setup.sh installs it";
+  const std::size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
+  int ports = 0;
+  double reference = 0, loss = 0, isolation = 0;
+  const int read =
+      std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%d %lf %lf %lf",
+                  &ports, &reference, &loss, &isolation);
+  std::remove(path.c_str());
+  ASSERT_EQ(read, 4);
+  EXPECT_EQ(ports, 4);
+  EXPECT_EQ(reference, 75.0);
+  EXPECT_NEAR(loss, 9.5424250944, 1e-9);
+  EXPECT_NEAR(isolation, 9.5424250944, 1e-9);
+}
+
 TEST(FrequencyFiles, PlotWithTheMonteCarloBandAndAMissingGnuplot) {
   ASSERT_EQ(std::system("command -v gnuplot >/dev/null 2>&1"), 0)
       << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
