@@ -58,7 +58,7 @@ std::vector<Example> readme_examples() {
 
 TEST(Readme, ExamplesShowPadtoolsOutputExactly) {
   const std::vector<Example> examples = readme_examples();
-  ASSERT_EQ(examples.size(), 4u) << "the README's padtool section has four examples";
+  ASSERT_EQ(examples.size(), 10u) << "the README's padtool section has ten examples";
   for (const Example& example : examples) {
     const auto outcome = padtool_test::run(example.args);
     EXPECT_EQ(outcome.status, 0) << outcome.err;
