@@ -110,7 +110,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"analyse", "--source", "50", "--load", "50", "--t", "1,0,3"}, "R2"},
         BadCall{{"analyse", "--source", "50", "--load", "50", "--pi", "-1,2,3"}, "RA"},
         BadCall{{"analyse", "--source", "50", "--load", "50", "--t", "1,2,3", "--series", "E6"},
-                "--series"}));
+                "--series"},
+        // The other topologies, legs and splitters.
+        BadCall{design_with({"--loss", "10", "--pad", "bridged-t"}), "bridged-T"},
+        BadCall{design_with({"--loss", "10", "--pad", "t,,pi"}), "--pad"},
+        BadCall{design_with({"--loss", "10", "--pad", "l", "--match", "middle"}), "--match"},
+        BadCall{design_with({"--loss", "10", "--series", "E24", "--legs", "3"}), "--legs"},
+        BadCall{design_with({"--loss", "10", "--legs", "2"}), "--series"},
+        BadCall{{"analyse", "--source", "50", "--load", "50", "--h", "1,2,3"}, "--h"},
+        BadCall{{"splitter", "--impedance", "50", "--ways", "1"}, "--ways"},
+        BadCall{{"splitter", "--impedance", "50", "--ways", "17"}, "--ways"},
+        BadCall{{"splitter", "--impedance", "0.5", "--ways", "2"}, "--impedance"},
+        BadCall{{"splitter", "--ways", "2"}, "--impedance"},
+        BadCall{{"splitter", "--impedance", "50", "--ways", "2", "--legs", "2"}, "--series"}));
 
 TEST(Help, ListsTheCommandsAndExitsWithZero) {
   const auto top = run({"--help"});
