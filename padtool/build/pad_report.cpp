@@ -43,7 +43,8 @@ PadReport pad_report(const PadNetwork& exact, const PadSettings& settings, bool 
   if (!pad.buildable())
     return pad;
   if (settings.series) {
-    pad.standard = choose_standard_values(exact, {*settings.series, settings.loss_db, settings.legs});
+    pad.standard =
+        choose_standard_values(exact, {*settings.series, settings.loss_db, settings.legs});
     pad.standard_figures = network_figures(pad.standard->network);
   }
   add_build_figures(pad, *settings.options);

@@ -60,7 +60,7 @@ struct SearchGoal {
 struct StandardChoice {
   ESeries series = ESeries::kE96;
   std::vector<std::optional<Leg>> values;  // part order; none: kept as designed
-  PadNetwork network;  // the exact pad with the standard values in place
+  PadNetwork network;                      // the exact pad with the standard values in place
   Extended score_db = 0;
   int combinations = 0;  // how many sets were compared
 };

@@ -2,14 +2,14 @@
 
 #include <vector>
 
+#include "padtool/build/build_report.hpp"
 #include "padtool/cli/argument_checks.hpp"
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/command_options.hpp"
-#include "padtool/build/build_report.hpp"
 #include "padtool/cli/exit_status.hpp"
 #include "padtool/cli/pad_choice.hpp"
-#include "padtool/network/splitter_pad.hpp"
 #include "padtool/cli/rf_arguments.hpp"
+#include "padtool/network/splitter_pad.hpp"
 #include "padtool/network/topology_table.hpp"
 #include "padtool/output/one_line.hpp"
 
@@ -173,8 +173,7 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
   const Commands commands = add_commands(app, texts);
   if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
       !is_command(args.front())) {
-    err << "padtool: unknown command '" << args.front()
-        << "': use design, analyse or splitter\n";
+    err << "padtool: unknown command '" << args.front() << "': use design, analyse or splitter\n";
     return {std::nullopt, kExitBadArguments};
   }
   if (const std::optional<int> status = parse(app, args, out, err))

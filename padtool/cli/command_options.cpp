@@ -99,7 +99,8 @@ void add_response_options(CLI::App& command, CommandTexts& t) {
   command
       .add_option("--touchstone", t.touchstone,
                   "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
-                  "[Reference] when source and load differ); several pads: one file each, the pad's key before the extension")
+                  "[Reference] when source and load differ); several pads: one file each, the "
+                  "pad's key before the extension")
       ->type_name("FILE");
   command
       .add_option("--plot", t.plot,

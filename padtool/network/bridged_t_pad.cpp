@@ -41,15 +41,14 @@ std::string limit(Real source, Real load, Real, const DesignOptions&) {
   if (source == load)
     return "";
   return "the bridged-T pad needs equal source and load resistances, not " +
-         padcalc::format_real(source, 0, 1) + " and " + padcalc::format_real(load, 0, 1) +
-         " ohm";
+         padcalc::format_real(source, 0, 1) + " and " + padcalc::format_real(load, 0, 1) + " ohm";
 }
 
 }  // namespace
 
 const Topology& bridged_t_pad() {
-  static constexpr Topology kEntry{
-      "Bridged-T", "bridged-t", kNodes, kParts, kPorts, design, nullptr, limit};
+  static constexpr Topology kEntry{"Bridged-T", "bridged-t", kNodes,  kParts,
+                                   kPorts,      design,      nullptr, limit};
   return kEntry;
 }
 

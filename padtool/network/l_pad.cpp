@@ -73,8 +73,8 @@ const Topology& layout(Real source, Real load, const DesignOptions& options) {
 }  // namespace
 
 const Topology& l_pad() {
-  static constexpr Topology kEntry{"L",   "l",     kNodes, kSourceSide, kPorts,
-                                   design, nullptr, limit, layout};
+  static constexpr Topology kEntry{"L",    "l",     kNodes, kSourceSide, kPorts,
+                                   design, nullptr, limit,  layout};
   return kEntry;
 }
 

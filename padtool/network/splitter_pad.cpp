@@ -71,8 +71,9 @@ struct Entry {
       ports.push_back(
           {text("output" + std::to_string(k)), text("out" + std::to_string(k)), out, 0});
     }
-    topology = {"Splitter", "splitter", nodes, parts, ports,
-                kDesigns[static_cast<std::size_t>(ways - kFewestWays)], &kExact};
+    topology = {"Splitter", "splitter", nodes,
+                parts,      ports,      kDesigns[static_cast<std::size_t>(ways - kFewestWays)],
+                &kExact};
     topology.extra = kExtra;
   }
 };

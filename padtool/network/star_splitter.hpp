@@ -37,7 +37,7 @@ struct SplitterFigures {
 SplitterFigures splitter_figures(std::span<const padcalc::Real> arms, padcalc::Extended z);
 
 /// The resistance into port `port` (0 the input, k output k), every other port terminated.
-padcalc::Extended splitter_port_resistance(std::span<const padcalc::Real> arms,
-                                           padcalc::Extended z, std::size_t port);
+padcalc::Extended splitter_port_resistance(std::span<const padcalc::Real> arms, padcalc::Extended z,
+                                           std::size_t port);
 
 }  // namespace padtool

@@ -63,11 +63,11 @@ enum class Arm { kSeries, kShunt };
 inline constexpr int kNotGanged = -1;
 
 struct Part {
-  std::string_view name;   // "R1": the name every report and netlist gives the part
-  NodeIndex from;          // the node nearer the input
-  NodeIndex to;            // the other node
-  Arm arm;                 // in the signal path, or across it
-  std::string_view place;  // where it sits, for the caption and help: "series in", "shunt"
+  std::string_view name;     // "R1": the name every report and netlist gives the part
+  NodeIndex from;            // the node nearer the input
+  NodeIndex to;              // the other node
+  Arm arm;                   // in the signal path, or across it
+  std::string_view place;    // where it sits, for the caption and help: "series in", "shunt"
   int same_as = kNotGanged;  // the earlier part whose value this one always takes
 };
 
@@ -92,7 +92,7 @@ struct DesignOptions {
 /// The exact part values of a pad for `db` between source and load, in part order; `db` is
 /// used as it stands (no clamp).
 using DesignFunction = std::vector<Real> (*)(Real source, Real load, Real db,
-                                            const DesignOptions& options);
+                                             const DesignOptions& options);
 
 /// Why the entry cannot be designed for this request (one line), or an empty text.
 using DesignLimit = std::string (*)(Real source, Real load, Real db, const DesignOptions& options);

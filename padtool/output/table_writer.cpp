@@ -33,8 +33,8 @@ void write_heading(const Report& report, std::ostream& out) {
         << " ways, loss to each output " << db(first.loss_db) << " dB\n";
     return;
   }
-  out << command_name(report.kind) << ": source "
-      << source_ohms(report.source) << " ohm, load " << source_ohms(report.load) << " ohm";
+  out << command_name(report.kind) << ": source " << source_ohms(report.source) << " ohm, load "
+      << source_ohms(report.load) << " ohm";
   if (!report.sweep)
     out << ", attenuation " << db(first.loss_db) << " dB";
   out << "\n";

@@ -45,11 +45,10 @@ TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
   ASSERT_NE(commands_start, std::string::npos);
   const std::string commands_section =
       page.substr(commands_start, page.find(".SH", commands_start + 1) - commands_start);
-  for (const std::vector<std::string>& help_args :
-       {std::vector<std::string>{"--help"},
-        {"design", "--help"},
-        {"analyse", "--help"},
-        {"splitter", "--help"}}) {
+  for (const std::vector<std::string>& help_args : {std::vector<std::string>{"--help"},
+                                                    {"design", "--help"},
+                                                    {"analyse", "--help"},
+                                                    {"splitter", "--help"}}) {
     const PipedRun help = run_piped(PADTOOL, help_args, "");
     ASSERT_EQ(help.status, 0) << help.err;
     for (std::string option : long_options(help.out)) {

@@ -189,9 +189,9 @@ TEST(GangedSearch, HalvesAndArmsTakeOneValue) {
     for (const std::optional<Leg>& arm : sc.values)
       EXPECT_EQ(arm->label(), sc.values[0]->label());
   }
-  const StandardChoice two = choose_standard_values(
-      designed_network(splitter_topology(2), Real(50), Real(50), Real(0)),
-      {ESeries::kE24, splitter_loss_db(2), kMostLegParts});
+  const StandardChoice two =
+      choose_standard_values(designed_network(splitter_topology(2), Real(50), Real(50), Real(0)),
+                             {ESeries::kE24, splitter_loss_db(2), kMostLegParts});
   EXPECT_EQ(two.values[0]->label(), "20 || 100");  // 16.667 ohms exactly
 }
 

@@ -14,8 +14,8 @@
 
 #include <unistd.h>
 
-#include "padtool/output/ngspice_ac.hpp"
 #include "deck_prefixes.hpp"
+#include "padtool/output/ngspice_ac.hpp"
 #include "padtool_run.hpp"
 
 namespace padtool {
@@ -74,8 +74,8 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
       const double hz = r["frequency_hz"][i].get<double>();
       ASSERT_NEAR(v.at("frequency")[i].real() / hz, 1.0, 1e-9) << i;
       // ngspice's raw file carries 16 digits.
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, out, i) * scale), r["attenuation_db"][i].get<double>(),
-                  1e-4)
+      EXPECT_NEAR(db(2.0 * port_voltage(v, p, out, i) * scale),
+                  r["attenuation_db"][i].get<double>(), 1e-4)
           << p << hz;
       EXPECT_NEAR(db(2.0 * port_voltage(v, p, "in", i) - 1.0),
                   r["return_loss_in_db"][i].get<double>(), 1e-4)
@@ -111,9 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<std::string>{"design", "--source", "75", "--load", "50", "--loss", "min",
                                  "--pad", "l", "--package", "1206", "--freq", "1MHz:10GHz",
                                  "--points", "41"},
-        std::vector<std::string>{"splitter", "--impedance", "50", "--ways", "4", "--series",
-                                 "E24", "--package", "0805", "--freq", "1MHz:10GHz", "--points",
-                                 "41"}));
+        std::vector<std::string>{"splitter", "--impedance", "50", "--ways", "4", "--series", "E24",
+                                 "--package", "0805", "--freq", "1MHz:10GHz", "--points", "41"}));
 
 // ---- scikit-rf ---------------------------------------------------------------------------
 

@@ -185,9 +185,8 @@ TEST(FrequencyFiles, SplitterTouchstoneHasEveryPort) {
   const std::size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
   int ports = 0;
   double reference = 0, loss = 0, isolation = 0;
-  const int read =
-      std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1), "%d %lf %lf %lf",
-                  &ports, &reference, &loss, &isolation);
+  const int read = std::sscanf(text.c_str() + (last == std::string::npos ? 0 : last + 1),
+                               "%d %lf %lf %lf", &ports, &reference, &loss, &isolation);
   std::remove(path.c_str());
   ASSERT_EQ(read, 4);
   EXPECT_EQ(ports, 4);

@@ -104,8 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         SimCase{{"design", "--source", "50", "--load", "50", "--loss", "10", "--pad", "all",
                  "--series", "E24", "--legs", "2"}},
         SimCase{{"analyse", "--source", "600", "--load", "600", "--o", "1500,1400,300,310"}},
-        SimCase{{"splitter", "--impedance", "50", "--ways", "3", "--series", "E24", "--legs",
-                 "2"}},
+        SimCase{{"splitter", "--impedance", "50", "--ways", "3", "--series", "E24", "--legs", "2"}},
         SimCase{{"splitter", "--impedance", "75", "--ways", "16"}}));
 
 }  // namespace

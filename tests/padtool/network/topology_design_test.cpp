@@ -251,9 +251,9 @@ TEST(BalancedEntries, ClosedFormsAgreeWithTheNodalSolveWithHalvesUnequal) {
         EXPECT_NEAR(static_cast<double>(closed.shares_percent[i]),
                     static_cast<double>(solved.shares_percent[i]), 1e-5);
       for (std::size_t p = 0; p < 2; ++p)
-        EXPECT_NEAR(static_cast<double>(closed.ports[p].resistance /
-                                        nodal_port_resistance(nodal, p)),
-                    1.0, 1e-12);
+        EXPECT_NEAR(
+            static_cast<double>(closed.ports[p].resistance / nodal_port_resistance(nodal, p)), 1.0,
+            1e-12);
     }
   }
 }
