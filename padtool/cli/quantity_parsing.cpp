@@ -3,7 +3,6 @@
 #include <cctype>
 #include <string>
 
-#include "numeric/number_reading.hpp"
 #include "padtool/build/power_budget.hpp"
 
 namespace padtool {
@@ -21,17 +20,6 @@ bool ends_with_unit(std::string_view text, std::string_view unit) {
 }
 
 }  // namespace
-
-std::optional<Extended> read_number(std::string_view text) {
-  // The calculator reads one run of characters above the blank; anything else is no number,
-  // and so is a run longer than the part of it the calculator would read.
-  if (text.empty() || text.size() > padcalc::kMaxNumberRun)
-    return std::nullopt;
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) <= 32)
-      return std::nullopt;
-  return padcalc::parse_number(text);
-}
 
 std::optional<LossRequest> read_loss(std::string_view text) {
   if (text == "min" || text == "MIN" || text == "Min")

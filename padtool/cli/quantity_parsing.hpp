@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "padtool/build/build_job.hpp"
+#include "padtool/rf/unit_quantity.hpp"
 
 namespace padtool {
 
-/// One number, or none when the text is not a number of the accepted form.
-std::optional<Extended> read_number(std::string_view text);
+// One number: read_number (padtool/rf/unit_quantity.hpp).
 
 std::optional<LossRequest> read_loss(std::string_view text);
 

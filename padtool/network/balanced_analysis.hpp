@@ -13,6 +13,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/pad_network.hpp"
 
 namespace padtool {
@@ -29,5 +30,21 @@ PadNetwork unbalanced_network(const PadNetwork& balanced, const HalvesMap& map);
 
 /// The balanced network's shares, split from the unbalanced shares by the halves.
 std::vector<Real> balanced_shares(const PadNetwork& balanced, const HalvesMap& map);
+
+/// A balanced pad's closed forms (topology.hpp): those of its unbalanced pad, through the
+/// halves that `Halves` gives.
+template <const HalvesMap& (*Halves)()>
+struct BalancedAnalysis {
+  static Real attenuation(const PadNetwork& network) {
+    return attenuation_db(unbalanced_network(network, Halves()));
+  }
+  static std::vector<Real> shares(const PadNetwork& network) {
+    return balanced_shares(network, Halves());
+  }
+  static Extended port(const PadNetwork& network, std::size_t index) {
+    return port_resistance(unbalanced_network(network, Halves()), index);
+  }
+  static constexpr ExactAnalysis kExact{attenuation, shares, port};
+};
 
 }  // namespace padtool

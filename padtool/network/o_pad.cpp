@@ -11,7 +11,6 @@
 
 #include "padtool/network/balanced_analysis.hpp"
 #include "padtool/network/balanced_design.hpp"
-#include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/topology_entries.hpp"
 
 namespace padtool {
@@ -40,24 +39,11 @@ std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) 
   return {pad.input_shunt, pad.output_shunt, pad.series_half, pad.series_half};
 }
 
-Real attenuation(const PadNetwork& network) {
-  return attenuation_db(unbalanced_network(network, halves()));
-}
-
-std::vector<Real> shares(const PadNetwork& network) {
-  return balanced_shares(network, halves());
-}
-
-Extended port_resistance_of(const PadNetwork& network, std::size_t port) {
-  return port_resistance(unbalanced_network(network, halves()), port);
-}
-
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance_of};
-
 }  // namespace
 
 const Topology& o_pad() {
-  static constexpr Topology kEntry{"O", "o", kNodes, kParts, kPorts, design, &kExact};
+  static constexpr Topology kEntry{
+      "O", "o", kNodes, kParts, kPorts, design, &BalancedAnalysis<halves>::kExact};
   return kEntry;
 }
 

@@ -33,9 +33,9 @@ std::span<const UnitSymbol> symbols_of(QuantityKind kind) {
   return kDecibel;
 }
 
-// The same guard as padtool's other numbers: one run of characters above the blank, no longer
-// than the part of it the calculator would read.
-std::optional<Extended> plain_number(std::string_view text) {
+}  // namespace
+
+std::optional<Extended> read_number(std::string_view text) {
   if (text.empty() || text.size() > padcalc::kMaxNumberRun)
     return std::nullopt;
   for (const char c : text)
@@ -44,16 +44,14 @@ std::optional<Extended> plain_number(std::string_view text) {
   return padcalc::parse_number(text);
 }
 
-}  // namespace
-
 std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind) {
-  if (const auto bare = plain_number(text))
+  if (const auto bare = read_number(text))
     return bare;
   // A number never ends in a letter, so at most one symbol leaves a number in front of it.
   for (const UnitSymbol& unit : symbols_of(kind)) {
     if (text.size() <= unit.symbol.size() || !text.ends_with(unit.symbol))
       continue;
-    if (const auto value = plain_number(text.substr(0, text.size() - unit.symbol.size())))
+    if (const auto value = read_number(text.substr(0, text.size() - unit.symbol.size())))
       return *value * unit.scale;
   }
   return std::nullopt;

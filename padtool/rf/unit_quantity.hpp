@@ -19,6 +19,10 @@ namespace padtool {
 
 using padcalc::Extended;
 
+/// One plain number, read exactly as the calculator reads a typed one: one run of characters
+/// above the blank, no longer than the part of it the calculator would read; none otherwise.
+std::optional<Extended> read_number(std::string_view text);
+
 enum class QuantityKind { kInductance, kCapacitance, kFrequency, kDecibels };
 
 /// The value in henry, farad, hertz or decibels; none when the text is not a number with one of the
