@@ -11,6 +11,9 @@
 // corners and the nominal values.
 //
 // Worked example: the 50-ohm 10 dB T pad (25.97, 25.97, 35.14) at 1 % gives 9.91 to 10.09 dB.
+//
+// Parts the network cannot tell apart (a splitter's output arms, topology.hpp) are taken by how
+// many of them are high: the 2^17 corners of a sixteen-way splitter are 4 x 16 distinct ones.
 
 #include <vector>
 

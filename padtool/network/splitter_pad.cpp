@@ -52,6 +52,7 @@ struct Entry {
   std::vector<std::string_view> nodes;
   std::vector<Part> parts;
   std::vector<Port> ports;
+  std::vector<std::size_t> arms;  // the output arms and their ports: R1 ... RN, output1 ...
   Topology topology;
 
   std::string_view text(std::string value) { return texts.emplace_back(std::move(value)); }
@@ -70,11 +71,14 @@ struct Entry {
                        text("arm " + std::to_string(k)), 0});
       ports.push_back(
           {text("output" + std::to_string(k)), text("out" + std::to_string(k)), out, 0});
+      arms.push_back(static_cast<std::size_t>(k));
     }
     topology = {"Splitter", "splitter", nodes,
                 parts,      ports,      kDesigns[static_cast<std::size_t>(ways - kFewestWays)],
                 &kExact};
     topology.extra = kExtra;
+    topology.alike = arms;  // part k is arm k and leads to port k
+    topology.alike_ports = arms;
   }
 };
 

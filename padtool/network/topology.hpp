@@ -33,6 +33,12 @@
 // A topology's own figures. `extra`, when present, adds figures that only it has (a splitter's
 //   isolation between outputs), each a name and a value of the network.
 //
+// Alike parts. `alike`, when present, lists parts with one port each (`alike_ports`, in the
+//   same order) that the network cannot tell apart: swapping two of them together with their
+//   ports leaves the network as it was (a splitter's output arms). The first of them leads to
+//   port 1, where the attenuation is taken; of the rest only how many are at a value matters,
+//   not which, and each of their ports sees what the first one's does.
+//
 // Exact analysis. Every network can be evaluated by the nodal solve (nodal_evaluation.hpp). An
 //   entry whose figures the calculator itself computes (T and Pi) supplies them here instead,
 //   so that padtool reports the calculator's stored reals digit for digit
@@ -119,16 +125,18 @@ struct ExactAnalysis {
 };
 
 struct Topology {
-  std::string_view name;                    // "T", "Pi": in reports and JSON
-  std::string_view key;                     // "t", "pi": options, SPICE node prefix
-  std::span<const std::string_view> nodes;  // node names, from the input to the output
-  std::span<const Part> parts;              // in report order
-  std::span<const Port> ports;              // [0] input, [1] output
-  DesignFunction design = nullptr;          // none: the entry can only be analysed
-  const ExactAnalysis* exact = nullptr;     // none: the nodal evaluation
-  DesignLimit design_limit = nullptr;       // none: every request can be designed
-  LayoutChoice choose = nullptr;            // none: the design's values are for this entry
-  std::span<const ExtraFigure> extra = {};  // figures of this topology alone
+  std::string_view name;                          // "T", "Pi": in reports and JSON
+  std::string_view key;                           // "t", "pi": options, SPICE node prefix
+  std::span<const std::string_view> nodes;        // node names, from the input to the output
+  std::span<const Part> parts;                    // in report order
+  std::span<const Port> ports;                    // [0] input, [1] output
+  DesignFunction design = nullptr;                // none: the entry can only be analysed
+  const ExactAnalysis* exact = nullptr;           // none: the nodal evaluation
+  DesignLimit design_limit = nullptr;             // none: every request can be designed
+  LayoutChoice choose = nullptr;                  // none: the design's values are for this entry
+  std::span<const ExtraFigure> extra = {};        // figures of this topology alone
+  std::span<const std::size_t> alike = {};        // parts the network cannot tell apart
+  std::span<const std::size_t> alike_ports = {};  // the port of each of them
 };
 
 /// "R1 series in, R2 series out, R3 shunt": each part's name and place.

@@ -1,9 +1,14 @@
 // The tolerance corners, the Monte Carlo and the percentiles they report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "padtool/build/monte_carlo.hpp"
 #include "padtool/build/percentiles.hpp"
+#include "padtool/build/spread.hpp"
 #include "padtool/build/tolerance_corners.hpp"
+#include "padtool/network/splitter_pad.hpp"
 #include "padtool/network/topology_table.hpp"
 
 namespace padtool {
@@ -35,6 +40,47 @@ TEST(ToleranceCorners, BoundTheMonteCarloAndWidenWithTheTolerance) {
   }
   // The median of a symmetric spread lies near the nominal attenuation.
   EXPECT_NEAR(static_cast<double>(mc.attenuation_db[2]), 10.0, 0.01);
+}
+
+// A splitter's output arms are taken by how many are high, not which. Every one of the 2^n
+// corners, tried one by one, must give the same ranges, at every port; and arms that do not
+// hold one value are told apart again.
+TEST(ToleranceCorners, AlikeArmsGiveTheRangesOfEveryCorner) {
+  PadNetwork split = designed_network(splitter_topology(6), Real(50), Real(50), Real(0));
+  for (const bool unequal : {false, true}) {
+    if (unequal)
+      split.resistors[3] = Real(36);
+    const CornerSpread fast = tolerance_corners(split, 0.05L);
+    const std::size_t n = split.resistors.size();
+    CornerSpread all = fast;
+    PadNetwork corner = split;
+    PadOutcome outcome;
+    const PadOutcome centre = pad_outcome(split);
+    all.attenuation_db = {centre.attenuation_db, centre.attenuation_db};
+    for (std::size_t p = 0; p < n; ++p)
+      all.return_loss_db[p] = {centre.return_loss_db[p], centre.return_loss_db[p]};
+    std::vector<Extended> deviation(n);
+    for (unsigned c = 0; c < (1u << n); ++c) {
+      for (std::size_t i = 0; i < n; ++i)
+        deviation[i] = (c >> i) & 1 ? 0.05L : -0.05L;
+      deviate(split, deviation, corner);
+      measure_outcome(corner, outcome);
+      all.attenuation_db.low = std::min(all.attenuation_db.low, outcome.attenuation_db);
+      all.attenuation_db.high = std::max(all.attenuation_db.high, outcome.attenuation_db);
+      for (std::size_t p = 0; p < n; ++p) {
+        all.return_loss_db[p].low = std::min(all.return_loss_db[p].low, outcome.return_loss_db[p]);
+        all.return_loss_db[p].high =
+            std::max(all.return_loss_db[p].high, outcome.return_loss_db[p]);
+      }
+    }
+    EXPECT_EQ(fast.corners, 1 << n);
+    EXPECT_EQ(fast.attenuation_db.low, all.attenuation_db.low) << unequal;
+    EXPECT_EQ(fast.attenuation_db.high, all.attenuation_db.high) << unequal;
+    for (std::size_t p = 0; p < n; ++p) {
+      EXPECT_EQ(fast.return_loss_db[p].low, all.return_loss_db[p].low) << p << unequal;
+      EXPECT_EQ(fast.return_loss_db[p].high, all.return_loss_db[p].high) << p << unequal;
+    }
+  }
 }
 
 struct SpreadCase {
