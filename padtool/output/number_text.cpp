@@ -31,10 +31,14 @@ std::string signed_fixed(Extended value, int decimals) {
   return text.front() == '-' ? text : "+" + text;
 }
 
-std::string short_number(Extended value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6Lg", value);
+std::string significant(Extended value, int digits) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, value);
   return text;
+}
+
+std::string short_number(Extended value) {
+  return significant(value, 6);
 }
 
 std::string limit_text(Extended value) {

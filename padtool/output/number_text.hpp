@@ -23,6 +23,9 @@ std::string engineering(Extended value, std::string_view unit);
 /// Fixed decimals with a sign always written.
 std::string signed_fixed(Extended value, int decimals);
 
+/// Up to `digits` significant digits in plain or exponent form, no trailing zeros ("%g").
+std::string significant(Extended value, int digits);
+
 /// Up to six significant digits, no trailing zeros.
 std::string short_number(Extended value);
 

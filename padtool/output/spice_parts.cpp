@@ -1,14 +1,13 @@
 #include "padtool/output/spice_parts.hpp"
 
 #include <cmath>
-#include <cstdio>
+
+#include "padtool/output/number_text.hpp"
 
 namespace padtool {
 
 std::string spice_number(Extended value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.15Lg", value);
-  return text;
+  return significant(value, 15);
 }
 
 std::string spice_part(std::string_view name, std::string_view from, std::string_view to,

@@ -8,15 +8,14 @@
 #include <vector>
 
 #include "padtool/output/child_process.hpp"
+#include "padtool/output/number_text.hpp"
 
 namespace padtool {
 
 namespace {
 
 std::string number(Extended value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.10Lg", value);
-  return text;
+  return significant(value, 10);
 }
 
 // A gnuplot string in single quotes, where nothing is special but the quote itself, written

@@ -1,16 +1,15 @@
 #include "padtool/output/touchstone.hpp"
 
-#include <cstdio>
 #include <sstream>
+
+#include "padtool/output/number_text.hpp"
 
 namespace padtool {
 
 namespace {
 
 std::string number(Extended value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.15Lg", value);
-  return text;
+  return significant(value, 15);
 }
 
 void write_comment(std::ostringstream& file, std::string_view comment) {

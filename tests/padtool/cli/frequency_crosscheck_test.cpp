@@ -17,6 +17,7 @@
 #include "deck_prefixes.hpp"
 #include "padtool/output/ngspice_ac.hpp"
 #include "padtool_run.hpp"
+#include "support/command_output.hpp"
 
 namespace padtool {
 namespace {
@@ -119,15 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
 std::string scikit_rf(const std::string& arguments) {
   const std::string command =
       "/usr/bin/python3 '" PADTOOL_TOUCHSTONE_CHECK "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string text;
-  if (!pipe)
-    return text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    text.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << text;
-  return text;
+  const padcalc::testing::CommandOutput run = padcalc::testing::command_output(command);
+  EXPECT_EQ(run.status, 0) << run.text;
+  return run.text;
 }
 
 double largest_difference(const std::string& text) {

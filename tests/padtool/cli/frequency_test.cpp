@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "padtool_run.hpp"
+#include "support/command_output.hpp"
 
 namespace padtool {
 namespace {
@@ -175,13 +176,11 @@ TEST(FrequencyFiles, SplitterTouchstoneHasEveryPort) {
       "/usr/bin/python3 -c \"import skrf, numpy as n; s = skrf.Network('" + path +
       "'); print(s.nports, s.z0[0][3].real, -20 * n.log10(abs(s.s[0][1][0])), -20 * "
       "n.log10(abs(s.s[0][2][1])))\" 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string text;  // scikit-rf may print a note of its own first: the figures are last
-  char buffer[4096];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    text.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << "python3-scikit-rf is missing: scripts/setup.sh installs it";
+  // scikit-rf may print a note of its own first: the figures are last.
+  const padcalc::testing::CommandOutput run = padcalc::testing::command_output(command);
+  ASSERT_NE(run.status, -1);
+  EXPECT_EQ(run.status, 0) << "python3-scikit-rf is missing: scripts/setup.sh installs it";
+  const std::string& text = run.text;
   const std::size_t last = text.find_last_of('\n', text.size() >= 2 ? text.size() - 2 : 0);
   int ports = 0;
   double reference = 0, loss = 0, isolation = 0;
@@ -196,7 +195,7 @@ TEST(FrequencyFiles, SplitterTouchstoneHasEveryPort) {
 }
 
 TEST(FrequencyFiles, PlotWithTheMonteCarloBandAndAMissingGnuplot) {
-  ASSERT_EQ(std::system("command -v gnuplot >/dev/null 2>&1"), 0)
+  ASSERT_TRUE(padcalc::testing::program_available("gnuplot"))
       << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
   const std::string path = temp_path("pad.svg");
   const std::vector<std::string> args{

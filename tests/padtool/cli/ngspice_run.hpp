@@ -9,25 +9,23 @@
 #include <sstream>
 #include <string>
 
+#include "support/command_output.hpp"
+
 namespace padtool_test {
 
 inline bool have_ngspice() {
-  return std::system("command -v ngspice >/dev/null 2>&1") == 0;
+  return padcalc::testing::program_available("ngspice");
 }
 
 // Node voltages from ngspice's operating point printout ("name   value" lines).
 inline std::map<std::string, double> node_voltages(const std::string& deck_path) {
   const std::string command = "ngspice -b '" + deck_path + "' 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
+  const padcalc::testing::CommandOutput run = padcalc::testing::command_output(command);
   std::map<std::string, double> nodes;
-  if (!pipe)
+  if (run.status == -1)
     return nodes;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    text.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << text;
-  std::istringstream lines(text);
+  EXPECT_EQ(run.status, 0) << run.text;
+  std::istringstream lines(run.text);
   for (std::string line; std::getline(lines, line);) {
     std::istringstream fields(line);
     std::string name, value, extra;

@@ -13,6 +13,7 @@
 
 #include "numeric/number_echo.hpp"
 #include "padtool_run.hpp"
+#include "support/command_output.hpp"
 
 namespace padtool {
 namespace {
@@ -27,16 +28,12 @@ std::vector<std::u32string> padcalc_screen(const std::string& keys) {
       ::testing::TempDir() + "padcalc_keys_" + std::to_string(getpid()) + ".txt";
   std::ofstream(input, std::ios::binary) << keys;
   const std::string command = std::string("'") + PADCALC_EXECUTABLE + "' < '" + input + "'";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe)
-    return {};
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    text.append(buffer, n);
-  const int status = pclose(pipe);
+  const padcalc::testing::CommandOutput run = padcalc::testing::command_output(command);
   std::remove(input.c_str());
-  EXPECT_EQ(status, 0) << "padcalc exit status";
+  if (run.status == -1)
+    return {};
+  EXPECT_EQ(run.status, 0) << "padcalc exit status";
+  const std::string& text = run.text;
 
   std::vector<std::u32string> lines(1);
   for (std::size_t i = 0; i < text.size();) {  // UTF-8 to code points

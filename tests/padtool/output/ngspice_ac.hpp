@@ -12,12 +12,14 @@
 
 #include <unistd.h>
 
+#include "support/command_output.hpp"
+
 namespace padtool_test {
 
 using AcVectors = std::map<std::string, std::vector<std::complex<double>>>;
 
 inline bool have_ngspice() {
-  return std::system("command -v ngspice >/dev/null 2>&1") == 0;
+  return padcalc::testing::program_available("ngspice");
 }
 
 // Reads "re,im" (or a lone real) into a complex.

@@ -10,6 +10,7 @@
 #include "padtool/output/svg_plot.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
+#include "support/command_output.hpp"
 
 namespace padtool {
 namespace {
@@ -87,7 +88,7 @@ TEST(GnuplotScript, QuotesTheTitleAndCarriesEveryPoint) {
 }
 
 TEST(GnuplotScript, GnuplotDrawsAnSvg) {
-  ASSERT_EQ(std::system("command -v gnuplot >/dev/null 2>&1"), 0)
+  ASSERT_TRUE(padcalc::testing::program_available("gnuplot"))
       << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
   const SvgOutcome outcome = render_svg(gnuplot_script(sample_plot(true)));
   ASSERT_TRUE(outcome.svg.has_value()) << outcome.error;

@@ -12,6 +12,7 @@
 
 #include "padtool/output/touchstone.hpp"
 #include "padtool/rf/frequency_grid.hpp"
+#include "support/command_output.hpp"
 
 namespace padtool {
 namespace {
@@ -107,16 +108,12 @@ struct Reading {
 Reading read_with_scikit_rf(const std::string& file, const std::string& arguments) {
   const std::string command =
       "/usr/bin/python3 '" PADTOOL_TOUCHSTONE_CHECK "' '" + file + "' " + arguments + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
+  const padcalc::testing::CommandOutput run = padcalc::testing::command_output(command);
   Reading reading;
-  if (!pipe)
+  if (run.status == -1)
     return reading;
-  std::string text;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    text.append(buffer, n);
-  EXPECT_EQ(pclose(pipe), 0) << text;
-  for (const std::string& line : lines_of(text)) {
+  EXPECT_EQ(run.status, 0) << run.text;
+  for (const std::string& line : lines_of(run.text)) {
     const auto value = [&line](const char* key) {
       return line.rfind(key, 0) == 0 ? line.substr(std::string(key).size()) : std::string();
     };
@@ -129,7 +126,7 @@ Reading read_with_scikit_rf(const std::string& file, const std::string& argument
     if (!value("largest difference ").empty())
       reading.largest_difference = std::stod(value("largest difference "));
   }
-  EXPECT_FALSE(reading.version.empty()) << text;
+  EXPECT_FALSE(reading.version.empty()) << run.text;
   return reading;
 }
 
