@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pty_harness.hpp"
+#include "support/file_text.hpp"
 
 namespace padcalc::testing {
 namespace {
@@ -24,10 +25,7 @@ struct Script {
 };
 
 std::string read_expected(const std::string& name) {
-  std::ifstream file(std::string(E2E_EXPECTED_DIR) + "/" + name + ".txt", std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
+  return padcalc::testing::file_text(std::string(E2E_EXPECTED_DIR) + "/" + name + ".txt");
 }
 
 class HeadlessScript : public ::testing::TestWithParam<Script> {};

@@ -10,18 +10,12 @@
 
 #include "padtool_help.hpp"
 #include "pty_harness.hpp"
+#include "support/file_text.hpp"
 #include "tool_paths.hpp"
 #include "version/version.hpp"
 
 namespace padcalc::testing {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 TEST(ManualPages, ManAndGroffHaveNoWarnings) {
   if (kMan.empty())
@@ -40,7 +34,7 @@ TEST(ManualPages, ManAndGroffHaveNoWarnings) {
 }
 
 TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
-  const std::string page = read_file(std::string(PACKAGING_SOURCE_DIR) + "/padtool.1.in");
+  const std::string page = file_text(std::string(PACKAGING_SOURCE_DIR) + "/padtool.1.in");
   const std::size_t commands_start = page.find(".SH COMMANDS");
   ASSERT_NE(commands_start, std::string::npos);
   const std::string commands_section =

@@ -16,6 +16,7 @@
 
 #include "padtool_run.hpp"
 #include "support/command_output.hpp"
+#include "support/file_text.hpp"
 
 namespace padtool {
 namespace {
@@ -137,13 +138,6 @@ std::string temp_path(const std::string& name) {
   return ::testing::TempDir() + "padtool_" + std::to_string(getpid()) + "_" + name;
 }
 
-std::string read_file(const std::string& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
   const std::string path = temp_path("pad.s2p");
   const auto both = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--freq",
@@ -151,7 +145,7 @@ TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
   ASSERT_EQ(both.status, 0) << both.err;
   for (const char* mark : {"-t", "-pi"}) {
     const std::string file = temp_path(std::string("pad") + mark + ".s2p");
-    const std::string text = read_file(file);
+    const std::string text = padcalc::testing::file_text(file);
     EXPECT_EQ(text.rfind("[Version] 2.0\n", 0), 0u) << file;
     EXPECT_NE(text.find("[Reference]\n50 600\n"), std::string::npos);
     std::remove(file.c_str());
@@ -159,7 +153,7 @@ TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
   const auto one = run({"design", "--source", "75", "--load", "75", "--loss", "6", "--pad", "pi",
                         "--freq", "1MHz:1GHz", "--points", "11", "--touchstone", path});
   ASSERT_EQ(one.status, 0) << one.err;
-  const std::string text = read_file(path);
+  const std::string text = padcalc::testing::file_text(path);
   EXPECT_NE(text.find("# Hz S RI R 75\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("[Version]"), std::string::npos);
   std::remove(path.c_str());
@@ -204,7 +198,7 @@ TEST(FrequencyFiles, PlotWithTheMonteCarloBandAndAMissingGnuplot) {
       "1MHz:6GHz", "--tolerance", "1",        "--trials", "200",       "--plot", path};
   const auto outcome = run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  const std::string svg = read_file(path);
+  const std::string svg = padcalc::testing::file_text(path);
   EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
   EXPECT_NE(svg.find("percentiles 1 to 99 of 200 trials"), std::string::npos);
   EXPECT_NE(svg.find("Return loss, output"), std::string::npos);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "padtool_run.hpp"
+#include "support/file_text.hpp"
 
 namespace padtool {
 namespace {
@@ -78,13 +79,11 @@ TEST(OutputFailure, TheExecutableOnAFullDevice) {
                               "' design --source 50 --load 600 --loss 20 >/dev/full 2>'" +
                               err_path + "'";
   const int status = std::system(command.c_str());
-  std::ifstream file(err_path);
-  std::stringstream err;
-  err << file.rdbuf();
+  const std::string err = padcalc::testing::file_text(err_path);
   std::remove(err_path.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  expect_one_line(err.str(), "cannot write standard output: No space left on device");
+  expect_one_line(err, "cannot write standard output: No space left on device");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "design/pad_design.hpp"
 #include "numeric/number_echo.hpp"
 #include "padtool_run.hpp"
+#include "support/file_text.hpp"
 
 namespace padtool {
 namespace {
@@ -218,12 +219,10 @@ TEST(SpiceExport, WritesTheBuiltPadsAndReportsAnUnwritableFile) {
   const auto outcome = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--series",
                             "E96", "--pad", "t", "--spice", path});
   ASSERT_EQ(outcome.status, 0) << outcome.err;
-  std::ifstream file(path);
-  std::stringstream deck;
-  deck << file.rdbuf();
-  EXPECT_NE(deck.str().find(".subckt t_pad in out com"), std::string::npos) << deck.str();
-  EXPECT_EQ(deck.str().find("pi_pad"), std::string::npos);
-  EXPECT_NE(deck.str().find("\n.op\n.end\n"), std::string::npos);
+  const std::string deck = padcalc::testing::file_text(path);
+  EXPECT_NE(deck.find(".subckt t_pad in out com"), std::string::npos) << deck;
+  EXPECT_EQ(deck.find("pi_pad"), std::string::npos);
+  EXPECT_NE(deck.find("\n.op\n.end\n"), std::string::npos);
   std::remove(path.c_str());
 
   const auto failed = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--spice",
