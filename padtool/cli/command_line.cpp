@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "padtool/build/build_report.hpp"
+#include "padtool/build/standard_value_search.hpp"
 #include "padtool/cli/argument_checks.hpp"
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/command_options.hpp"
@@ -45,9 +46,10 @@ std::vector<Real> design_losses(const DesignJob& job) {
 
 // Standard values of one part or two: --legs 2 builds on --series.
 int legs_argument(const CommandTexts& t) {
-  const int legs = t.legs == "2" ? 2 : 1;
-  if (legs == 2 && t.series.empty())
-    throw BadArgument("--legs 2: two parts a resistor need --series to choose them from");
+  const int legs = t.legs == std::to_string(kMostLegParts) ? kMostLegParts : 1;
+  if (legs > 1 && t.series.empty())
+    throw BadArgument("--legs " + t.legs +
+                      ": two parts a resistor need --series to choose them from");
   return legs;
 }
 

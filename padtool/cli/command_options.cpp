@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "padtool/build/standard_value_search.hpp"
 #include "padtool/network/splitter_design.hpp"
 #include "padtool/network/topology_table.hpp"
 #include "padtool/output/number_text.hpp"
@@ -51,7 +52,7 @@ void add_standard_options(CLI::App& command, CommandTexts& t) {
       .add_option("--legs", t.legs,
                   "Standard parts per resistor: 1, or 2 in series or in parallel (with --series)")
       ->type_name("N")
-      ->check(CLI::IsMember({"1", "2"}))
+      ->check(CLI::IsMember({std::string("1"), std::to_string(kMostLegParts)}))
       ->capture_default_str();
 }
 
