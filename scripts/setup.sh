@@ -8,24 +8,7 @@ PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-
 libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev ngspice dpkg-dev man-db lintian \
 gnuplot-nox python3-scikit-rf"
 
-missing=""
-for p in $PACKAGES; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
-done
-if [ -n "$missing" ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    SUDO=""
-  elif command -v sudo >/dev/null 2>&1; then
-    SUDO="sudo"
-  else
-    echo "padcalc needs these packages; as root, run:" >&2
-    echo "  apt-get update && apt-get install -y$missing" >&2
-    exit 1
-  fi
-  echo "Installing:$missing" >&2
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq $missing >/dev/null
-fi
+./scripts/install-missing.sh $PACKAGES
 
 BUILD_DIR="${1:-build}"
 [ $# -gt 0 ] && shift

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Builds padcalc for another Debian architecture with Debian's cross toolchain and runs the test
+# suite under qemu user emulation:
+#   scripts/cross-test.sh arm64 [BUILD_DIR [CMAKE_OPTIONS...]]     (BUILD_DIR: build-arm64)
+# Like scripts/setup.sh it installs the packages that are missing (the target's libraries
+# through Debian multiarch), as root or through sudo, or prints the line to run and stops.
+set -eu
+cd "$(dirname "$0")/.."
+
+case "${1:-}" in
+  arm64) ;;
+  *)
+    echo "usage: scripts/cross-test.sh arm64 [BUILD_DIR [CMAKE_OPTIONS...]]" >&2
+    exit 2
+    ;;
+esac
+ARCH="$1"
+shift
+BUILD_DIR="${1:-build-$ARCH}"
+[ $# -gt 0 ] && shift
+
+# The build machine's side: the cross compiler, the emulator, the build tools, the header-only
+# libraries and the programs some tests call. The target's side: the libraries padcalc links.
+./scripts/install-missing.sh crossbuild-essential-"$ARCH" qemu-user cmake ninja-build \
+  pkg-config libcli11-dev nlohmann-json3-dev ngspice gnuplot-nox python3-scikit-rf man-db \
+  libncurses-dev:"$ARCH" libgtest-dev:"$ARCH" libgmock-dev:"$ARCH" libvterm-dev:"$ARCH" \
+  libstdc++6:"$ARCH"
+
+cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/$ARCH-linux-gnu.cmake" \
+  -DPADCALC_BUILD_BENCH=OFF "$@" >/dev/null
+cmake --build "$BUILD_DIR"
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$(nproc)"
