@@ -45,7 +45,8 @@ void add_member(json& object, const Figure& m) {
     case Shape::kSingle:
       object[m.name] = value_json(m.values.front());
       break;
-    case Shape::kList: {
+    case Shape::kList:
+    case Shape::kPerPoint: {
       json list = json::array();
       for (const Value& v : m.values)
         list.push_back(value_json(v));

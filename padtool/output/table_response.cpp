@@ -23,7 +23,7 @@ std::string element(const Figure& list, std::size_t k) {
 std::vector<const Figure*> port_lists(const Figure& response, std::string_view prefix) {
   std::vector<const Figure*> lists;
   for (const Figure& m : response.members)
-    if (m.shape == Shape::kList && m.name.rfind(prefix, 0) == 0)
+    if (m.shape == Shape::kPerPoint && m.name.rfind(prefix, 0) == 0)
       lists.push_back(&m);
   return lists;
 }
