@@ -14,6 +14,7 @@
 // sweep of the attenuation as well puts loss_db first and repeats the frequencies for each
 // attenuation. The design's other figures are in the table and the JSON.
 #include <charconv>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -140,10 +141,10 @@ class CsvWriter : public ReportWriter {
   bool header_written_ = false;
 };
 
-// A column of the sweep's table: its name and a value per point.
+// A column of the sweep's table: its name and a number per point (NaN: no value there).
 struct PointColumn {
   std::string name;
-  std::vector<Value> values;
+  std::vector<double> values;
 };
 
 void add_point_columns(std::vector<PointColumn>& columns, const std::string& prefix,
@@ -152,15 +153,8 @@ void add_point_columns(std::vector<PointColumn>& columns, const std::string& pre
     if (m.shape == Shape::kGroup)
       add_point_columns(columns, prefix, m);
     else if (m.shape == Shape::kPerPoint && m.column && m.name != "frequency_hz")
-      columns.push_back({prefix + *m.column, m.values});
+      columns.push_back({prefix + *m.column, m.points});
   }
-}
-
-void append_value(std::string& line, const Value& value) {
-  if (const auto* x = std::get_if<Extended>(&value))
-    append_number(line, static_cast<double>(*x));
-  else
-    line += field(text(value));
 }
 
 class CsvSweepWriter : public ReportWriter {
@@ -184,9 +178,12 @@ class CsvSweepWriter : public ReportWriter {
       text = loss_column_ ? "loss_db,frequency_hz" : "frequency_hz";
       for (const PointColumn& column : columns_)
         text += "," + field(column.name);
-      text += "\n";
+      text += '\n';
       header_written_ = true;
     }
+    // Written a few lines at a time: the text of a long sweep never has to be held whole.
+    constexpr std::size_t kChunk = 1 << 15;
+    text.reserve(2 * kChunk);
     for (std::size_t p = 0; p < hz_.size(); ++p) {
       if (loss_column_) {
         append_number(text, loss_db_);
@@ -195,11 +192,15 @@ class CsvSweepWriter : public ReportWriter {
       append_number(text, static_cast<double>(hz_[p]));
       for (const PointColumn& column : columns_) {
         text += ',';
-        append_value(text, column.values[p]);
+        if (!std::isnan(column.values[p]))
+          append_number(text, column.values[p]);
       }
       text += '\n';
+      if (text.size() >= kChunk || p + 1 == hz_.size()) {
+        out_.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+      }
     }
-    out_.write(text.data(), static_cast<std::streamsize>(text.size()));
   }
   void end_report() override {}
 

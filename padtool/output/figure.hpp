@@ -18,7 +18,9 @@
 //             (a labelled figure part by part: the label under the part's name, then the value)
 //   kList     several values (percentiles, notes); CSV gives each its own column when
 //             `element_columns` names them, else joins texts with "; "
-//   kPerPoint one value per point of the frequency sweep, in the sweep's order: a JSON list;
+//   kPerPoint a number per point of the frequency sweep, in the sweep's order (`points`, in
+//             the double precision the sweep is worked out in, NaN where there is none): a
+//             JSON list (null for none);
 //             with a sweep, CSV writes these alone, a row per frequency and a column per
 //             figure (the pad's prefix and the column: "T_attenuation_db")
 //   kGroup    figures of its own: a JSON object (or, with an empty name, members of the object
@@ -71,7 +73,8 @@ struct Figure {
   Form form = Form::kPlain;
   Shape shape = Shape::kSingle;
   bool in_json = true;
-  std::vector<Value> values;                 // kSingle: one; kPerPart: per part; else all
+  std::vector<Value> values;                 // kSingle: one; kPerPart: per part; kList: all
+  std::vector<double> points;                // kPerPoint: one per point, NaN: none
   std::span<const Part> parts;               // kPerPart: whose values they are
   std::vector<std::string> labels;           // kPerPart: parts-list labels, or none
   std::optional<Value> load;                 // kPerPart: the load row's entry in the table
@@ -83,6 +86,8 @@ struct Figure {
   const Figure* member(std::string_view name) const;
   /// The single value of the member `name` (absent when there is no such member).
   const Value& value_of(std::string_view name) const;
+  /// A kPerPoint figure's value at point `k` (absent where it has none).
+  Value point(std::size_t k) const;
 };
 
 /// A figure of one value. `column` none: not written to CSV.

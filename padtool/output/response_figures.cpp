@@ -10,6 +10,8 @@
 //   per point: frequency_hz, attenuation_db (-20 log10 |S21|), return_loss_<port>_db,
 //     vswr_<port>, phase_deg (of S21), and every entry of S as s<k><j>_re and s<k><j>_im
 //     (ports from 1 in the topology's order; "s1_12_re" when a port's number has two digits)
+#include <limits>
+
 #include "padtool/output/figure_groups.hpp"
 #include "padtool/output/number_text.hpp"
 
@@ -17,14 +19,16 @@ namespace padtool {
 
 namespace {
 
-Figure point_list(std::string name, std::string heading, Form form, std::vector<Value> values) {
+using Points = std::vector<double>;
+
+Figure point_list(std::string name, std::string heading, Form form, Points points) {
   Figure f;
   f.name = name;
   f.column = std::move(name);
   f.heading = std::move(heading);
   f.form = form;
   f.shape = Shape::kPerPoint;
-  f.values = std::move(values);
+  f.points = std::move(points);
   return f;
 }
 
@@ -54,20 +58,20 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
                 const PadResponse* r) {
   const auto count = static_cast<std::size_t>(rf.grid.points);
   const std::size_t ports = topology.ports.size();
-  std::vector<Value> hz(count), attenuation(count), phase(count);
-  std::vector<std::vector<Value>> loss(ports, std::vector<Value>(count));
-  std::vector<std::vector<Value>> vswr(ports, std::vector<Value>(count));
+  const Points none(count, std::numeric_limits<double>::quiet_NaN());
+  Points hz = none, attenuation = none, phase = none;
+  std::vector<Points> loss(ports, none), vswr(ports, none);
   for (std::size_t p = 0; r && p < count; ++p) {
     const TwoPortFigures f = point_figures(r->sweep, p);
-    hz[p] = r->sweep.hz[p];
-    attenuation[p] = f.attenuation_db;
-    phase[p] = f.phase_deg;
+    hz[p] = static_cast<double>(r->sweep.hz[p]);
+    attenuation[p] = static_cast<double>(f.attenuation_db);
+    phase[p] = static_cast<double>(f.phase_deg);
     for (std::size_t k = 0; k < ports; ++k) {
       const auto port = static_cast<int>(k);
       const Extended magnitude = std::abs(r->sweep.at(p, port, port));
-      loss[k][p] = loss_db(magnitude);
+      loss[k][p] = static_cast<double>(loss_db(magnitude));
       if (magnitude < 1.0L)
-        vswr[k][p] = (1.0L + magnitude) / (1.0L - magnitude);
+        vswr[k][p] = static_cast<double>((1.0L + magnitude) / (1.0L - magnitude));
     }
   }
   members.push_back(point_list("frequency_hz", "frequency", Form::kHertz, std::move(hz)));
@@ -85,11 +89,11 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
   members.push_back(point_list("phase_deg", "phase deg", Form::kDegrees, std::move(phase)));
   for (std::size_t k = 0; k < ports; ++k)
     for (std::size_t j = 0; j < ports; ++j) {
-      std::vector<Value> re(count), im(count);
+      Points re = none, im = none;
       for (std::size_t p = 0; r && p < count; ++p) {
         const Complex& s = r->sweep.at(p, static_cast<int>(k), static_cast<int>(j));
-        re[p] = Extended(s.real());
-        im[p] = Extended(s.imag());
+        re[p] = s.real();
+        im[p] = s.imag();
       }
       const std::string name = entry_name(k, j, ports);
       members.push_back(point_list(name + "_re", "", Form::kPlain, std::move(re)));
