@@ -30,7 +30,7 @@
 #include <string>
 #include <vector>
 
-#include "padtool/build/e_series.hpp"
+#include "padtool/engine/e_series.hpp"
 #include "padtool/cli/exit_status.hpp"
 #include "padtool/cli/run.hpp"
 #include "version/version.hpp"
