@@ -78,12 +78,14 @@ class Figures(Mapping[str, Any]):
 
 
 def _same(a: Any, b: Any) -> bool:
+    """Equal figures: arrays element by element."""
     if isinstance(a, np.ndarray) or isinstance(b, np.ndarray):
         return bool(np.array_equal(a, b))
     return bool(a == b)
 
 
 def _short(value: Any) -> str:
+    """A figure as a repr shows it: an array on one short line."""
     if isinstance(value, np.ndarray):
         return np.array2string(value, separator=", ", threshold=8)
     return repr(value)

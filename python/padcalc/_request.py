@@ -18,6 +18,7 @@ from . import _engine
 
 
 def _kind(value: Any) -> str:
+    """The type's name, as an error message says it."""
     return type(value).__name__
 
 
@@ -34,12 +35,14 @@ def number(keyword: str, value: Any) -> Any:
 
 
 def integer(keyword: str, value: Any) -> int:
+    """A whole number (a count of trials, points, ways or legs, a seed)."""
     if isinstance(value, bool) or not isinstance(value, numbers.Integral):
         raise TypeError(f"{keyword}: expected an integer, not {_kind(value)}")
     return int(value)
 
 
 def text(keyword: str, value: Any) -> str:
+    """A name padtool knows (a pad, a series, a package), as a str."""
     if not isinstance(value, str):
         raise TypeError(f"{keyword}: expected a str, not {_kind(value)}")
     return value
@@ -51,6 +54,7 @@ def number_or_text(keyword: str, value: Any) -> Any:
 
 
 def switch(keyword: str, value: Any) -> bool:
+    """A switch, True or False."""
     if not isinstance(value, bool):
         raise TypeError(f"{keyword}: expected True or False, not {_kind(value)}")
     return value
