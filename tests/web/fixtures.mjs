@@ -23,7 +23,9 @@ const addShown = (shown) => {
 
 const designs = [
   ...DESIGNS,
+  ...DESIGNS.filter((d) => d.typed).map((d) => ({ ...d, typed: undefined })),
   { fields: {} }, // the page as it opens
+  { fields: BAD_INPUT_BASE },
   { fields: { loss: '19.97' } }, { fields: { loss: '20.03' } }, { fields: { loss: 'min' } },
   ...NUMBER_FORMS.map(({ field, text }) => ({ fields: { ...BAD_INPUT_BASE, [field]: text } })),
 ];

@@ -202,7 +202,8 @@ class Page {
     for (const typed of Object.values(TYPED_PADS)) {
       const card = $(`card-${typed.key}`);
       const found = pads.find((p) => p.key === typed.key);
-      this.shown[typed.key] = found?.pad ?? null;
+      // A refused request leaves the last pad's values in place, as the calculator's record does.
+      if (found) this.shown[typed.key] = found.pad;
       card.querySelector('.how').textContent = found ? found.how : '';
       card.querySelector('.body').replaceChildren(...(found ? padBody(found.pad, found.path, found.how) : []));
       card.classList.toggle('typed', this.typed?.pad === typed.key);
@@ -219,7 +220,7 @@ class Page {
           delete input.dataset.path;
         }
         const typedHere = this.typed?.pad === typed.key;
-        if (!typedHere && document.activeElement !== input) input.value = r ? FORMATS.ohms(r.ohms) : '';
+        if (r && !typedHere && document.activeElement !== input) input.value = FORMATS.ohms(r.ohms);
       });
     }
 

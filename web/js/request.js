@@ -49,10 +49,10 @@ function padList(first, extras) {
 //   redesign - the other pads, designed for the analysed attenuation (needs the analysis first)
 export function requestsFor(state) {
   if (state.command === 'splitter') {
-    const request = { command: 'splitter', impedance: trimmed(state.impedance), ways: trimmed(state.ways) };
+    const request = addOptions({ command: 'splitter' }, state, ['impedance', 'ways']);
     return [{ role: 'splitter', request: addOptions(addOptions(request, state, PART_OPTIONS), state, RUN_OPTIONS) }];
   }
-  const base = { source: trimmed(state.source), load: trimmed(state.load) };
+  const base = addOptions({}, state, ['source', 'load']);
   const wantsL = state.pads.includes('l');
   if (state.typed) {
     const typed = TYPED_PADS[state.typed.pad];
@@ -67,7 +67,7 @@ export function requestsFor(state) {
       { role: 'redesign', pad: typed.other, requestFor: redesign },
     ];
   }
-  const request = { command: 'design', ...base, loss: trimmed(state.loss) };
+  const request = addOptions({ command: 'design', ...base }, state, ['loss']);
   if (state.pads.length > 0) request.pad = padList(['t', 'pi'], state.pads);
   if (wantsL && state.match) request.match = state.match;
   return [{ role: 'design', request: addOptions(addOptions(request, state, PART_OPTIONS), state, RUN_OPTIONS) }];
