@@ -1,10 +1,10 @@
 #!/bin/sh
 # Builds padcalc's web page into BUILD_DIR/web (build/ unless given) and serves it on localhost.
 #   ./scripts/web.sh [--no-serve] [--port N] [BUILD_DIR]
-# The page runs padtool's engine compiled to WebAssembly: the module is taken from
-# $PADCALC_WASM_ENGINE (default BUILD_DIR-wasm/web/padtool-engine.js, as the WebAssembly build
-# leaves it). Without it the page is a development build whose figures are fixtures made by the
-# native padtool for the browser tests' requests.
+# The page runs padtool's engine compiled to WebAssembly: the module and the .wasm beside it are
+# taken from $PADCALC_WASM_ENGINE (default BUILD_DIR-wasm/web/padtool-engine.js, as the
+# WebAssembly build leaves it). Without it the page is a development build whose figures are
+# fixtures made by the native padtool for the browser tests' requests.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -28,7 +28,8 @@ cp -R web/. "$OUT/"
 if [ -f "$ENGINE" ]; then
   mkdir -p "$OUT/engine"
   cp "$ENGINE" "$OUT/engine/padtool-engine.js"
-  printf '{"engine":"wasm","module":"engine/padtool-engine.js"}\n' > "$OUT/engine-config.json"
+  cp "${ENGINE%.js}.wasm" "$OUT/engine/padtool-engine.wasm"
+  printf '{"engine":"wasm","module":"engine/padtool-engine.js","wasm":"engine/padtool-engine.wasm"}\n' > "$OUT/engine-config.json"
   echo "web page with the WebAssembly engine in $OUT" >&2
 else
   command -v node >/dev/null 2>&1 || { echo "web.sh: the development fixtures need node (apt-get install nodejs)" >&2; exit 1; }

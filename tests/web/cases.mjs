@@ -42,3 +42,10 @@ export const NUMBER_FORMS = [
   { field: 'source', text: '2.2k' },
   { field: 'loss', text: '10dB' },
 ];
+
+// The benchmark's keystrokes: each design is typed over and over with the attenuation changing
+// between the two values.
+export const BENCH = [
+  { name: 'T and Pi', fields: { source: '50', load: '600' }, losses: ['20', '19.97'] },
+  { name: '201-point response with E24 values', fields: { source: '50', load: '50', series: 'E24', freq: '1MHz:6GHz', package: '0603' }, losses: ['20', '19.97'] },
+];

@@ -5,7 +5,7 @@
 import { writeFileSync } from 'node:fs';
 import { canonical } from '../../web/js/engine.js';
 import { DEFAULT_STATE, requestsFor } from '../../web/js/request.js';
-import { DESIGNS, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS } from './cases.mjs';
+import { DESIGNS, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS, BENCH } from './cases.mjs';
 import { requestsOf, stateOf, variantsOf, runPadtool } from './states.mjs';
 
 const [padtool, out] = process.argv.slice(2);
@@ -26,6 +26,7 @@ const designs = [
   ...DESIGNS.filter((d) => d.typed).map((d) => ({ ...d, typed: undefined })),
   { fields: {} }, // the page as it opens
   { fields: BAD_INPUT_BASE },
+  ...BENCH.flatMap((b) => b.losses.map((loss) => ({ fields: { ...b.fields, loss } }))),
   { fields: { loss: '19.97' } }, { fields: { loss: '20.03' } }, { fields: { loss: 'min' } },
   ...NUMBER_FORMS.map(({ field, text }) => ({ fields: { ...BAD_INPUT_BASE, [field]: text } })),
 ];

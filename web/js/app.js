@@ -168,8 +168,12 @@ class Page {
       shown.push({ role: step.role, request, report: result.report });
     }
     this.render(state, shown);
-    history.replaceState(null, '', `?${stateToQuery(state)}${location.hash}`);
-    $('link').href = location.href;
+    // The address follows once typing pauses: browsers throttle a page that rewrites its address
+    // on every keystroke.
+    const address = `?${stateToQuery(state)}${location.hash}`;
+    $('link').href = new URL(address, location.href).href;
+    clearTimeout(this.addressTimer);
+    this.addressTimer = setTimeout(() => history.replaceState(null, '', address), 250);
   }
 
   render(state, shown) {
@@ -299,6 +303,7 @@ async function main() {
       : 'Development build: figures come from fixtures made by the native padtool.';
     status.dataset.engine = engine.kind;
     new Page(engine).start();
+    performance.mark('padcalc-first-result');
     document.body.dataset.ready = 'true';
   } catch (error) {
     status.textContent = `The engine could not start: ${error.message}`;

@@ -9,9 +9,12 @@
 // name files the engine writes, returned in `files` under the names padtool gives them.
 //
 // Two back ends share that interface. The WebAssembly engine (engine/padtool-engine.js, built by
-// emscripten as an ES module with the .wasm inside it) exports
+// emscripten as an ES module factory, -sMODULARIZE -sEXPORT_ES6, with cwrap exported) exports
 //   const char *padtool_run(const char *request_json)
-// which returns the result above as JSON; the string stays valid until the next call. Until that
+// which returns the result above as JSON; the string stays valid until the next call. The page
+// fetches engine/padtool-engine.wasm itself and hands the bytes to the factory: a module with the
+// .wasm inside it (-sSINGLE_FILE) would fetch a data: address, which the page's policy refuses.
+// Until that
 // build exists, a development build feeds the page fixtures made by running the native padtool on
 // a fixed list of requests; any other request is answered with a development note.
 
@@ -57,8 +60,12 @@ async function fetchJson(url) {
 export async function loadEngine(base = new URL('../', import.meta.url)) {
   const config = await fetchJson(new URL('engine-config.json', base));
   if (config.engine === 'wasm') {
-    const { default: factory } = await import(new URL(config.module, base).href);
-    return new WasmEngine(await factory());
+    const [{ default: factory }, response] = await Promise.all([
+      import(new URL(config.module, base).href), fetch(new URL(config.wasm, base)),
+    ]);
+    if (!response.ok) throw new Error(`${config.wasm}: ${response.status}`);
+    const wasmBinary = new Uint8Array(await response.arrayBuffer());
+    return new WasmEngine(await factory({ wasmBinary }));
   }
   return new FixtureEngine(await fetchJson(new URL(config.fixtures, base)));
 }
