@@ -167,6 +167,9 @@ class Page {
       }
       shown.push({ role: step.role, request, report: result.report });
     }
+    // The typed network's attenuation becomes the current one, as in the calculator.
+    const analysed = shown.find((s) => s.role === 'analysis')?.report.attenuation_db;
+    if (analysed !== undefined && document.activeElement !== $('loss')) $('loss').value = JSON.stringify(analysed);
     this.render(state, shown);
     // The address follows once typing pauses: browsers throttle a page that rewrites its address
     // on every keystroke.

@@ -1,4 +1,4 @@
-// The T and Pi pads drawn as schematics, each resistor with its value and its share of the input
+// The T, Pi and bridged-T pads drawn as schematics, each resistor with its value and its share of the input
 // power. A topology is a row: its wires, its junctions and where each resistor sits.
 
 import { svg, svgFigure, FORMATS } from './dom.js';
@@ -22,6 +22,21 @@ const DRAWINGS = {
       [150, TOP, 150, 90 - HALF], [150, 90 + HALF, 150, BOTTOM], [LEFT, BOTTOM, RIGHT, BOTTOM],
     ],
     joints: [[150, TOP], [150, BOTTOM]],
+  },
+  'Bridged-T': {
+    top: 62,
+    resistors: [
+      { name: 'R1', x: 92, y: 62, along: 'h' },
+      { name: 'R2', x: 208, y: 62, along: 'h' },
+      { name: 'R3', x: 150, y: 24, along: 'h' },
+      { name: 'R4', x: 150, y: 101, along: 'v', side: 'right' },
+    ],
+    wires: [
+      [LEFT, 62, 92 - HALF, 62], [92 + HALF, 62, 208 - HALF, 62], [208 + HALF, 62, RIGHT, 62],
+      [44, 62, 44, 24], [44, 24, 150 - HALF, 24], [150 + HALF, 24, 256, 24], [256, 24, 256, 62],
+      [150, 62, 150, 101 - HALF], [150, 101 + HALF, 150, BOTTOM], [LEFT, BOTTOM, RIGHT, BOTTOM],
+    ],
+    joints: [[44, 62], [256, 62], [150, 62], [150, BOTTOM]],
   },
   Pi: {
     resistors: [
@@ -68,6 +83,7 @@ function labels(place, resistor, path) {
 // The schematic of a pad of the report at `path` (its resistors at `${path}.resistors`).
 export function schematic(pad, path, title) {
   const drawing = DRAWINGS[pad.topology];
+  const top = drawing.top ?? TOP;
   const byName = new Map(pad.resistors.map((r, i) => [r.name, { r, i }]));
   const spoken = pad.resistors
     .map((r) => `${r.name} ${FORMATS.ohms(r.ohms)} ohms, ${FORMATS.share(r.share_percent)} of the input power`)
@@ -81,7 +97,7 @@ export function schematic(pad, path, title) {
   return svg('svg', { class: 'schematic', viewBox: '0 0 300 170', role: 'img', 'aria-label': `${title}: ${spoken}` },
     drawing.wires.map(([x1, y1, x2, y2]) => svg('line', { class: 'wire', x1, y1, x2, y2 })),
     drawing.joints.map(([cx, cy]) => svg('circle', { class: 'joint', cx, cy, r: 2.5 })),
-    [[LEFT, TOP], [LEFT, BOTTOM], [RIGHT, TOP], [RIGHT, BOTTOM]].map(([cx, cy]) => svg('circle', { class: 'port', cx, cy, r: 3.5 })),
+    [[LEFT, top], [LEFT, BOTTOM], [RIGHT, top], [RIGHT, BOTTOM]].map(([cx, cy]) => svg('circle', { class: 'port', cx, cy, r: 3.5 })),
     svg('text', { x: LEFT, y: BOTTOM + 22, class: 'end' }, 'from source'),
     svg('text', { x: RIGHT, y: BOTTOM + 22, class: 'end', 'text-anchor': 'end' }, 'to load'),
     parts);
