@@ -24,7 +24,7 @@ ENGINE="${PADCALC_WASM_ENGINE:-$BUILD_DIR-wasm/web/padtool-engine.js}"
 
 rm -rf "$OUT"
 mkdir -p "$OUT"
-cp -R web/. "$OUT/"
+cp -R web/index.html web/style.css web/icon.svg web/js "$OUT/"
 if [ -f "$ENGINE" ]; then
   mkdir -p "$OUT/engine"
   cp "$ENGINE" "$OUT/engine/padtool-engine.js"
