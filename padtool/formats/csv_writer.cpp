@@ -1,0 +1,131 @@
+// The CSV form of a report: one header line and one line per attenuation (one for analyse).
+// The columns depend only on the options, so every line of a sweep has the same columns; a
+// figure that does not exist for a step (no standard values for a pad with a negative
+// resistor) is left empty. Numbers are written with every digit of their double value.
+//
+// A figure's column is its groups' prefixes ("T_", "std_") and its own column; a per-part
+// figure takes the part's name before it ("T_R1_share_pct"), a labelled one writes the label
+// under the part's name first ("T_std_R1", "T_std_R1_ohm").
+#include <charconv>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "padtool/formats/output_formats.hpp"
+
+namespace padtool {
+
+namespace {
+
+using Columns = std::vector<std::pair<std::string, std::string>>;
+
+std::string text(const Value& value) {
+  if (const auto* x = std::get_if<Extended>(&value)) {
+    char digits[32];
+    const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<double>(*x));
+    return std::string(digits, result.ptr);
+  }
+  if (const auto* t = std::get_if<std::string>(&value))
+    return *t;
+  if (const auto* flag = std::get_if<bool>(&value))
+    return *flag ? "yes" : "no";
+  if (const auto* count = std::get_if<std::uint64_t>(&value))
+    return std::to_string(*count);
+  return "";
+}
+
+std::string field(const std::string& text) {
+  if (text.find_first_of(",\"\n") == std::string::npos)
+    return text;
+  std::string quoted = "\"";
+  for (const char c : text)
+    quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+void add_per_part(Columns& columns, const std::string& prefix, const Figure& f) {
+  for (std::size_t i = 0; i < f.parts.size(); ++i) {
+    const std::string part = prefix + std::string(f.parts[i].name);
+    if (!f.labels.empty())
+      columns.emplace_back(part, f.labels[i]);
+    columns.emplace_back(part + "_" + *f.column, text(f.values[i]));
+  }
+}
+
+void add_list(Columns& columns, const std::string& prefix, const Figure& f) {
+  if (f.element_columns.empty()) {
+    std::string joined;
+    for (const Value& v : f.values)
+      joined += (joined.empty() ? "" : "; ") + text(v);
+    columns.emplace_back(prefix + *f.column, joined);
+    return;
+  }
+  for (std::size_t k = 0; k < f.values.size(); ++k)
+    columns.emplace_back(prefix + *f.column + f.element_columns[k], text(f.values[k]));
+}
+
+void add_group(Columns& columns, const std::string& prefix, const Figure& group) {
+  for (const Figure& m : group.members) {
+    if (!m.column)
+      continue;
+    switch (m.shape) {
+      case Shape::kSingle:
+        columns.emplace_back(prefix + *m.column, text(m.values.front()));
+        break;
+      case Shape::kPerPart:
+        add_per_part(columns, prefix, m);
+        break;
+      case Shape::kList:
+        add_list(columns, prefix, m);
+        break;
+      case Shape::kGroup:
+        add_group(columns, prefix + *m.column, m);
+        break;
+    }
+  }
+}
+
+class CsvWriter : public ReportWriter {
+ public:
+  explicit CsvWriter(std::ostream& out) : out_(out) {}
+
+  void begin_report(const Report& report) override { report_ = &report; }
+  void begin_step(const DesignStep& step) override {
+    const bool design = report_->kind != ReportKind::kAnalyse;
+    columns_ = {{"source_ohm", text(Extended(report_->source))},
+                {"load_ohm", text(Extended(report_->load))},
+                {design ? "loss_db" : "attenuation_db", text(Extended(step.loss_db))},
+                {"minimum_loss_db", text(Extended(step.minimum_loss_db))},
+                {"mismatch_loss_db", text(Extended(step.mismatch_loss_db))}};
+  }
+  void pad(const Figure& figures, const PadReport&) override {
+    add_group(columns_, *figures.column, figures);
+  }
+  void end_step() override {
+    if (!header_written_)
+      write_line(true);
+    header_written_ = true;
+    write_line(false);
+  }
+  void end_report() override {}
+
+ private:
+  void write_line(bool names) {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+      out_ << (i ? "," : "") << field(names ? columns_[i].first : columns_[i].second);
+    out_ << "\n";
+  }
+
+  std::ostream& out_;
+  const Report* report_ = nullptr;
+  Columns columns_;
+  bool header_written_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> csv_writer(std::ostream& out) {
+  return std::make_unique<CsvWriter>(out);
+}
+
+}  // namespace padtool
