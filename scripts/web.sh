@@ -34,7 +34,7 @@ if [ -f "$ENGINE" ]; then
 else
   command -v node >/dev/null 2>&1 || { echo "web.sh: the development fixtures need node (apt-get install nodejs)" >&2; exit 1; }
   [ -x "$BUILD_DIR/padtool/padtool" ] || ./scripts/setup.sh "$BUILD_DIR"
-  node tests/web/fixtures.mjs "$BUILD_DIR/padtool/padtool" "$OUT/fixtures.json" >&2
+  node tests/browser/fixtures.mjs "$BUILD_DIR/padtool/padtool" "$OUT/fixtures.json" >&2
   printf '{"engine":"fixtures","fixtures":"fixtures.json"}\n' > "$OUT/engine-config.json"
   echo "development page (no WebAssembly engine at $ENGINE: fixtures only) in $OUT" >&2
 fi

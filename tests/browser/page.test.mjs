@@ -2,7 +2,7 @@
 // against padtool's JSON for the same request, downloads against padtool's files, links, keys,
 // bad input, the console, the layout and screenshots.
 //   PADCALC_WEB_ROOT=build/web PADCALC_PADTOOL=build/padtool/padtool \
-//   PADCALC_ARTEFACTS=build/web-artefacts node --test tests/web/page.test.mjs
+//   PADCALC_ARTEFACTS=build/web-artefacts node --test tests/browser/page.test.mjs
 
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';

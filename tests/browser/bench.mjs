@@ -1,6 +1,6 @@
 // The page's figures in the browser (a benchmark, not a test): time from navigation to the first
 // complete result, time from a keystroke to updated figures, and the page's bytes.
-//   node tests/web/bench.mjs [BUILD_DIR/web]     (build it first: scripts/web.sh --no-serve)
+//   node tests/browser/bench.mjs [BUILD_DIR/web]     (build it first: scripts/web.sh --no-serve)
 
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';

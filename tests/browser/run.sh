@@ -2,7 +2,7 @@
 # The page's browser tests: installs playwright-core from the lock file when it is missing, builds
 # the page into BUILD_DIR/web (with the WebAssembly engine when one is built), then drives
 # Debian's chromium through it. Screenshots are kept in BUILD_DIR/web-artefacts.
-#   tests/web/run.sh BUILD_DIR [node --test options...]
+#   tests/browser/run.sh BUILD_DIR [node --test options...]
 set -eu
 HERE="$(cd "$(dirname "$0")" && pwd)"
 BUILD_DIR="$(cd "$1" && pwd)"
