@@ -76,6 +76,8 @@ class Real {
 
   /// The stored value, exactly, as an extended value.
   constexpr operator Extended() const noexcept { return value_; }  // NOLINT: implicit by design
+  /// The stored value as a double (rounded: a double has 53 bits and a smaller range).
+  explicit constexpr operator double() const noexcept { return static_cast<double>(value_); }
 
   /// Rounds `x`, or reports that it cannot be stored (beyond the range, infinite or NaN).
   static std::optional<Real> checked(Extended x) noexcept {

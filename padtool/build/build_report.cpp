@@ -65,7 +65,7 @@ Report analyse_report(const AnalyseJob& job) {
 
 std::vector<Real> sweep_losses(const LossSweep& sweep) {
   const Extended span = (sweep.to_db - sweep.from_db) / sweep.step_db;
-  const long long count = static_cast<long long>(std::floor(span + 1e-9L)) + 1;
+  const long long count = static_cast<long long>(padcalc::floor(span + 1e-9_ext)) + 1;
   std::vector<Real> losses;
   for (long long i = 0; i < count; ++i)
     losses.push_back(

@@ -23,7 +23,7 @@ bool within_attenuation_range(Extended db) {
 void check_sweep(const LossSweep& sweep, const std::string& text, bool spice) {
   if (!within_attenuation_range(sweep.from_db) || !within_attenuation_range(sweep.to_db))
     throw BadArgument("--loss: the sweep " + text + " leaves " + attenuation_range());
-  if (!(sweep.step_db > 0.0L) || sweep.from_db > sweep.to_db)
+  if (!(sweep.step_db > 0.0_ext) || sweep.from_db > sweep.to_db)
     throw BadArgument("--loss: a sweep FROM:TO:STEP needs FROM <= TO and STEP > 0");
   if ((sweep.to_db - sweep.from_db) / sweep.step_db > Extended(kMostSweepPoints - 1))
     throw BadArgument("--loss: the sweep " + text + " has more than " +
@@ -81,7 +81,7 @@ Extended watts_argument(const char* option, const std::string& text) {
   if (!value)
     throw BadArgument(std::string(option) + ": " + quoted(text) +
                       " is not a power (watts, mW or dBm)");
-  if (!(*value > 0.0L) || *value > kLargestPower)
+  if (!(*value > 0.0_ext) || *value > kLargestPower)
     throw BadArgument(std::string(option) + ": " + text + " lies outside 0 to " +
                       limit_text(kLargestPower) + " W");
   return *value;
@@ -89,10 +89,10 @@ Extended watts_argument(const char* option, const std::string& text) {
 
 Extended tolerance_argument(const std::string& text) {
   const Extended percent = number_argument("--tolerance", text);
-  if (!(percent > 0.0L) || percent > kLargestTolerancePercent)
+  if (!(percent > 0.0_ext) || percent > kLargestTolerancePercent)
     throw BadArgument("--tolerance: " + text + " % lies outside 0 to " +
                       limit_text(kLargestTolerancePercent) + " %");
-  return percent / 100.0L;
+  return percent / 100.0_ext;
 }
 
 std::uint64_t count_argument(const char* option, const std::string& text, std::uint64_t lowest,

@@ -11,7 +11,7 @@ namespace {
 
 // The most flatness limits a summary reports, and the largest decibel limit.
 constexpr std::size_t kMostFlatnessLimits = 4;
-constexpr Extended kLargestLimitDb = 100.0L;
+constexpr Extended kLargestLimitDb = 100.0_ext;
 
 const ChipPackage& package_argument(const std::string& text) {
   const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
@@ -21,7 +21,7 @@ const ChipPackage& package_argument(const std::string& text) {
 }
 
 Extended checked_parasitic(const char* key, Extended value, Extended largest, const char* unit) {
-  if (value < 0.0L)
+  if (value < 0.0_ext)
     throw BadArgument(std::string("--parasitics: ") + key + " must not be negative");
   if (value > largest)
     throw BadArgument(std::string("--parasitics: ") + key + " lies above " + limit_text(largest) +
@@ -63,7 +63,7 @@ Extended decibels(const char* option, std::string_view text) {
   const auto db = read_quantity(text, QuantityKind::kDecibels);
   if (!db)
     throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
-  if (!(*db > 0.0L) || *db > kLargestLimitDb)
+  if (!(*db > 0.0_ext) || *db > kLargestLimitDb)
     throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
                       limit_text(kLargestLimitDb) + " dB");
   return *db;

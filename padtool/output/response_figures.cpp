@@ -59,8 +59,8 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
       const auto port = static_cast<int>(k);
       const Extended magnitude = std::abs(r->sweep.at(p, port, port));
       loss[p] = loss_db(magnitude);
-      if (magnitude < 1.0L)
-        vswr[p] = (1.0L + magnitude) / (1.0L - magnitude);
+      if (magnitude < 1.0_ext)
+        vswr[p] = (1.0_ext + magnitude) / (1.0_ext - magnitude);
     }
     const std::string tag(topology.ports[k].tag);
     members.push_back(point_list("return_loss_" + tag + "_db", "return loss " + tag + " dB",

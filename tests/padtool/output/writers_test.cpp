@@ -26,10 +26,10 @@ constexpr Topology kL{"L", "l", kNodes, kParts, kPorts};
 // The textbook minimum-loss L pad from 75 to 50 ohms, with every option.
 Report l_pad_report() {
   AnalyseJob job;
-  job.network = {&kL, Real(75), Real(50), {Real(43.30127019L), Real(86.60254038L)}};
-  job.options.power_watts = 1.0L;
-  job.options.rating_watts = 0.25L;
-  job.options.tolerance = 0.02L;
+  job.network = {&kL, Real(75), Real(50), {Real(43.30127019_ext), Real(86.60254038_ext)}};
+  job.options.power_watts = 1.0_ext;
+  job.options.rating_watts = 0.25_ext;
+  job.options.tolerance = 0.02_ext;
   job.options.trials = 500;
   return build_report(job);
 }
@@ -87,7 +87,7 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.loss = LossSweep{19, 20, 1};
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
-  job.options = {1.0L, 0.25L, 0.01L, 100, 1, std::nullopt};
+  job.options = {1.0_ext, 0.25_ext, 0.01_ext, 100, 1, std::nullopt};
   const std::string csv = written(build_report(job), "csv");
   std::istringstream lines(csv);
   std::string header, first, second;
