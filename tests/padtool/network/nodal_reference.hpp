@@ -10,7 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "numeric/extended.hpp"
+
 namespace padtool_test {
+
+using padcalc::Extended;
 
 struct Element {
   int a, b;  // nodes joined
