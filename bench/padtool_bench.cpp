@@ -139,8 +139,9 @@ void BM_WholeRunBothPadsJson(benchmark::State& state) {
                                       "20",     "--series",    "E96", "--power",  "1W",  "--rating",
                                       "0.25W",  "--tolerance", "1",   "--format", "json"};
   for (auto _ : state) {
+    std::istringstream in;
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    benchmark::DoNotOptimize(padtool::run_padtool(args, in, out, err));
   }
 }
 BENCHMARK(BM_WholeRunBothPadsJson)->Unit(benchmark::kMillisecond);

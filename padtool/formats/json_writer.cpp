@@ -7,7 +7,10 @@
 // label}). A group that was not computed for the pad is left out; an absent value is null.
 #include <nlohmann/json.hpp>
 
+#include <sstream>
+
 #include "padtool/formats/output_formats.hpp"
+#include "padtool/formats/report_json.hpp"
 
 namespace padtool {
 
@@ -81,7 +84,7 @@ void add_members(json& object, const Figure& group) {
 
 class JsonWriter : public ReportWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  JsonWriter(std::ostream& out, int indent) : out_(out), indent_(indent) {}
 
   void begin_report(const Report& report) override {
     analyse_ = report.kind == ReportKind::kAnalyse;
@@ -119,11 +122,12 @@ class JsonWriter : public ReportWriter {
   void end_report() override {
     if (!analyse_)
       doc_["designs"] = std::move(designs_);
-    out_ << doc_.dump(2) << "\n";
+    out_ << doc_.dump(indent_) << "\n";
   }
 
  private:
   std::ostream& out_;
+  int indent_;
   bool analyse_ = false;
   json doc_;
   json step_;
@@ -133,7 +137,14 @@ class JsonWriter : public ReportWriter {
 }  // namespace
 
 std::unique_ptr<ReportWriter> json_writer(std::ostream& out) {
-  return std::make_unique<JsonWriter>(out);
+  return std::make_unique<JsonWriter>(out, 2);
+}
+
+std::string report_json(const Report& report, int indent) {
+  std::ostringstream text;
+  JsonWriter writer(text, indent);
+  walk_report(report, writer);
+  return text.str();
 }
 
 }  // namespace padtool
