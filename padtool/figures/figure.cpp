@@ -1,5 +1,7 @@
 #include "padtool/figures/figure.hpp"
 
+#include <cmath>
+
 namespace padtool {
 
 const Figure* Figure::member(std::string_view wanted) const {
@@ -13,6 +15,10 @@ const Value& Figure::value_of(std::string_view wanted) const {
   static const Value kAbsent;
   const Figure* m = member(wanted);
   return m && !m->values.empty() ? m->values.front() : kAbsent;
+}
+
+Value Figure::point(std::size_t k) const {
+  return std::isnan(points[k]) ? Value() : Value(Extended(points[k]));
 }
 
 Figure single(std::string name, std::optional<std::string> column, Form form, Value value) {

@@ -9,7 +9,7 @@
 //            ("share_pct" becomes "T_std_R1_share_pct"); none: not a CSV column
 //   heading  its label in the table ("share", "attenuation dB")
 //   form     the number form the table writes it in (JSON and CSV write every digit)
-// and one of four shapes:
+// and one of five shapes:
 //   kSingle   one value
 //   kPerPart  one value per part of the pad, in part order, optionally with a parts-list label
 //             per part ("22", "wire") and the load's counterpart for the table's load row;
@@ -18,6 +18,11 @@
 //             (a labelled figure part by part: the label under the part's name, then the value)
 //   kList     several values (percentiles, notes); CSV gives each its own column when
 //             `element_columns` names them, else joins texts with "; "
+//   kPerPoint a number per point of the frequency sweep, in the sweep's order (`points`, in
+//             the double precision the sweep is worked out in, NaN where there is none): a
+//             JSON list (null for none);
+//             with a sweep, CSV writes these alone, a row per frequency and a column per
+//             figure (the pad's prefix and the column: "T_attenuation_db")
 //   kGroup    figures of its own: a JSON object (or, with an empty name, members of the object
 //             around it), a CSV column prefix (`column`), a block of the table. A group that
 //             was asked for but not computed for this pad (no standard values for a pad that
@@ -59,7 +64,7 @@ enum class Form {
 
 using Value = std::variant<std::monostate, Extended, std::string, bool, std::uint64_t>;
 
-enum class Shape { kSingle, kPerPart, kList, kGroup };
+enum class Shape { kSingle, kPerPart, kList, kPerPoint, kGroup };
 
 struct Figure {
   std::string name;
@@ -69,6 +74,7 @@ struct Figure {
   Shape shape = Shape::kSingle;
   bool in_json = true;
   std::vector<Value> values;                 // kSingle: one; kPerPart: per part; kList: all
+  std::vector<double> points;                // kPerPoint: one per point, NaN: none
   std::span<const Part> parts;               // kPerPart: whose values they are
   std::vector<std::string> labels;           // kPerPart: parts-list labels, or none
   std::optional<Value> load;                 // kPerPart: the load row's entry in the table
@@ -80,6 +86,8 @@ struct Figure {
   const Figure* member(std::string_view name) const;
   /// The single value of the member `name` (absent when there is no such member).
   const Value& value_of(std::string_view name) const;
+  /// A kPerPoint figure's value at point `k` (absent where it has none).
+  Value point(std::size_t k) const;
 };
 
 /// A figure of one value. `column` none: not written to CSV.

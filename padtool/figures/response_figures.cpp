@@ -1,13 +1,17 @@
 // The frequency response group of a pad's figures: the parts' parasitics, the summary of the
-// sweep against the DC figures, and the sweep itself, one list per figure with a value per
-// point (a JSON array; CSV columns with the point's number, "_1" for the first).
+// sweep against the DC figures, and the sweep itself, one figure per quantity with a value per
+// point (a JSON list; with a sweep, the CSV is these figures, a row per frequency).
 //
 //   package, series_henry, parallel_farad, points, spacing
 //   dc_attenuation_db             |S21| at DC, in dB (the designed attenuation of a matched pad)
 //   largest_departure_db, _hz     the attenuation's largest departure from it, and where
 //   worst_return_loss_<port>_db, _hz   for the input and the output
 //   return_loss_limit_db, flat_within_db, flat_up_to_hz, flat_whole_sweep   the flat bands
-//   frequency_hz, attenuation_db, phase_deg, return_loss_<port>_db, vswr_<port>   per point
+//   per point: frequency_hz, attenuation_db (-20 log10 |S21|), return_loss_<port>_db,
+//     vswr_<port>, phase_deg (of S21), and every entry of S as s<k><j>_re and s<k><j>_im
+//     (ports from 1 in the topology's order; "s1_12_re" when a port's number has two digits)
+#include <limits>
+
 #include "padtool/figures/figure_groups.hpp"
 #include "padtool/text/number_text.hpp"
 
@@ -15,58 +19,86 @@ namespace padtool {
 
 namespace {
 
-Figure point_list(std::string name, std::string heading, Form form, std::vector<Value> values) {
+using Points = std::vector<double>;
+
+Figure point_list(std::string name, std::string heading, Form form, Points points) {
   Figure f;
   f.name = name;
   f.column = std::move(name);
   f.heading = std::move(heading);
   f.form = form;
-  f.shape = Shape::kList;
-  for (std::size_t k = 0; k < values.size(); ++k)
-    f.element_columns.push_back("_" + std::to_string(k + 1));
-  f.values = std::move(values);
+  f.shape = Shape::kPerPoint;
+  f.points = std::move(points);
   return f;
 }
 
 Figure flat_list(std::string name, Form form, std::vector<Value> values,
                  const SweepLimits& limits) {
-  Figure f = point_list(std::move(name), "", form, std::move(values));
-  for (std::size_t k = 0; k < limits.flatness_db.size(); ++k)
-    f.element_columns[k] = "_" + short_number(limits.flatness_db[k]);
+  Figure f;
+  f.name = name;
+  f.column = std::move(name);
+  f.form = form;
+  f.shape = Shape::kList;
+  f.values = std::move(values);
+  for (const Extended within : limits.flatness_db)
+    f.element_columns.push_back("_" + short_number(within));
   return f;
 }
 
-// The points of the sweep: frequency, attenuation and phase, and each port's match.
-// A pad with no response (one that cannot be built) has the same lists with no values, so that
-// every CSV line of a run has the same columns.
+// "s21" for S_21 of a network of at most nine ports, "s1_12" beside a tenth.
+std::string entry_name(std::size_t k, std::size_t j, std::size_t ports) {
+  const std::string separator = ports > 9 ? "_" : "";
+  return "s" + std::to_string(k + 1) + separator + std::to_string(j + 1);
+}
+
+// The points of the sweep: frequency, attenuation, each port's match, phase, and S itself.
+// A pad with no response (one that cannot be built) has the same figures with no values, so
+// that every CSV line of a run has the same columns.
 void add_points(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
                 const PadResponse* r) {
   const auto count = static_cast<std::size_t>(rf.grid.points);
-  std::vector<Value> hz(count), attenuation(count), phase(count);
+  const std::size_t ports = topology.ports.size();
+  const Points none(count, std::numeric_limits<double>::quiet_NaN());
+  Points hz = none, attenuation = none, phase = none;
+  std::vector<Points> loss(ports, none), vswr(ports, none);
   for (std::size_t p = 0; r && p < count; ++p) {
     const TwoPortFigures f = point_figures(r->sweep, p);
-    hz[p] = r->sweep.hz[p];
-    attenuation[p] = f.attenuation_db;
-    phase[p] = f.phase_deg;
+    hz[p] = static_cast<double>(r->sweep.hz[p]);
+    attenuation[p] = static_cast<double>(f.attenuation_db);
+    phase[p] = static_cast<double>(f.phase_deg);
+    for (std::size_t k = 0; k < ports; ++k) {
+      const auto port = static_cast<int>(k);
+      const Extended magnitude = std::abs(r->sweep.at(p, port, port));
+      loss[k][p] = static_cast<double>(loss_db(magnitude));
+      if (magnitude < 1.0L)
+        vswr[k][p] = static_cast<double>((1.0L + magnitude) / (1.0L - magnitude));
+    }
   }
   members.push_back(point_list("frequency_hz", "frequency", Form::kHertz, std::move(hz)));
   members.push_back(
       point_list("attenuation_db", "attenuation dB", Form::kDecibels, std::move(attenuation)));
-  members.push_back(point_list("phase_deg", "phase deg", Form::kDegrees, std::move(phase)));
-  for (std::size_t k = 0; k < topology.ports.size(); ++k) {
-    std::vector<Value> loss(count), vswr(count);
-    for (std::size_t p = 0; r && p < count; ++p) {
-      const auto port = static_cast<int>(k);
-      const Extended magnitude = std::abs(r->sweep.at(p, port, port));
-      loss[p] = loss_db(magnitude);
-      if (magnitude < 1.0L)
-        vswr[p] = (1.0L + magnitude) / (1.0L - magnitude);
-    }
+  for (std::size_t k = 0; k < ports; ++k) {
     const std::string tag(topology.ports[k].tag);
     members.push_back(point_list("return_loss_" + tag + "_db", "return loss " + tag + " dB",
-                                 Form::kReturnLoss, std::move(loss)));
-    members.push_back(point_list("vswr_" + tag, "VSWR " + tag, Form::kRatio, std::move(vswr)));
+                                 Form::kReturnLoss, std::move(loss[k])));
   }
+  for (std::size_t k = 0; k < ports; ++k) {
+    const std::string tag(topology.ports[k].tag);
+    members.push_back(point_list("vswr_" + tag, "VSWR " + tag, Form::kRatio, std::move(vswr[k])));
+  }
+  members.push_back(point_list("phase_deg", "phase deg", Form::kDegrees, std::move(phase)));
+  for (std::size_t k = 0; k < ports; ++k)
+    for (std::size_t j = 0; j < ports; ++j) {
+      Points re = none, im = none;
+      for (std::size_t p = 0; r && p < count; ++p) {
+        const Complex& s = r->sweep.at(p, static_cast<int>(k), static_cast<int>(j));
+        re[p] = s.real();
+        im[p] = s.imag();
+      }
+      const std::string name = entry_name(k, j, ports);
+      members.push_back(point_list(name + "_re", "", Form::kPlain, std::move(re)));
+      members.push_back(point_list(name + "_im", "", Form::kPlain, std::move(im)));
+    }
 }
 
 void add_summary(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,

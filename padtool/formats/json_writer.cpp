@@ -7,6 +7,8 @@
 // label}). A group that was not computed for the pad is left out; an absent value is null.
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <iomanip>
 #include <sstream>
 
 #include "padtool/formats/output_formats.hpp"
@@ -48,11 +50,19 @@ void add_member(json& object, const Figure& m) {
     case Shape::kSingle:
       object[m.name] = value_json(m.values.front());
       break;
+    case Shape::kPerPoint: {
+      json list = json::array();
+      list.get_ref<json::array_t&>().reserve(m.points.size());
+      for (const double x : m.points)
+        list.push_back(std::isnan(x) ? json(nullptr) : json(x));
+      object[m.name] = std::move(list);
+      break;
+    }
     case Shape::kList: {
       json list = json::array();
       for (const Value& v : m.values)
         list.push_back(value_json(v));
-      object[m.name] = list;
+      object[m.name] = std::move(list);
       break;
     }
     case Shape::kPerPart:
@@ -122,7 +132,9 @@ class JsonWriter : public ReportWriter {
   void end_report() override {
     if (!analyse_)
       doc_["designs"] = std::move(designs_);
-    out_ << doc_.dump(indent_) << "\n";
+    // Straight to the stream, `indent_` spaces a level (-1: one line): no copy of the whole
+    // text in between.
+    out_ << std::setw(indent_) << doc_ << "\n";
   }
 
  private:

@@ -16,14 +16,14 @@ std::string text(const Figure& group, std::string_view name) {
 }
 
 std::string element(const Figure& list, std::size_t k) {
-  return table_text(list.values[k], list.form);
+  return table_text(list.shape == Shape::kPerPoint ? list.point(k) : list.values[k], list.form);
 }
 
 // The per-port figures of the points, in the group's order: "return_loss_in_db", "vswr_in"...
 std::vector<const Figure*> port_lists(const Figure& response, std::string_view prefix) {
   std::vector<const Figure*> lists;
   for (const Figure& m : response.members)
-    if (m.shape == Shape::kList && m.name.rfind(prefix, 0) == 0)
+    if (m.shape == Shape::kPerPoint && m.name.rfind(prefix, 0) == 0)
       lists.push_back(&m);
   return lists;
 }
@@ -32,7 +32,7 @@ void write_summary(const Figure& r, std::ostream& out) {
   const Figure& hz = *r.member("frequency_hz");
   out << "  frequency response, " << text(r, "package") << " parts (L " << text(r, "series_henry")
       << ", C " << text(r, "parallel_farad") << "), " << text(r, "points") << " points, "
-      << element(hz, 0) << " to " << element(hz, hz.values.size() - 1) << ":\n";
+      << element(hz, 0) << " to " << element(hz, hz.points.size() - 1) << ":\n";
   out << "    attenuation |S21| " << text(r, "dc_attenuation_db") << " dB at DC, largest departure "
       << text(r, "largest_departure_db") << " dB at " << text(r, "largest_departure_hz") << "\n";
   out << "    worst return loss:";
