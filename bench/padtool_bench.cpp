@@ -148,8 +148,9 @@ void BM_WholeRunBothPadsJson(benchmark::State& state) {
                                       "20",     "--series",    "E96", "--power",  "1W",  "--rating",
                                       "0.25W",  "--tolerance", "1",   "--format", "json"};
   for (auto _ : state) {
+    std::istringstream in;
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    benchmark::DoNotOptimize(padtool::run_padtool(args, in, out, err));
   }
 }
 BENCHMARK(BM_WholeRunBothPadsJson)->Unit(benchmark::kMillisecond);
@@ -222,8 +223,9 @@ BENCHMARK(BM_ProcessSweep1001BothPadsJson)->UseManualTime()->Unit(benchmark::kMi
 void in_process(benchmark::State& state, const std::vector<std::string>& args) {
   std::size_t bytes = 0;
   for (auto _ : state) {
+    std::istringstream in;
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    benchmark::DoNotOptimize(padtool::run_padtool(args, in, out, err));
     bytes = out.str().size();
   }
   state.SetLabel(std::to_string(bytes) + " bytes");

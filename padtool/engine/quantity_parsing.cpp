@@ -1,4 +1,4 @@
-#include "padtool/cli/quantity_parsing.hpp"
+#include "padtool/engine/quantity_parsing.hpp"
 
 #include <cctype>
 #include <string>
