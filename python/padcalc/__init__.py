@@ -71,9 +71,8 @@ class Design(Figures):
       ``tolerance.monte_carlo`` (``trials``, ``seed``, ``distribution``, and numpy arrays of
       ``percentiles`` and of each figure at those percentiles);
     - with ``freq``: ``frequency_response``, the sweep's summary and every point's figures as
-      numpy arrays (``frequency_hz``, ``attenuation_db``, ``phase_deg``, ...), and
-      ``s_parameters`` (``ports``, ``real`` and ``imag`` of S_kj, point by point, row by row),
-      which :meth:`network` shapes into a network.
+      numpy arrays (``frequency_hz``, ``attenuation_db``, ``phase_deg``, ..., and every entry
+      of S as ``s21_re`` and ``s21_im``), which :meth:`network` shapes into a network.
 
     A figure a design does not have is absent (``hasattr`` says which). ``repr`` shows padtool's
     table of the design; :meth:`network` sweeps it over frequency.

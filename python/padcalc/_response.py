@@ -79,13 +79,23 @@ def grid_of(frequency: Any) -> dict[str, Any]:
     )
 
 
+def entry(k: int, j: int, ports: int) -> str:
+    """The report's name of S_kj (ports from 0 here, from 1 there): "s21", or "s1_12" beside
+    a tenth port."""
+    separator = "_" if ports > 9 else ""
+    return f"s{k + 1}{separator}{j + 1}"
+
+
 def network_of(report: dict[str, Any], pad: dict[str, Any]) -> Any:
     """The pad's swept S-parameters from the engine's report, as a Network or a Response."""
     response = pad["frequency_response"]
-    data = response["s_parameters"]
-    ports = data["ports"]
+    ports = report.get("ways", 1) + 1
     f = np.array(response["frequency_hz"], dtype=float)
-    s = (np.array(data["real"]) + 1j * np.array(data["imag"])).reshape(len(f), ports, ports)
+    s = np.empty((len(f), ports, ports), dtype=complex)
+    for k in range(ports):
+        for j in range(ports):
+            name = entry(k, j, ports)
+            s[:, k, j] = np.array(response[name + "_re"]) + 1j * np.array(response[name + "_im"])
     z0 = np.array([report["source_ohms"]] + [report["load_ohms"]] * (ports - 1), dtype=float)
     name = f"{pad['topology']} pad"
     if skrf is None:

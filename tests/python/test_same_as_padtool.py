@@ -85,7 +85,7 @@ REQUESTS = [
 def same(module, reported, where):
     """Every figure of padtool's JSON is the module's, of the same name and value."""
     if isinstance(reported, dict):
-        assert set(module) >= set(reported), where
+        assert set(module) == set(reported), where
         for key, value in reported.items():
             same(module[key], value, f"{where}.{key}")
     elif isinstance(reported, list) and reported and isinstance(reported[0], dict):
@@ -108,10 +108,6 @@ def test_every_figure_is_padtools(padtool, call, line):
     pads = [report["network"]] if "network" in report else report["designs"][0]["pads"]
     assert len(pads) == 1
     pad = dict(pads[0])
-    response = design.get("frequency_response")
-    if response is not None:
-        # The module's response also carries the complex S-parameters the JSON leaves out.
-        assert "s_parameters" in response
     run = {k: v for k, v in report.items() if k not in ("designs", "network")}
     if "designs" in report:
         run["loss_db"] = report["designs"][0]["loss_db"]

@@ -5,8 +5,8 @@ import { el } from './dom.js';
 
 // Each download: what the button says, the request's additions, and where the text comes from.
 export const DOWNLOADS = [
-  { label: 'JSON', add: (name) => ({ format: 'json' }), stdout: (name) => `${name}.json`, type: 'application/json' },
-  { label: 'CSV', add: (name) => ({ format: 'csv' }), stdout: (name) => `${name}.csv`, type: 'text/csv' },
+  { label: 'JSON', add: () => ({ format: 'json' }), stdout: (name) => `${name}.json`, type: 'application/json' },
+  { label: 'CSV', add: () => ({ format: 'csv' }), stdout: (name) => `${name}.csv`, type: 'text/csv' },
   { label: 'SPICE', add: (name) => ({ spice: `${name}.cir` }), type: 'text/plain' },
   { label: 'Touchstone', add: (name) => ({ touchstone: `${name}.s2p` }), needs: 'freq', type: 'text/plain' },
 ];

@@ -2,7 +2,7 @@
 // carries its padtool name, its full value and its place in the report (see dom.js `figure`).
 // Nothing is computed here: values are only rounded for show.
 
-import { el, figure, FORMATS } from './dom.js';
+import { el, figure } from './dom.js';
 import { schematic, canDraw } from './schematic.js';
 import { responsePlot } from './plot.js';
 
@@ -235,4 +235,3 @@ export function summary(report, role, extra) {
   return [el('dl', { class: 'facts summary' }, list), ...notes];
 }
 
-export { FORMATS };
