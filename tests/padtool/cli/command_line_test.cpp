@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "padtool/cli/quantity_parsing.hpp"
+#include "padtool/engine/quantity_parsing.hpp"
 #include "padtool_run.hpp"
 
 namespace padtool {

@@ -10,7 +10,8 @@
 
 #include <unistd.h>
 
-#include "padtool/output/touchstone.hpp"
+#include "numeric/extended_text.hpp"
+#include "padtool/files/touchstone.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "support/command_output.hpp"
 
@@ -156,10 +157,10 @@ TEST_P(ScikitRf, ReadsWhatWasWrittenAndAgreesWithItsOwnCalculation) {
   const std::string file =
       ::testing::TempDir() + "padtool_skrf_" + std::to_string(getpid()) + ".s2p";
   std::ofstream(file) << touchstone_text(sweep_network(net, hz), "padtool test pad");
-  char arguments[512];
-  std::snprintf(arguments, sizeof arguments, "%.17Lg %.17Lg %s %.17Lg %.17Lg %.17Lg %.17Lg %.17Lg",
-                c.rs, c.rl, c.is_t ? "t" : "pi", c.r[0], c.r[1], c.r[2], c.p.series_henry,
-                c.p.parallel_farad);
+  const auto digits = [](Extended x) { return padcalc::general_text(x, 17) + " "; };
+  const std::string arguments = digits(c.rs) + digits(c.rl) + (c.is_t ? "t " : "pi ") +
+                                digits(c.r[0]) + digits(c.r[1]) + digits(c.r[2]) +
+                                digits(c.p.series_henry) + digits(c.p.parallel_farad);
   const Reading reading = read_with_scikit_rf(file, arguments);
   std::remove(file.c_str());
   EXPECT_EQ(reading.version, c.version);

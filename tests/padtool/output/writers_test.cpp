@@ -7,9 +7,9 @@
 #include <array>
 #include <sstream>
 
-#include "padtool/build/build_report.hpp"
-#include "padtool/network/topology_table.hpp"
-#include "padtool/output/output_formats.hpp"
+#include "padtool/engine/build_report.hpp"
+#include "padtool/outputs/output_table.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 namespace {
@@ -34,12 +34,13 @@ Report l_pad_report() {
   return build_report(job);
 }
 
-std::string written(const Report& report, std::string_view format) {
+// What the output `name` of the output table writes: its standard output, or its one file.
+std::string written(const Report& report, std::string_view name) {
+  const Output& output = *find_output(name);
+  if (output.files)
+    return output.files(report, "pad.cir")->front().text;
   std::ostringstream out;
-  if (format == "spice")
-    walk_report(report, *spice_writer(out));
-  else
-    walk_report(report, *find_output_format(format)->writer(out));
+  walk_report(report, *output.writer(out));
   return out.str();
 }
 

@@ -1,0 +1,130 @@
+#include "padtool/engine/rf_arguments.hpp"
+
+#include "padtool/engine/argument_checks.hpp"
+#include "padtool/rf/chip_package.hpp"
+#include "padtool/rf/unit_quantity.hpp"
+#include "padtool/text/number_text.hpp"
+
+namespace padtool {
+
+namespace {
+
+// The most flatness limits a summary reports, and the largest decibel limit.
+constexpr std::size_t kMostFlatnessLimits = 4;
+constexpr Extended kLargestLimitDb = 100.0_ext;
+
+const ChipPackage& package_argument(const std::string& text) {
+  const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
+  if (!package)
+    throw BadArgument("--package: " + quoted(text) + " is none of " + chip_package_names());
+  return *package;
+}
+
+Extended checked_parasitic(const char* key, Extended value, Extended largest, const char* unit) {
+  if (value < 0.0_ext)
+    throw BadArgument(std::string("--parasitics: ") + key + " must not be negative");
+  if (value > largest)
+    throw BadArgument(std::string("--parasitics: ") + key + " lies above " + limit_text(largest) +
+                      " " + unit);
+  return value;
+}
+
+Parasitics parasitics_argument(const Request& t) {
+  const Parasitics typical = package_argument(t.package).typical;
+  if (t.parasitics.empty())
+    return typical;
+  const auto setting = read_parasitics(t.parasitics);
+  if (!setting)
+    throw BadArgument("--parasitics: " + quoted(t.parasitics) +
+                      " is not L=INDUCTANCE,C=CAPACITANCE (" +
+                      unit_symbols(QuantityKind::kInductance) + "; " +
+                      unit_symbols(QuantityKind::kCapacitance) + ")");
+  const Parasitics p = setting->applied_to(typical);
+  return {checked_parasitic("L", p.series_henry, kLargestSeriesHenry, "H"),
+          checked_parasitic("C", p.parallel_farad, kLargestParallelFarad, "F")};
+}
+
+FrequencyGrid grid_argument(const Request& t) {
+  const auto range = read_frequency_range(t.freq);
+  if (!range)
+    throw BadArgument("--freq: " + quoted(t.freq) + " is not START:STOP (" +
+                      unit_symbols(QuantityKind::kFrequency) + ")");
+  if (const std::string fault = frequency_range_fault(*range); !fault.empty())
+    throw BadArgument("--freq: " + fault);
+  FrequencyGrid grid{range->start_hz, range->stop_hz, kDefaultFrequencyPoints,
+                     t.linear ? GridSpacing::kLinear : GridSpacing::kLogarithmic};
+  if (!t.points.empty())
+    grid.points =
+        count_argument("--points", t.points, kFewestFrequencyPoints, kMostFrequencyPoints);
+  return grid;
+}
+
+Extended decibels(const char* option, std::string_view text) {
+  const auto db = read_quantity(text, QuantityKind::kDecibels);
+  if (!db)
+    throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
+  if (!(*db > 0.0_ext) || *db > kLargestLimitDb)
+    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
+                      limit_text(kLargestLimitDb) + " dB");
+  return *db;
+}
+
+SweepLimits limits_argument(const Request& t) {
+  SweepLimits limits;
+  if (!t.return_loss_limit.empty())
+    limits.return_loss_db = decibels("--return-loss-limit", t.return_loss_limit);
+  if (t.flatness.empty())
+    return limits;
+  limits.flatness_db.clear();
+  std::string_view rest = t.flatness;
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    limits.flatness_db.push_back(decibels("--flatness", rest.substr(0, comma)));
+    if (comma == std::string_view::npos)
+      break;
+    rest.remove_prefix(comma + 1);
+  }
+  if (limits.flatness_db.size() > kMostFlatnessLimits)
+    throw BadArgument("--flatness: at most " + std::to_string(kMostFlatnessLimits) + " limits");
+  return limits;
+}
+
+// Options that mean nothing without a sweep, and the outputs that draw on one.
+void check_needs_freq(const Request& t) {
+  const std::pair<const char*, bool> given[] = {
+      {"--points", !t.points.empty()},
+      {"--linear", t.linear},
+      {"--parasitics", !t.parasitics.empty()},
+      {"--flatness", !t.flatness.empty()},
+      {"--return-loss-limit", !t.return_loss_limit.empty()}};
+  for (const auto& [option, is_given] : given)
+    if (is_given)
+      throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");
+  for (const OutputNeeds& output : t.outputs)
+    if (output.frequency_grid)
+      throw BadArgument(output.option + " needs a sweep: --freq START:STOP");
+}
+
+}  // namespace
+
+std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
+  package_argument(t.package);
+  if (t.freq.empty()) {
+    check_needs_freq(t);
+    return std::nullopt;
+  }
+  RfOptions rf;
+  rf.grid = grid_argument(t);
+  rf.package = std::string(package_argument(t.package).name);
+  rf.parasitics = parasitics_argument(t);
+  rf.limits = limits_argument(t);
+  for (const OutputNeeds& output : t.outputs)
+    rf.attenuation_spread = rf.attenuation_spread || (output.attenuation_spread && tolerance);
+  return rf;
+}
+
+std::optional<Extended> package_rating(const Request& t) {
+  return package_argument(t.package).rating_watts;
+}
+
+}  // namespace padtool
