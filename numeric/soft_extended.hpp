@@ -29,6 +29,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "numeric/bit_cast.hpp"
+
 namespace padcalc {
 
 namespace soft_detail {
@@ -62,7 +64,7 @@ class SoftExtended {
   }
 
   constexpr SoftExtended(double d) noexcept {  // NOLINT: exact, implicit as for the built-in type
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = padcalc::bit_cast<std::uint64_t>(d);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -270,14 +272,14 @@ class SoftExtended {
                            : std::numeric_limits<double>::infinity();
     const std::uint64_t sign = is_negative() ? std::uint64_t{1} << 63 : 0;
     if (is_zero())
-      return std::bit_cast<double>(sign);
+      return padcalc::bit_cast<double>(sign);
     const Unpacked u = unpack_normalized(*this);
     // The double's unit: 2^(top - 52), or 2^-1074 for a subnormal double.
     const int top = u.scale + 63;
     const int unit = top - 52 < -1074 ? -1074 : top - 52;
     const int drop = unit - u.scale;  // at least 11
     if (drop > 64)
-      return std::bit_cast<double>(sign);  // below half the smallest subnormal double
+      return padcalc::bit_cast<double>(sign);  // below half the smallest subnormal double
     std::uint64_t kept = drop == 64 ? 0 : u.significand >> drop;
     const std::uint64_t rest =
         drop == 64 ? u.significand : u.significand & ((std::uint64_t{1} << drop) - 1);
@@ -287,16 +289,16 @@ class SoftExtended {
     // kept * 2^unit; kept may have reached 2^53 (or 2^52 from a subnormal): the encoding's
     // exponent field absorbs the carry.
     if (unit == -1074 && kept < (std::uint64_t{1} << 52))
-      return std::bit_cast<double>(sign | kept);
+      return padcalc::bit_cast<double>(sign | kept);
     int exponent = unit + 52;  // of kept's leading bit, when kept has 53 bits
     if (kept >> 53) {
       kept >>= 1;
       ++exponent;
     }
     if (exponent > 1023)
-      return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+      return padcalc::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+    return padcalc::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                     (kept & ((std::uint64_t{1} << 52) - 1)));
   }
 
   static constexpr SoftExtended propagate_nan(SoftExtended a, SoftExtended b) noexcept {
