@@ -74,6 +74,15 @@ TEST(RealRange, ImplicitConversionNeverYieldsInfOrNan) {
   EXPECT_EQ(static_cast<Extended>(Real(NAN)), 0.0_ext);
 }
 
+TEST(RealConstruction, FromIntegersAndDoublesAsFromTheirExtendedValue) {
+  const Real fifty = 50;
+  const Real tenth = 0.1;  // the double nearest 0.1, then rounded to 40 bits
+  const Real big = 12345678901234LL;
+  EXPECT_EQ(static_cast<Extended>(fifty), 50.0_ext);
+  EXPECT_EQ(static_cast<Extended>(tenth), static_cast<Extended>(Real(Extended(0.1))));
+  EXPECT_EQ(static_cast<Extended>(big), static_cast<Extended>(Real(Extended(12345678901234LL))));
+}
+
 TEST(RealArithmetic, ExpressionsRunInExtendedAndRoundOnceAtAssignment) {
   const Real three = 3.0_ext;
   const Real one = 1.0_ext;
