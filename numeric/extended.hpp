@@ -141,6 +141,17 @@ inline Extended from_soft(SoftExtended x) noexcept {
   return from_image(x.image());
 }
 
+/// log and exp worked out by the software functions in every build, so the same bits on every
+/// machine: the hardware build's C library may differ from them by a unit of the 64th bit. For
+/// values that are written out to their last digit and must agree between machines, such as
+/// padtool's sweep frequencies.
+inline Extended portable_log(Extended x) noexcept {
+  return from_soft(log(to_soft(x)));
+}
+inline Extended portable_exp(Extended x) noexcept {
+  return from_soft(exp(to_soft(x)));
+}
+
 /// sign * digits * 10^exponent10 rounded once to Extended (numeric/decimal_conversion.hpp).
 inline Extended decimal_to_extended(bool negative, std::string_view digits, int exponent10) {
   return from_soft(decimal_to_soft(negative, digits, exponent10));

@@ -44,12 +44,13 @@ std::vector<Extended> grid_frequencies(const FrequencyGrid& grid) {
   const Extended last = static_cast<Extended>(grid.points - 1);
   const bool log = grid.spacing == GridSpacing::kLogarithmic;
   const Extended span =
-      log ? padcalc::log(grid.stop_hz / grid.start_hz) : grid.stop_hz - grid.start_hz;
+      log ? padcalc::portable_log(grid.stop_hz / grid.start_hz) : grid.stop_hz - grid.start_hz;
   for (std::uint64_t i = 0; i < grid.points; ++i) {
     const Extended step = span * (static_cast<Extended>(i) / last);
-    // The exponential in double precision, like the response worked out at each frequency:
-    // sixteen digits place a point far closer than any instrument could tell.
-    hz[i] = log ? grid.start_hz * std::exp(static_cast<double>(step)) : grid.start_hz + step;
+    // The frequencies are written to their last digit, so a logarithmic grid takes the software
+    // log and exp, which give the same bits on every machine (a C library's may differ by a
+    // unit in the last place between machines).
+    hz[i] = log ? grid.start_hz * padcalc::portable_exp(step) : grid.start_hz + step;
   }
   hz.front() = grid.start_hz;
   hz.back() = grid.stop_hz;
