@@ -25,7 +25,7 @@ constexpr Extended kUnbounded = std::numeric_limits<Extended>::infinity();
 
 PiShares pi_network_shares(const PiNetwork& s) {
   const bool open = load_pair_open(s);
-  const WorkingReal VGEN = 1.0L;
+  const WorkingReal VGEN = 1.0_ext;
   // X: first the series branch, RC followed by RB in parallel with RL.
   WorkingReal X = open ? kUnbounded : s.RC + s.RB * s.RL / (s.RB + s.RL);
   const WorkingReal RIN = open ? Extended(s.RA) : s.RA * X / (s.RA + X);
@@ -42,7 +42,7 @@ PiShares pi_network_shares(const PiNetwork& s) {
 
 Real pi_network_decibels(const PiNetwork& s) {
   const bool open = load_pair_open(s);
-  const WorkingReal V1 = 1.0L;
+  const WorkingReal V1 = 1.0_ext;
   const WorkingReal X = open ? kUnbounded : s.RC + s.RB * s.RL / (s.RB + s.RL);
   const WorkingReal RIN = open ? Extended(s.RA) : X * s.RA / (X + s.RA);
   const WorkingReal VIN = V1 * RIN / (RIN + s.RS);

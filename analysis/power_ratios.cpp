@@ -8,8 +8,8 @@ Real attenuation_decibels(Extended PIN, Extended POUT) noexcept {
   constexpr Extended widest = kWidestAttenuation;
   const Extended ratio = PIN / POUT;
   if (!(ratio > 0))
-    return 0.0L;  // zero, negative or NaN: no power flows through the pad the usual way
-  const Extended dB = logl(ratio) * kPowerDecibelsPerNeper;
+    return 0.0_ext;  // zero, negative or NaN: no power flows through the pad the usual way
+  const Extended dB = log(ratio) * kPowerDecibelsPerNeper;
   if (dB > widest)
     return widest;  // also an infinite ratio
   if (dB < -widest)
@@ -19,8 +19,8 @@ Real attenuation_decibels(Extended PIN, Extended POUT) noexcept {
 
 Real power_share(Extended watts, Extended PIN) noexcept {
   const Extended share = watts * 100 / PIN;
-  if (!std::isfinite(share))
-    return 0.0L;
+  if (!isfinite(share))
+    return 0.0_ext;
   return share;  // beyond the stored range: the largest stored magnitude with its sign
 }
 

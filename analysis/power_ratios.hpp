@@ -45,7 +45,7 @@ static_assert(std::numeric_limits<Extended>::is_iec559,
               "attenuation_decibels and power_share");
 
 /// Decibels per neper of a power ratio, 10 / ln 10 to seven significant digits.
-inline constexpr Extended kPowerDecibelsPerNeper = 4.342945L;
+inline constexpr Extended kPowerDecibelsPerNeper = 4.342945_ext;
 
 /// A voltage difference, formed once, times itself.
 inline Extended square(Extended difference) {
@@ -53,7 +53,7 @@ inline Extended square(Extended difference) {
 }
 
 /// The widest attenuation stored, ln(Real::max() / 2^-128) * 4.342945 as a stored real.
-inline constexpr Extended kWidestAttenuation = 767.626520929858088493347167969L;
+inline constexpr Extended kWidestAttenuation = 767.626520929858088493347167969_ext;
 
 /// ln(PIN / POUT) * 4.342945 within +-kWidestAttenuation; 0 for a ratio that is not positive.
 Real attenuation_decibels(Extended PIN, Extended POUT) noexcept;

@@ -3,7 +3,7 @@
 namespace padcalc {
 
 TNetworkSolution solve_t_network(const TNetwork& s) {
-  const WorkingReal V1 = 1.0L;
+  const WorkingReal V1 = 1.0_ext;
   // The divider between RS + R1 and R3 in parallel with R2 + RL, numerator and denominator
   // multiplied by R2 + R3 + RL.
   const WorkingReal V2 =

@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "analysis/network_analysis.hpp"
-#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
+#include "state/design_state.hpp"
 
 namespace {
 
@@ -12,13 +12,13 @@ using padcalc::DESIGNSTATE;
 // The 50 to 600 ohm pads for 20 dB, with one resistor of each network changed as if typed.
 DESIGNSTATE typed_networks() {
   DESIGNSTATE s;
-  s.RS = 50;
-  s.RL = 600;
-  s.DB1 = 20;
+  s.RS = 50.0_ext;
+  s.RL = 600.0_ext;
+  s.DB1 = 20.0_ext;
   padcalc::COMPUTEPIRESISTORS(s);
   padcalc::COMPUTETRESISTORS(s);
-  s.R3 = 33;
-  s.RC = 820;
+  s.R3 = 33.0_ext;
+  s.RC = 820.0_ext;
   return s;
 }
 

@@ -3,9 +3,9 @@
 
 #include <cmath>
 
-#include "state/design_state.hpp"
 #include "design/hyperbolic.hpp"
 #include "design/pad_design.hpp"
+#include "state/design_state.hpp"
 
 namespace {
 
@@ -15,9 +15,9 @@ using padcalc::Real;
 
 DESIGNSTATE start_values() {
   DESIGNSTATE s;
-  s.RS = 50;
-  s.RL = 600;
-  s.DB1 = 20;
+  s.RS = 50.0_ext;
+  s.RL = 600.0_ext;
+  s.DB1 = 20.0_ext;
   return s;
 }
 
@@ -53,7 +53,7 @@ BENCHMARK(BM_DesignPiPad);
 // The parts: each design calls TANH twice, SINH once, INVERSECOSH once and ln three times
 // (ln 10 for CF, the minimum loss, the mismatch loss).
 void BM_Tanh(benchmark::State& state) {
-  Real x = 2.302585093L;
+  Real x = 2.302585093_ext;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(padcalc::TANH(x));
@@ -62,7 +62,7 @@ void BM_Tanh(benchmark::State& state) {
 BENCHMARK(BM_Tanh);
 
 void BM_Sinh(benchmark::State& state) {
-  Real x = 2.302585093L;
+  Real x = 2.302585093_ext;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(padcalc::SINH(x));
@@ -71,7 +71,7 @@ void BM_Sinh(benchmark::State& state) {
 BENCHMARK(BM_Sinh);
 
 void BM_InverseCosh(benchmark::State& state) {
-  Real x = 3.464101615L;
+  Real x = 3.464101615_ext;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
     benchmark::DoNotOptimize(padcalc::INVERSECOSH(x));
@@ -80,19 +80,19 @@ void BM_InverseCosh(benchmark::State& state) {
 BENCHMARK(BM_InverseCosh);
 
 void BM_ExtendedExp(benchmark::State& state) {
-  Extended x = 2.302585093L;
+  Extended x = 2.302585093_ext;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(expl(x));
+    benchmark::DoNotOptimize(exp(x));
   }
 }
 BENCHMARK(BM_ExtendedExp);
 
 void BM_ExtendedLog(benchmark::State& state) {
-  Extended x = 10.0L;
+  Extended x = 10.0_ext;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(logl(x));
+    benchmark::DoNotOptimize(log(x));
   }
 }
 BENCHMARK(BM_ExtendedLog);

@@ -32,8 +32,8 @@ namespace {
 using padtool::Real;
 
 padtool::PadNetwork designed_t_pad() {
-  return padtool::designed_network(*padtool::find_topology("t"), Real(50.0L), Real(600.0L),
-                                   Real(20.0L));
+  return padtool::designed_network(*padtool::find_topology("t"), Real(50.0_ext), Real(600.0_ext),
+                                   Real(20.0_ext));
 }
 
 // The 50-ohm 10 dB T and Pi pads in E24 values with 0603 parasitics, swept over 1001
@@ -44,13 +44,13 @@ void sweep_both_pads(benchmark::State& state, bool with_point_figures) {
   std::vector<padtool::RfNetwork> pads;
   for (const char* key : {"t", "pi"}) {
     const padtool::PadNetwork exact = padtool::designed_network(
-        *padtool::find_topology(key), Real(50.0L), Real(50.0L), Real(10.0L));
+        *padtool::find_topology(key), Real(50.0_ext), Real(50.0_ext), Real(10.0_ext));
     const padtool::PadNetwork built =
-        padtool::choose_standard_values(exact, {padtool::ESeries::kE24, 10.0L}).network;
+        padtool::choose_standard_values(exact, {padtool::ESeries::kE24, 10.0_ext}).network;
     const std::vector<padtool::PartBuild> builds(built.resistors.size(), padtool::PartBuild::kPart);
     pads.push_back(padtool::rf_network(built, builds, padtool::find_chip_package("0603")->typical));
   }
-  const padtool::FrequencyGrid grid{1e6L, 6e9L, 1001, padtool::GridSpacing::kLogarithmic};
+  const padtool::FrequencyGrid grid{1e6_ext, 6e9_ext, 1001, padtool::GridSpacing::kLogarithmic};
   for (auto _ : state) {
     const std::vector<padtool::Extended> hz = padtool::grid_frequencies(grid);
     for (const padtool::RfNetwork& pad : pads) {
@@ -76,7 +76,7 @@ void BM_E96SearchOnePad(benchmark::State& state) {
   const padtool::PadNetwork exact = designed_t_pad();
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        padtool::choose_standard_values(exact, {padtool::ESeries::kE96, 20.0L}));
+        padtool::choose_standard_values(exact, {padtool::ESeries::kE96, 20.0_ext}));
 }
 BENCHMARK(BM_E96SearchOnePad)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +86,7 @@ void BM_LegSearchOnePad(benchmark::State& state) {
   const auto series = static_cast<padtool::ESeries>(state.range(0));
   const padtool::PadNetwork exact = designed_t_pad();
   for (auto _ : state)
-    benchmark::DoNotOptimize(padtool::choose_standard_values(exact, {series, 20.0L, 2}));
+    benchmark::DoNotOptimize(padtool::choose_standard_values(exact, {series, 20.0_ext, 2}));
   state.SetLabel(std::string(padtool::e_series_name(series)));
 }
 BENCHMARK(BM_LegSearchOnePad)
@@ -96,7 +96,7 @@ BENCHMARK(BM_LegSearchOnePad)
 
 padtool::PadNetwork splitter_16_ways() {
   const padtool::Topology& splitter = padtool::splitter_topology(16);
-  return padtool::designed_network(splitter, Real(50.0L), Real(50.0L),
+  return padtool::designed_network(splitter, Real(50.0_ext), Real(50.0_ext),
                                    Real(padtool::splitter_loss_db(16)));
 }
 
@@ -104,28 +104,28 @@ padtool::PadNetwork splitter_16_ways() {
 void BM_SplitterCorners16Ways(benchmark::State& state) {
   const padtool::PadNetwork splitter = splitter_16_ways();
   for (auto _ : state)
-    benchmark::DoNotOptimize(padtool::tolerance_corners(splitter, 0.01L));
+    benchmark::DoNotOptimize(padtool::tolerance_corners(splitter, 0.01_ext));
 }
 BENCHMARK(BM_SplitterCorners16Ways)->Unit(benchmark::kMillisecond);
 
 void BM_SplitterMonteCarlo16Ways(benchmark::State& state) {
   const padtool::PadNetwork splitter = splitter_16_ways();
   for (auto _ : state)
-    benchmark::DoNotOptimize(padtool::monte_carlo(splitter, {0.01L, 10000, 1}));
+    benchmark::DoNotOptimize(padtool::monte_carlo(splitter, {0.01_ext, 10000, 1}));
 }
 BENCHMARK(BM_SplitterMonteCarlo16Ways)->Unit(benchmark::kMillisecond);
 
 void BM_MonteCarlo10000Trials(benchmark::State& state) {
   const padtool::PadNetwork pad = designed_t_pad();
   for (auto _ : state)
-    benchmark::DoNotOptimize(padtool::monte_carlo(pad, {0.01L, 10000, 1}));
+    benchmark::DoNotOptimize(padtool::monte_carlo(pad, {0.01_ext, 10000, 1}));
 }
 BENCHMARK(BM_MonteCarlo10000Trials)->Unit(benchmark::kMillisecond);
 
 void BM_ToleranceCorners(benchmark::State& state) {
   const padtool::PadNetwork pad = designed_t_pad();
   for (auto _ : state)
-    benchmark::DoNotOptimize(padtool::tolerance_corners(pad, 0.01L));
+    benchmark::DoNotOptimize(padtool::tolerance_corners(pad, 0.01_ext));
 }
 BENCHMARK(BM_ToleranceCorners);
 
@@ -148,8 +148,9 @@ void BM_WholeRunBothPadsJson(benchmark::State& state) {
                                       "20",     "--series",    "E96", "--power",  "1W",  "--rating",
                                       "0.25W",  "--tolerance", "1",   "--format", "json"};
   for (auto _ : state) {
+    std::istringstream in;
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    benchmark::DoNotOptimize(padtool::run_padtool(args, in, out, err));
   }
 }
 BENCHMARK(BM_WholeRunBothPadsJson)->Unit(benchmark::kMillisecond);
@@ -222,8 +223,9 @@ BENCHMARK(BM_ProcessSweep1001BothPadsJson)->UseManualTime()->Unit(benchmark::kMi
 void in_process(benchmark::State& state, const std::vector<std::string>& args) {
   std::size_t bytes = 0;
   for (auto _ : state) {
+    std::istringstream in;
     std::ostringstream out, err;
-    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    benchmark::DoNotOptimize(padtool::run_padtool(args, in, out, err));
     bytes = out.str().size();
   }
   state.SetLabel(std::to_string(bytes) + " bytes");

@@ -7,10 +7,10 @@
 
 #include "console/console.hpp"
 #include "console/console_device.hpp"
-#include "state/design_state.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
+#include "state/design_state.hpp"
 
 namespace {
 
@@ -32,20 +32,20 @@ class RepeatingKeys : public padcalc::ConsoleDevice {
 // The 50 ohm to 600 ohm 20 dB pads with their power shares.
 padcalc::DESIGNSTATE designed_state() {
   padcalc::DESIGNSTATE state;
-  state.R1 = 16.02L;
-  state.R2 = 577.13L;
-  state.R3 = 34.99L;
-  state.RA = 51.98L;
-  state.RB = 1872.76L;
-  state.RC = 857.37L;
-  state.P1 = 32.04L;
-  state.P2 = 0.96L;
-  state.P3 = 66.0L;
-  state.PA = 96.19L;
-  state.PB = 0.32L;
-  state.PC = 2.49L;
-  state.DBMINLOSS = 16.626L;
-  state.DBMISMATCH = 5.466L;
+  state.R1 = 16.02_ext;
+  state.R2 = 577.13_ext;
+  state.R3 = 34.99_ext;
+  state.RA = 51.98_ext;
+  state.RB = 1872.76_ext;
+  state.RC = 857.37_ext;
+  state.P1 = 32.04_ext;
+  state.P2 = 0.96_ext;
+  state.P3 = 66.0_ext;
+  state.PA = 96.19_ext;
+  state.PB = 0.32_ext;
+  state.PC = 2.49_ext;
+  state.DBMINLOSS = 16.626_ext;
+  state.DBMISMATCH = 5.466_ext;
   state.CHOICE = 'G';
   return state;
 }

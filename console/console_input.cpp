@@ -81,7 +81,7 @@ Extended Console::read_real() {
   const auto value = parse_number(std::string_view(line_).substr(start, line_pos_ - start));
   if (!value) {
     input_error_ = kInvalidNumericFormat;
-    return 0.0L;
+    return 0.0_ext;
   }
   return *value;
 }

@@ -19,7 +19,7 @@ namespace {
 // stored in DB1. A step held as a stored real (0.0299999999999993605) would move some results by
 // a unit in the last place, and below the minimum loss, where the power shares are
 // ill-conditioned, by a thousand percent.
-constexpr Extended kDbStep = 0.03L;
+constexpr Extended kDbStep = 0.03_ext;
 
 }  // namespace
 

@@ -14,7 +14,7 @@ Real lowest_design_attenuation() noexcept {
 bool attenuation_is_zero(Real THETA) noexcept {
   // exp(THETA) and exp(-THETA) differ once |THETA| passes about 2^-65, so only a THETA below the
   // generous bound 2^-60 needs the exponentials asked.
-  return fabsl(THETA) < 0x1p-60L && SINH(THETA) == 0;
+  return fabs(THETA) < 0x1p-60_ext && SINH(THETA) == 0;
 }
 
 Real stored_resistance(Extended R) noexcept {

@@ -9,7 +9,7 @@ Real limited_shunt(Extended sum_of_products, Extended opposite_arm) noexcept {
   if (opposite_arm == 0)
     return kShuntReplacement;
   const std::optional<Real> shunt = Real::checked(sum_of_products / opposite_arm);
-  if (!shunt || fabsl(*shunt) > kShuntTestLimit)
+  if (!shunt || fabs(*shunt) > kShuntTestLimit)
     return kShuntReplacement;
   return *shunt;
 }

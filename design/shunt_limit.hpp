@@ -20,9 +20,9 @@
 namespace padcalc {
 
 /// The test limit, compared with the magnitude of the stored quotient.
-inline constexpr Extended kShuntTestLimit = 9999999999.99L;
+inline constexpr Extended kShuntTestLimit = 9999999999.99_ext;
 /// The replacement value, 9999999999.99 as a stored real (shown as 9999999999.98).
-inline constexpr Extended kShuntReplacement = 9999999999.984375L;
+inline constexpr Extended kShuntReplacement = 9999999999.984375_ext;
 
 /// The shunt resistor sum_of_products / opposite_arm, rounded to a stored real and limited.
 Real limited_shunt(Extended sum_of_products, Extended opposite_arm) noexcept;

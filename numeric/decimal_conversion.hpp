@@ -4,8 +4,9 @@
 // the correctly rounded one, as the C library's strtold and the compiler's literals give it.
 // Constexpr, so that the extended literals (numeric/extended.hpp) are converted by this code.
 
+#include <array>
 #include <cstdint>
-#include <string>
+#include <cstdlib>
 #include <string_view>
 
 #include "numeric/big_integer.hpp"
@@ -15,7 +16,9 @@ namespace padcalc {
 
 /// sign * digits * 10^exponent10, rounded once; digits is a run of decimal digits (leading
 /// zeros allowed; none at all reads as 0). An exponent beyond about +-5000 gives an infinity or
-/// zero, as the format's range says.
+/// zero, as the format's range says. The big integers are BigInteger at run time and
+/// LiteralBigInteger in constant evaluation (numeric/big_integer.hpp).
+template <class Integer = BigInteger>
 constexpr SoftExtended decimal_to_soft(bool negative, std::string_view digits, int exponent10) {
   while (!digits.empty() && digits.front() == '0')
     digits.remove_prefix(1);
@@ -28,7 +31,7 @@ constexpr SoftExtended decimal_to_soft(bool negative, std::string_view digits, i
   if (magnitude10 < -5000)
     return negative ? -SoftExtended{} : SoftExtended{};
 
-  BigInteger numerator = BigInteger::from_digits(digits);
+  Integer numerator = Integer::from_digits(digits);
   bool sticky = false;
   if (exponent10 >= 0) {
     numerator.multiply_pow10(exponent10);
@@ -38,7 +41,7 @@ constexpr SoftExtended decimal_to_soft(bool negative, std::string_view digits, i
   }
   // digits / 10^k: scale one side by a power of two so that the quotient has 127 or 128 bits,
   // then divide bit by bit; the remainder is the sticky bit.
-  BigInteger denominator(1);
+  Integer denominator(1);
   denominator.multiply_pow10(-exponent10);
   const int shift = denominator.bit_length() - numerator.bit_length() + 127;
   if (shift > 0) {
@@ -47,7 +50,7 @@ constexpr SoftExtended decimal_to_soft(bool negative, std::string_view digits, i
     denominator.shift_left(-shift);
   }
   denominator.shift_left(127);
-  BigInteger::u128 quotient = 0;
+  typename Integer::u128 quotient = 0;
   for (int bit = 127; bit >= 0; --bit) {
     quotient <<= 1;
     if (numerator >= denominator) {
@@ -61,12 +64,14 @@ constexpr SoftExtended decimal_to_soft(bool negative, std::string_view digits, i
 }
 
 /// The value of a C++ floating literal without suffix: decimal ("4.342945", "1e-9", "5.") or
-/// hexadecimal ("0x1p126"), digit separators allowed.
+/// hexadecimal ("0x1p126"), digit separators allowed; at most 200 digits, as any literal of the
+/// code (a longer one does not compile).
 constexpr SoftExtended literal_to_soft(std::string_view text) {
   const bool hexadecimal = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
   if (hexadecimal)
     text.remove_prefix(2);
-  std::string digits;
+  std::array<char, 200> digit_buffer{};
+  std::size_t digit_count = 0;
   int exponent = 0;  // of the digits' last place: decimal, or binary for hexadecimal
   bool point = false;
   std::size_t i = 0;
@@ -83,7 +88,9 @@ constexpr SoftExtended literal_to_soft(std::string_view text) {
     }
     if (hexadecimal ? (c == 'p' || c == 'P') : (c == 'e' || c == 'E'))
       break;
-    digits.push_back(c);
+    if (digit_count == digit_buffer.size())
+      std::abort();  // in a constant evaluation: a compile error
+    digit_buffer[digit_count++] = c;
     if (point)
       exponent -= hexadecimal ? 4 : 1;
   }
@@ -97,8 +104,9 @@ constexpr SoftExtended literal_to_soft(std::string_view text) {
       written = written * 10 + (text[i] - '0');
     exponent += negative ? -written : written;
   }
+  const std::string_view digits(digit_buffer.data(), digit_count);
   if (!hexadecimal)
-    return decimal_to_soft(false, digits, exponent);
+    return decimal_to_soft<LiteralBigInteger>(false, digits, exponent);
   BigInteger::u128 significand = 0;
   for (const char c : digits) {
     if (significand >> 124 != 0)

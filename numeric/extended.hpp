@@ -16,8 +16,8 @@
 // Code outside numeric/ never names either: it writes `Extended`, the literal suffix `_ext`
 // (`4.342945_ext` is the extended value nearest 4.342945, as `4.342945L` is on x86), and the
 // functions below, which are found unqualified from namespace padcalc (and by argument lookup
-// for the software type): sqrt, exp, log, log10, pow, fabs, floor, round, frexp, ldexp, isnan,
-// isinf, isfinite, signbit. So
+// for the software type; elsewhere as padcalc::sqrt and so on): sqrt, exp, expm1, log, log10,
+// pow, fabs, abs, floor, ceil, round, frexp, ldexp, isnan, isinf, isfinite, signbit. So
 //
 //   R3 = sqrt(RS * RL) / SINH(THETA);
 //
@@ -54,6 +54,9 @@ inline Extended sqrt(Extended x) noexcept {
 inline Extended exp(Extended x) noexcept {
   return std::exp(x);
 }
+inline Extended expm1(Extended x) noexcept {
+  return std::expm1(x);
+}
 inline Extended log(Extended x) noexcept {
   return std::log(x);
 }
@@ -66,8 +69,14 @@ inline Extended pow(Extended x, Extended y) noexcept {
 inline Extended fabs(Extended x) noexcept {
   return std::fabs(x);
 }
+inline Extended abs(Extended x) noexcept {
+  return std::fabs(x);
+}
 inline Extended floor(Extended x) noexcept {
   return std::floor(x);
+}
+inline Extended ceil(Extended x) noexcept {
+  return std::ceil(x);
 }
 inline Extended round(Extended x) noexcept {
   return std::round(x);
@@ -130,6 +139,17 @@ inline SoftExtended to_soft(Extended x) noexcept {
 }
 inline Extended from_soft(SoftExtended x) noexcept {
   return from_image(x.image());
+}
+
+/// log and exp worked out by the software functions in every build, so the same bits on every
+/// machine: the hardware build's C library may differ from them by a unit of the 64th bit. For
+/// values that are written out to their last digit and must agree between machines, such as
+/// padtool's sweep frequencies.
+inline Extended portable_log(Extended x) noexcept {
+  return from_soft(log(to_soft(x)));
+}
+inline Extended portable_exp(Extended x) noexcept {
+  return from_soft(exp(to_soft(x)));
 }
 
 /// sign * digits * 10^exponent10 rounded once to Extended (numeric/decimal_conversion.hpp).

@@ -38,6 +38,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 #include "numeric/extended.hpp"
 
@@ -73,9 +74,17 @@ class Real {
 
   /// Rounds `x` to the nearest stored real. Saturates beyond the range (see header note).
   Real(Extended x) noexcept : value_(saturate(x)) {}  // NOLINT: implicit by design
+  /// From an integer or a double, as from the Extended it converts to exactly: `Real x = 50;`
+  /// reads the same in both builds (the software Extended is a class, and C++ takes only one
+  /// conversion of a class on the way).
+  template <class Number>
+  requires std::is_arithmetic_v<Number> &&(!std::is_same_v<Number, Extended>)Real(Number x) noexcept
+      : Real(static_cast<Extended>(x)) {}  // NOLINT: implicit by design
 
   /// The stored value, exactly, as an extended value.
   constexpr operator Extended() const noexcept { return value_; }  // NOLINT: implicit by design
+  /// The stored value as a double (rounded: a double has 53 bits and a smaller range).
+  explicit constexpr operator double() const noexcept { return static_cast<double>(value_); }
 
   /// Rounds `x`, or reports that it cannot be stored (beyond the range, infinite or NaN).
   static std::optional<Real> checked(Extended x) noexcept {

@@ -29,6 +29,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "numeric/bit_cast.hpp"
+
 namespace padcalc {
 
 namespace soft_detail {
@@ -62,7 +64,7 @@ class SoftExtended {
   }
 
   constexpr SoftExtended(double d) noexcept {  // NOLINT: exact, implicit as for the built-in type
-    const auto bits = std::bit_cast<std::uint64_t>(d);
+    const auto bits = padcalc::bit_cast<std::uint64_t>(d);
     const bool negative = (bits >> 63) != 0;
     const int biased = static_cast<int>((bits >> 52) & 0x7ff);
     std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -121,41 +123,25 @@ class SoftExtended {
     return biased_exponent() == 0 && image_.significand == 0;
   }
 
-  constexpr SoftExtended operator-() const noexcept {
+  constexpr SoftExtended negated() const noexcept {
     SoftExtended x = *this;
     x.image_.sign_exponent ^= 0x8000;
     return x;
   }
-  constexpr SoftExtended operator+() const noexcept { return *this; }
   constexpr SoftExtended magnitude() const noexcept {
     SoftExtended x = *this;
     x.image_.sign_exponent &= kMaxExponent;
     return x;
   }
 
-  friend constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
-    return add(a, b, false);
+  constexpr SoftExtended& operator+=(SoftExtended b) noexcept {
+    return *this = add(*this, b, false);
   }
-  friend constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
-    return add(a, b, true);
+  constexpr SoftExtended& operator-=(SoftExtended b) noexcept {
+    return *this = add(*this, b, true);
   }
-  friend constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
-    return multiply(a, b);
-  }
-  friend constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
-    return divide(a, b);
-  }
-  constexpr SoftExtended& operator+=(SoftExtended b) noexcept { return *this = *this + b; }
-  constexpr SoftExtended& operator-=(SoftExtended b) noexcept { return *this = *this - b; }
-  constexpr SoftExtended& operator*=(SoftExtended b) noexcept { return *this = *this * b; }
-  constexpr SoftExtended& operator/=(SoftExtended b) noexcept { return *this = *this / b; }
-
-  friend constexpr bool operator==(SoftExtended a, SoftExtended b) noexcept {
-    return compare(a, b) == std::partial_ordering::equivalent;
-  }
-  friend constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) noexcept {
-    return compare(a, b);
-  }
+  constexpr SoftExtended& operator*=(SoftExtended b) noexcept { return *this = multiply(*this, b); }
+  constexpr SoftExtended& operator/=(SoftExtended b) noexcept { return *this = divide(*this, b); }
 
   /// Correctly rounded square root; NaN below zero, -0 for -0.
   static constexpr SoftExtended square_root(SoftExtended x) noexcept;
@@ -257,7 +243,6 @@ class SoftExtended {
     return {significand << shift, scale - shift};
   }
 
- private:
   static constexpr int bit_width(soft_detail::u128 n) noexcept {
     const auto high = static_cast<std::uint64_t>(n >> 64);
     return high != 0 ? 64 + std::bit_width(high)
@@ -287,14 +272,14 @@ class SoftExtended {
                            : std::numeric_limits<double>::infinity();
     const std::uint64_t sign = is_negative() ? std::uint64_t{1} << 63 : 0;
     if (is_zero())
-      return std::bit_cast<double>(sign);
+      return padcalc::bit_cast<double>(sign);
     const Unpacked u = unpack_normalized(*this);
     // The double's unit: 2^(top - 52), or 2^-1074 for a subnormal double.
     const int top = u.scale + 63;
     const int unit = top - 52 < -1074 ? -1074 : top - 52;
     const int drop = unit - u.scale;  // at least 11
     if (drop > 64)
-      return std::bit_cast<double>(sign);  // below half the smallest subnormal double
+      return padcalc::bit_cast<double>(sign);  // below half the smallest subnormal double
     std::uint64_t kept = drop == 64 ? 0 : u.significand >> drop;
     const std::uint64_t rest =
         drop == 64 ? u.significand : u.significand & ((std::uint64_t{1} << drop) - 1);
@@ -304,16 +289,16 @@ class SoftExtended {
     // kept * 2^unit; kept may have reached 2^53 (or 2^52 from a subnormal): the encoding's
     // exponent field absorbs the carry.
     if (unit == -1074 && kept < (std::uint64_t{1} << 52))
-      return std::bit_cast<double>(sign | kept);
+      return padcalc::bit_cast<double>(sign | kept);
     int exponent = unit + 52;  // of kept's leading bit, when kept has 53 bits
     if (kept >> 53) {
       kept >>= 1;
       ++exponent;
     }
     if (exponent > 1023)
-      return std::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
-    return std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                                 (kept & ((std::uint64_t{1} << 52) - 1)));
+      return padcalc::bit_cast<double>(sign | (std::uint64_t{0x7ff} << 52));
+    return padcalc::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent + 1023) << 52) |
+                                     (kept & ((std::uint64_t{1} << 52) - 1)));
   }
 
   static constexpr SoftExtended propagate_nan(SoftExtended a, SoftExtended b) noexcept {
@@ -328,7 +313,7 @@ class SoftExtended {
   static constexpr SoftExtended add(SoftExtended a, SoftExtended b, bool subtract) noexcept {
     using soft_detail::u128;
     if (subtract)
-      b = -b;
+      b = b.negated();
     if (a.is_nan() || b.is_nan())
       return propagate_nan(a, b);
     if (a.is_inf() || b.is_inf()) {
@@ -490,8 +475,36 @@ class SoftExtended {
     return less ? std::partial_ordering::less : std::partial_ordering::greater;
   }
 
+ private:
   ExtendedImage image_{};
 };
+
+// The operators at namespace scope, so that argument-dependent lookup finds them for every
+// class that converts to SoftExtended (the stored real does) as for SoftExtended itself.
+constexpr SoftExtended operator+(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::add(a, b, false);
+}
+constexpr SoftExtended operator-(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::add(a, b, true);
+}
+constexpr SoftExtended operator*(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::multiply(a, b);
+}
+constexpr SoftExtended operator/(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::divide(a, b);
+}
+constexpr SoftExtended operator-(SoftExtended a) noexcept {
+  return a.negated();
+}
+constexpr SoftExtended operator+(SoftExtended a) noexcept {
+  return a;
+}
+constexpr bool operator==(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::compare(a, b) == std::partial_ordering::equivalent;
+}
+constexpr std::partial_ordering operator<=>(SoftExtended a, SoftExtended b) noexcept {
+  return SoftExtended::compare(a, b);
+}
 
 // Classification and the functions of <cmath>, found by argument-dependent lookup.
 constexpr bool isnan(SoftExtended x) noexcept {
@@ -507,6 +520,9 @@ constexpr bool signbit(SoftExtended x) noexcept {
   return x.is_negative();
 }
 constexpr SoftExtended fabs(SoftExtended x) noexcept {
+  return x.magnitude();
+}
+constexpr SoftExtended abs(SoftExtended x) noexcept {
   return x.magnitude();
 }
 constexpr SoftExtended SoftExtended::square_root(SoftExtended x) noexcept {
@@ -525,10 +541,12 @@ constexpr SoftExtended ldexp(SoftExtended x, int exponent) noexcept {
 /// The largest integer not above x; the nearest integer, halves away from zero; x itself where
 /// it is not finite.
 SoftExtended floor(SoftExtended x) noexcept;
+SoftExtended ceil(SoftExtended x) noexcept;
 SoftExtended round(SoftExtended x) noexcept;
 
-/// e^x, ln x, log10 x and x^y, worked out in 128-bit arithmetic and rounded once.
+/// e^x, e^x - 1, ln x, log10 x and x^y, worked out in 128-bit arithmetic and rounded once.
 SoftExtended exp(SoftExtended x) noexcept;
+SoftExtended expm1(SoftExtended x) noexcept;
 SoftExtended log(SoftExtended x) noexcept;
 SoftExtended log10(SoftExtended x) noexcept;
 SoftExtended pow(SoftExtended x, SoftExtended y) noexcept;

@@ -191,15 +191,15 @@ constexpr std::array<Wide, 2 * kExpSteps + 1> kExpTable = [] {
   return table;
 }();
 
-// 1/n! for the series of e^s, |s| <= 1/64 + a hair: the 15th term is below 2^-130.
+// 1/n! for the series of e^s: for |s| <= 1/64 + a hair the 15th term is below 2^-130, for
+// |s| < 1/4 (e^s - 1 directly) the 28th.
 constexpr int kExpTerms = 14;
-constexpr std::array<Wide, kExpTerms + 1> kInverseFactorial = [] {
-  std::array<Wide, kExpTerms + 1> table{};
-  std::uint64_t factorial = 1;
-  for (int n = 0; n <= kExpTerms; ++n) {
-    factorial *= n == 0 ? 1 : static_cast<std::uint64_t>(n);
-    table[n] = ratio(1, factorial);
-  }
+constexpr int kExpm1Terms = 27;
+constexpr std::array<Wide, kExpm1Terms + 1> kInverseFactorial = [] {
+  std::array<Wide, kExpm1Terms + 1> table{};
+  table[0] = from_int(1);
+  for (int n = 1; n <= kExpm1Terms; ++n)
+    table[n] = table[n - 1] * ratio(1, static_cast<std::uint64_t>(n));
   return table;
 }();
 
@@ -315,6 +315,26 @@ SoftExtended exp(SoftExtended x) noexcept {
   return exp_rounded(from_soft(x));
 }
 
+SoftExtended expm1(SoftExtended x) noexcept {
+  if (x.is_nan() || x.is_zero())
+    return x + x;
+  if (x.is_inf())
+    return x.is_negative() ? SoftExtended(-1) : x;
+  if (fabs(x) >= SoftExtended(0.25)) {
+    if (x < SoftExtended(-50))
+      return SoftExtended(-1);  // e^x is below half a unit of 1
+    if (x > SoftExtended(11400))
+      return SoftExtended::infinity();
+    return to_soft(exp_wide(from_soft(x)) - from_int(1));
+  }
+  // Near zero the series itself, so that the result keeps its relative precision.
+  const Wide s = from_soft(x);
+  Wide p = kInverseFactorial[kExpm1Terms];
+  for (int n = kExpm1Terms - 1; n >= 1; --n)
+    p = p * s + kInverseFactorial[n];
+  return to_soft(p * s);
+}
+
 SoftExtended log(SoftExtended x) noexcept {
   if (x.is_nan())
     return x + x;
@@ -376,6 +396,10 @@ SoftExtended floor(SoftExtended x) noexcept {
   if (x.is_negative() && (u.significand & fraction_mask) != 0)
     return truncated - 1;
   return truncated;
+}
+
+SoftExtended ceil(SoftExtended x) noexcept {
+  return -floor(-x);
 }
 
 SoftExtended round(SoftExtended x) noexcept {

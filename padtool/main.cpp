@@ -11,5 +11,5 @@ int main(int argc, char** argv) {
   // own, and a large report costs a copy into the buffer rather than a call per character.
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> args(argv + 1, argv + argc);
-  return padtool::run_padtool(args, std::cout, std::cerr);
+  return padtool::run_padtool(args, std::cin, std::cout, std::cerr);
 }

@@ -81,9 +81,10 @@ struct Outcome {
 };
 
 Outcome run_padtool(const std::vector<std::string>& args) {
+  std::istringstream in;
   std::ostringstream out, err;
   Outcome outcome;
-  outcome.status = padtool::run_padtool(args, out, err);
+  outcome.status = padtool::run_padtool(args, in, out, err);
   outcome.out = std::move(out).str();
   outcome.err = std::move(err).str();
   return outcome;

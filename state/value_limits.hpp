@@ -22,13 +22,13 @@
 namespace padcalc {
 
 /// The smallest attenuation a pass designs for, dB.
-inline constexpr Extended kLowestAttenuation = 0.001L;
+inline constexpr Extended kLowestAttenuation = 0.001_ext;
 /// The largest attenuation a pass designs for, dB.
-inline constexpr Extended kHighestAttenuation = 80.0L;
+inline constexpr Extended kHighestAttenuation = 80.0_ext;
 /// The smallest source or load resistance, ohms.
-inline constexpr Extended kLowestTermination = 1.0L;
+inline constexpr Extended kLowestTermination = 1.0_ext;
 /// The smallest resistor a user may type, ohms.
-inline constexpr Extended kLowestTypedResistor = 0.00001L;
+inline constexpr Extended kLowestTypedResistor = 0.00001_ext;
 
 /// DB1 brought into [kLowestAttenuation, kHighestAttenuation], the lower bound first.
 inline Real clamp_attenuation(Real DB1) noexcept {

@@ -2,143 +2,35 @@
 
 #include <vector>
 
-#include "padtool/cli/argument_checks.hpp"
-#include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/command_options.hpp"
 #include "padtool/cli/exit_status.hpp"
-#include "padtool/cli/pad_choice.hpp"
-#include "padtool/cli/rf_arguments.hpp"
-#include "padtool/engine/build_report.hpp"
-#include "padtool/engine/standard_value_search.hpp"
-#include "padtool/pads/splitter_pad.hpp"
-#include "padtool/pads/topology_table.hpp"
 #include "padtool/text/one_line.hpp"
 
 namespace padtool {
 
 namespace {
 
-// `loss_sweep`: the run covers several attenuations.
-BuildOptions build_options(const CommandTexts& t, bool loss_sweep) {
-  BuildOptions options;
-  if (!t.power.empty())
-    options.power_watts = watts_argument("--power", t.power);
-  if (!t.rating.empty())
-    options.rating_watts = watts_argument("--rating", t.rating);
-  else
-    options.rating_watts = package_rating(t);
-  if (!t.tolerance.empty())
-    options.tolerance = tolerance_argument(t.tolerance);
-  options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
-  options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
-  options.rf = rf_argument(t, loss_sweep, options.tolerance.has_value());
-  return options;
-}
-
-// The attenuations a design covers, as build_report will design them.
-std::vector<Real> design_losses(const DesignJob& job) {
-  if (const auto* fixed = std::get_if<FixedLoss>(&job.loss))
-    return {Real(fixed->db)};
-  if (const auto* sweep = std::get_if<LossSweep>(&job.loss))
-    return sweep_losses(*sweep);
-  return {minimum_loss_design_db(job.source, job.load)};
-}
-
-// Standard values of one part or two: --legs 2 builds on --series.
-int legs_argument(const CommandTexts& t) {
-  const int legs = t.legs == std::to_string(kMostLegParts) ? kMostLegParts : 1;
-  if (legs > 1 && t.series.empty())
-    throw BadArgument("--legs " + t.legs +
-                      ": two parts a resistor need --series to choose them from");
-  return legs;
-}
-
-std::optional<ESeries> series_argument(const CommandTexts& t) {
-  if (t.series.empty())
-    return std::nullopt;
-  const std::optional<ESeries> series = e_series_from_name(t.series);
-  if (!series)
-    throw BadArgument("--series: " + quoted(t.series) + " is none of E6, E12, E24, E48, E96, E192");
-  return series;
-}
-
-DesignJob design_job(const CommandTexts& t) {
-  DesignJob job;
-  job.source = termination_argument("--source", t.source);
-  job.load = termination_argument("--load", t.load);
-  job.loss = loss_argument(t.loss, !t.spice.empty());
-  job.design.matched = t.match == "load" ? PadSide::kLoad : PadSide::kSource;
-  job.design.minimum_loss = std::holds_alternative<MinimumLoss>(job.loss);
-  job.topologies = chosen_pads(t.pad, job.source, job.load, design_losses(job), job.design);
-  job.series = series_argument(t);
-  job.legs = legs_argument(t);
-  job.options = build_options(t, std::holds_alternative<LossSweep>(job.loss));
-  return job;
-}
-
-// A splitter: one topology, its ports all at the impedance, designed for its own loss.
-DesignJob splitter_job(const CommandTexts& t) {
-  DesignJob job;
-  job.source = termination_argument("--impedance", t.impedance);
-  job.load = job.source;
-  job.ways = static_cast<int>(count_argument("--ways", t.ways, kFewestWays, kMostWays));
-  job.loss = FixedLoss{splitter_loss_db(job.ways)};
-  job.topologies = {&splitter_topology(job.ways)};
-  job.series = series_argument(t);
-  job.legs = legs_argument(t);
-  job.options = build_options(t, false);
-  return job;
-}
-
-// The one network option given (--t, --pi, ...), or a mistake naming them all.
-std::size_t given_network(const CommandTexts& t) {
-  std::vector<std::size_t> given;
-  std::vector<std::string> options;
-  for (std::size_t i = 0; i < topologies().size(); ++i) {
-    const Topology& topology = *topologies()[i];
-    options.push_back("--" + std::string(topology.key) + " " + part_list(topology));
-    if (!t.network_values[i].empty())
-      given.push_back(i);
+Invocation invocation(CommandTexts& texts, const Commands& commands) {
+  Invocation run;
+  run.batch = commands.batch->parsed();
+  run.request = std::move(texts.request);
+  run.request.command = commands.splitter->parsed()  ? Command::kSplitter
+                        : commands.analyse->parsed() ? Command::kAnalyse
+                                                     : Command::kDesign;
+  run.format = find_format(texts.format);
+  for (const Output& output : outputs()) {
+    const auto given = texts.files.find(std::string(output.name));
+    if (given == texts.files.end() || given->second.empty())
+      continue;
+    run.files.push_back({&output, given->second});
+    run.request.outputs.push_back(needs_of(output));
   }
-  if (given.size() != 1)
-    throw BadArgument("analyse needs exactly one of " + spoken_list(options, " and "));
-  return given.front();
-}
-
-AnalyseJob analyse_job(const CommandTexts& t) {
-  AnalyseJob job;
-  job.network.source = termination_argument("--source", t.source);
-  job.network.load = termination_argument("--load", t.load);
-  const std::size_t i = given_network(t);
-  job.network.topology = topologies()[i];
-  job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
-  job.options = build_options(t, false);
-  return job;
-}
-
-BuildJob build_job(const CommandTexts& t, const Commands& commands) {
-  if (commands.design->parsed())
-    return design_job(t);
-  if (commands.splitter->parsed())
-    return splitter_job(t);
-  return analyse_job(t);
-}
-
-Request request(const CommandTexts& t, const Commands& commands) {
-  Request r;
-  r.job = build_job(t, commands);
-  r.format = find_output_format(t.format);
-  if (!t.spice.empty())
-    r.spice_path = t.spice;
-  if (!t.touchstone.empty())
-    r.touchstone_path = t.touchstone;
-  if (!t.plot.empty())
-    r.plot_path = t.plot;
-  return r;
+  return run;
 }
 
 bool is_command(const std::string& word) {
-  return word == "design" || word == "analyse" || word == "analyze" || word == "splitter";
+  return word == "design" || word == "analyse" || word == "analyze" || word == "splitter" ||
+         word == "batch";
 }
 
 // CLI11's matching: none after a clean parse, else the status to stop with.
@@ -175,17 +67,13 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
   const Commands commands = add_commands(app, texts);
   if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
       !is_command(args.front())) {
-    err << "padtool: unknown command '" << args.front() << "': use design, analyse or splitter\n";
+    err << "padtool: unknown command '" << args.front()
+        << "': use design, analyse, splitter or batch\n";
     return {std::nullopt, kExitBadArguments};
   }
   if (const std::optional<int> status = parse(app, args, out, err))
     return {std::nullopt, *status};
-  try {
-    return {request(texts, commands), kExitSuccess};
-  } catch (const BadArgument& e) {
-    err << "padtool: " << e.what() << "\n";
-    return {std::nullopt, kExitBadArguments};
-  }
+  return {invocation(texts, commands), kExitSuccess};
 }
 
 }  // namespace padtool

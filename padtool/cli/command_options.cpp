@@ -1,15 +1,17 @@
 #include "padtool/cli/command_options.hpp"
 
 #include <algorithm>
+#include <map>
 
 #include "padtool/engine/standard_value_search.hpp"
-#include "padtool/formats/output_formats.hpp"
+#include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
 #include "padtool/text/number_text.hpp"
+#include "padtool/text/spoken_list.hpp"
 #include "state/value_limits.hpp"
 #include "version/version.hpp"
 
@@ -25,14 +27,7 @@ std::vector<std::string> designable(std::string_view Topology::*field) {
   return out;
 }
 
-std::vector<std::string> format_names() {
-  std::vector<std::string> names;
-  for (const OutputFormat& format : output_formats())
-    names.emplace_back(format.name);
-  return names;
-}
-
-void add_terminations(CLI::App& command, CommandTexts& t) {
+void add_terminations(CLI::App& command, Request& t) {
   const std::string least = " (at least " + limit_text(padcalc::kLowestTermination) + ")";
   command.add_option("--source", t.source, "Source resistance, ohms" + least)
       ->type_name("OHMS")
@@ -43,10 +38,10 @@ void add_terminations(CLI::App& command, CommandTexts& t) {
 }
 
 // Standard values: the series, and parts per resistor.
-void add_standard_options(CLI::App& command, CommandTexts& t) {
+void add_standard_options(CLI::App& command, Request& t) {
   command
       .add_option("--series", t.series,
-                  "Choose standard values from E6, E12, E24, E48, E96 or E192")
+                  "Choose standard values from " + spoken_list(e_series_names(), " or "))
       ->type_name("SERIES");
   command
       .add_option("--legs", t.legs,
@@ -57,7 +52,7 @@ void add_standard_options(CLI::App& command, CommandTexts& t) {
 }
 
 // The frequency response (rf_arguments.hpp).
-void add_response_options(CLI::App& command, CommandTexts& t) {
+void add_response_options(CLI::App& command, Request& t) {
   command
       .add_option("--freq", t.freq,
                   "Sweep the built pads from START to STOP (Hz, kHz, MHz, GHz): S-parameters, "
@@ -97,22 +92,22 @@ void add_response_options(CLI::App& command, CommandTexts& t) {
                   "Return loss both ports must keep within a flat band, dB (default " +
                       short_number(kDefaultReturnLossLimitDb) + ")")
       ->type_name("DB");
-  command
-      .add_option("--touchstone", t.touchstone,
-                  "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
-                  "[Reference] when source and load differ); several pads: one file each, the "
-                  "pad's key before the extension")
-      ->type_name("FILE");
-  command
-      .add_option("--plot", t.plot,
-                  "Draw attenuation and return losses against frequency to an SVG FILE with "
-                  "gnuplot (with --tolerance, the Monte Carlo spread too)")
-      ->type_name("FILE");
 }
 
-void add_build_options(CLI::App& command, CommandTexts& t) {
-  t.format = format_names().front();
-  command.add_option("--format", t.format, "Output: " + spoken_list(format_names(), " or "))
+// Every file output of the table, an option that takes its FILE.
+void add_file_options(CLI::App& command, std::map<std::string, std::string>& files) {
+  for (const Output& output : outputs())
+    if (output.place == OutputPlace::kFile)
+      command
+          .add_option("--" + std::string(output.name), files[std::string(output.name)],
+                      std::string(output.help))
+          ->type_name("FILE");
+}
+
+void add_build_options(CLI::App& command, CommandTexts& texts) {
+  Request& t = texts.request;
+  texts.format = format_names().front();
+  command.add_option("--format", texts.format, "Output: " + spoken_list(format_names(), " or "))
       ->type_name("FORMAT")
       ->check(CLI::IsMember(format_names()))
       ->capture_default_str();
@@ -130,15 +125,12 @@ void add_build_options(CLI::App& command, CommandTexts& t) {
       ->type_name("N")
       ->capture_default_str();
   command.add_option("--seed", t.seed, "Monte Carlo seed")->type_name("S")->capture_default_str();
-  command
-      .add_option("--spice", t.spice,
-                  "Write a SPICE netlist of the built pads, with an operating point (and with "
-                  "--freq their parasitics and an AC analysis), to FILE")
-      ->type_name("FILE");
+  add_file_options(command, texts.files);
   add_response_options(command, t);
 }
 
-CLI::App* add_design(CLI::App& app, CommandTexts& t) {
+CLI::App* add_design(CLI::App& app, CommandTexts& texts) {
+  Request& t = texts.request;
   CLI::App* design =
       app.add_subcommand("design", "Design " + spoken_list(designable(&Topology::name), " and ") +
                                        " pads between source and load");
@@ -166,11 +158,12 @@ CLI::App* add_design(CLI::App& app, CommandTexts& t) {
       ->type_name("SIDE")
       ->check(CLI::IsMember({"source", "load"}))
       ->capture_default_str();
-  add_build_options(*design, t);
+  add_build_options(*design, texts);
   return design;
 }
 
-CLI::App* add_analyse(CLI::App& app, CommandTexts& t) {
+CLI::App* add_analyse(CLI::App& app, CommandTexts& texts) {
+  Request& t = texts.request;
   std::vector<std::string> names;  // each once: both L layouts are "L"
   for (const Topology* topology : topologies())
     if (std::find(names.begin(), names.end(), topology->name) == names.end())
@@ -191,11 +184,12 @@ CLI::App* add_analyse(CLI::App& app, CommandTexts& t) {
             std::string(topology.name) + " network " + part_list(topology) + " (" + places + ")")
         ->type_name(part_list(topology));
   }
-  add_build_options(*analyse, t);
+  add_build_options(*analyse, texts);
   return analyse;
 }
 
-CLI::App* add_splitter(CLI::App& app, CommandTexts& t) {
+CLI::App* add_splitter(CLI::App& app, CommandTexts& texts) {
+  Request& t = texts.request;
   CLI::App* splitter = app.add_subcommand(
       "splitter", "Design a resistive star splitter, every port at one resistance");
   const std::string least = " (at least " + limit_text(padcalc::kLowestTermination) + ")";
@@ -208,18 +202,11 @@ CLI::App* add_splitter(CLI::App& app, CommandTexts& t) {
       ->type_name("N")
       ->required();
   add_standard_options(*splitter, t);
-  add_build_options(*splitter, t);
+  add_build_options(*splitter, texts);
   return splitter;
 }
 
 }  // namespace
-
-std::string spoken_list(const std::vector<std::string>& items, const std::string& last) {
-  std::string text;
-  for (std::size_t i = 0; i < items.size(); ++i)
-    text += (i == 0 ? "" : i + 1 == items.size() ? last : ", ") + items[i];
-  return text;
-}
 
 void add_program_options(CLI::App& app) {
   app.require_subcommand(1);
@@ -235,7 +222,13 @@ void add_program_options(CLI::App& app) {
 }
 
 Commands add_commands(CLI::App& app, CommandTexts& texts) {
-  return {add_design(app, texts), add_analyse(app, texts), add_splitter(app, texts)};
+  Commands commands{add_design(app, texts), add_analyse(app, texts), add_splitter(app, texts),
+                    nullptr};
+  commands.batch = app.add_subcommand(
+      "batch",
+      "Read requests as JSON objects, one a line, from standard input and write each one's "
+      "report as JSON on one line (see the manual page)");
+  return commands;
 }
 
 }  // namespace padtool

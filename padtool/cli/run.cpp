@@ -5,13 +5,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "padtool/cli/batch.hpp"
 #include "padtool/cli/command_line.hpp"
 #include "padtool/cli/exit_status.hpp"
-#include "padtool/engine/build_report.hpp"
-#include "padtool/files/rf_files.hpp"
-#include "padtool/files/spice_writer.hpp"
-#include "padtool/files/svg_plot.hpp"
-#include "padtool/formats/output_formats.hpp"
+#include "padtool/engine/engine.hpp"
 
 namespace padtool {
 
@@ -36,29 +33,18 @@ bool write_file(const std::string& path, const std::string& text, std::ostream& 
   return true;
 }
 
-bool write_netlist(const Report& report, const std::string& path, std::ostream& err) {
-  std::ostringstream netlist;
-  walk_report(report, *spice_writer(netlist));
-  return write_file(path, netlist.str(), err);
-}
-
-bool write_touchstone(const Report& report, const std::string& path, std::ostream& err) {
-  for (const PadFile& file : touchstone_files(report, path))
-    if (!write_file(file.path, file.text, err))
-      return false;
-  return true;
-}
-
-// gnuplot draws each pad's picture; padtool writes it where the user asked.
-bool write_plots(const Report& report, const std::string& path, std::ostream& err) {
-  for (const PadFile& script : plot_scripts(report, path)) {
-    const SvgOutcome svg = render_svg(script.text);
-    if (!svg.svg) {
-      err << "padtool: " << svg.error << "\n";
+// Each file output given: its files, made by its row of the output table, written where the
+// user asked.
+bool write_files(const Report& report, std::span<const FileOutput> files, std::ostream& err) {
+  for (const FileOutput& file : files) {
+    const Checked<std::vector<PadFile>> texts = file.output->files(report, file.path);
+    if (!texts) {
+      err << "padtool: " << texts.reason() << "\n";
       return false;
     }
-    if (!write_file(script.path, *svg.svg, err))
-      return false;
+    for (const PadFile& text : *texts)
+      if (!write_file(text.path, text.text, err))
+        return false;
   }
   return true;
 }
@@ -74,22 +60,25 @@ int finish(int status, std::ostream& out, std::ostream& err) {
 
 }  // namespace
 
-int run_padtool(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
+int run_padtool(std::span<const std::string> args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   errno = 0;
   const CommandLine command = read_command_line(args, out, err);
-  if (!command.request)
+  if (!command.invocation)
     return command.exit_status == kExitSuccess ? finish(kExitSuccess, out, err)
                                                : command.exit_status;
-  const Request& request = *command.request;
-  const Report report = build_report(request.job);
-  if (request.spice_path && !write_netlist(report, *request.spice_path, err))
-    return kExitCannotWrite;
-  if (request.touchstone_path && !write_touchstone(report, *request.touchstone_path, err))
-    return kExitCannotWrite;
-  if (request.plot_path && !write_plots(report, *request.plot_path, err))
+  const Invocation& invocation = *command.invocation;
+  if (invocation.batch)
+    return run_batch(in, out, err);
+  const Checked<Report> report = run_request(invocation.request);
+  if (!report) {
+    err << "padtool: " << report.reason() << "\n";
+    return kExitBadArguments;
+  }
+  if (!write_files(*report, invocation.files, err))
     return kExitCannotWrite;
   errno = 0;
-  walk_report(report, *request.format->writer(out));
+  walk_report(*report, *invocation.format->writer(out));
   return finish(kExitSuccess, out, err);
 }
 

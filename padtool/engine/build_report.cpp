@@ -11,18 +11,6 @@ namespace padtool {
 
 namespace {
 
-// The attenuations a design covers; `report` learns whether they are a sweep or the minimum loss.
-std::vector<Real> design_losses(const DesignJob& job, Report& report) {
-  if (const auto* fixed = std::get_if<FixedLoss>(&job.loss))
-    return {Real(fixed->db)};
-  if (const auto* sweep = std::get_if<LossSweep>(&job.loss)) {
-    report.sweep = true;
-    return sweep_losses(*sweep);
-  }
-  report.minimum_loss = true;
-  return {minimum_loss_design_db(job.source, job.load)};
-}
-
 Report design_report(const DesignJob& job) {
   Report report;
   report.kind = job.ways ? ReportKind::kSplitter : ReportKind::kDesign;
@@ -32,7 +20,9 @@ Report design_report(const DesignJob& job) {
   report.series = job.series;
   report.options = job.options;
   const padcalc::SourceLoadLosses losses = padcalc::source_load_losses(job.source, job.load);
-  for (const Real loss : design_losses(job, report)) {
+  report.sweep = std::holds_alternative<LossSweep>(job.loss);
+  report.minimum_loss = std::holds_alternative<MinimumLoss>(job.loss);
+  for (const Real loss : design_losses(job.loss, job.source, job.load)) {
     DesignStep step{loss, losses.DBMINLOSS, losses.DBMISMATCH, {}};
     const PadSettings settings{job.series, job.legs, loss, losses.DBMINLOSS, &report.options};
     DesignOptions design = job.design;
@@ -65,12 +55,20 @@ Report analyse_report(const AnalyseJob& job) {
 
 std::vector<Real> sweep_losses(const LossSweep& sweep) {
   const Extended span = (sweep.to_db - sweep.from_db) / sweep.step_db;
-  const long long count = static_cast<long long>(std::floor(span + 1e-9L)) + 1;
+  const long long count = static_cast<long long>(padcalc::floor(span + 1e-9_ext)) + 1;
   std::vector<Real> losses;
   for (long long i = 0; i < count; ++i)
     losses.push_back(
         padcalc::clamp_attenuation(Real(sweep.from_db + static_cast<Extended>(i) * sweep.step_db)));
   return losses;
+}
+
+std::vector<Real> design_losses(const LossRequest& loss, Real source, Real load) {
+  if (const auto* fixed = std::get_if<FixedLoss>(&loss))
+    return {Real(fixed->db)};
+  if (const auto* sweep = std::get_if<LossSweep>(&loss))
+    return sweep_losses(*sweep);
+  return {minimum_loss_design_db(source, load)};
 }
 
 Real minimum_loss_design_db(Real source, Real load) {

@@ -15,6 +15,9 @@ Report build_report(const BuildJob& job);
 /// and kept within the attenuation limits of its passes (state/value_limits.hpp).
 std::vector<Real> sweep_losses(const LossSweep& sweep);
 
+/// The attenuations a design covers: the one asked for, a sweep's, or the minimum loss's.
+std::vector<Real> design_losses(const LossRequest& loss, Real source, Real load);
+
 /// The attenuation the calculator's key G leads to: the minimum loss, brought into the
 /// designable range that every pass applies before it designs.
 Real minimum_loss_design_db(Real source, Real load);

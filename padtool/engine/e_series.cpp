@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cctype>
+#include <string>
+#include <vector>
 
 namespace padtool {
 
@@ -48,12 +50,12 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 6> kSeries{{
-    {ESeries::kE6, "E6", kE6, 2},
-    {ESeries::kE12, "E12", kE12, 2},
-    {ESeries::kE24, "E24", kE24, 2},
-    {ESeries::kE48, "E48", kE48, 3},
-    {ESeries::kE96, "E96", kE96, 3},
-    {ESeries::kE192, "E192", kE192, 3},
+    {.series = ESeries::kE6, .name = "E6", .decade = kE6, .digits = 2},
+    {.series = ESeries::kE12, .name = "E12", .decade = kE12, .digits = 2},
+    {.series = ESeries::kE24, .name = "E24", .decade = kE24, .digits = 2},
+    {.series = ESeries::kE48, .name = "E48", .decade = kE48, .digits = 3},
+    {.series = ESeries::kE96, .name = "E96", .decade = kE96, .digits = 3},
+    {.series = ESeries::kE192, .name = "E192", .decade = kE192, .digits = 3},
 }};
 
 const Entry& entry(ESeries series) {
@@ -80,6 +82,13 @@ std::optional<ESeries> e_series_from_name(std::string_view name) {
     if (same_name(name, e.name))
       return e.series;
   return std::nullopt;
+}
+
+std::vector<std::string> e_series_names() {
+  std::vector<std::string> names;
+  for (const Entry& e : kSeries)
+    names.emplace_back(e.name);
+  return names;
 }
 
 std::span<const int> e_series_decade(ESeries series) {

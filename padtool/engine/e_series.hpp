@@ -10,7 +10,9 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace padtool {
 
@@ -21,6 +23,9 @@ std::string_view e_series_name(ESeries series);
 
 /// The series for a name such as "E24" or "e24"; none for an unknown name.
 std::optional<ESeries> e_series_from_name(std::string_view name);
+
+/// Every series' name, from E6 to E192.
+std::vector<std::string> e_series_names();
 
 /// The significant digits of one decade, ascending.
 std::span<const int> e_series_decade(ESeries series);

@@ -31,12 +31,12 @@ std::vector<Candidate> candidates(ESeries series, Extended wanted) {
     out.push_back({Leg{a, std::nullopt, LegJoin::kSingle}, ra});
     // The second part's ideal value, held within kLargestPartRatio of the first: where it lies
     // beyond, the nearest pair has the second part at that limit.
-    if (ra < wanted && 2.0L * ra >= wanted) {
+    if (ra < wanted && 2.0_ext * ra >= wanted) {
       const Extended ideal = std::max(wanted - ra, ra / kLargestPartRatio);
       for (const StandardValue& b : neighbouring_values(series, ideal, 1))
         if (b.ohms() <= ra && b.ohms() * kLargestPartRatio >= ra)
           add_pair(out, a, b, LegJoin::kSeries);
-    } else if (ra > wanted && ra <= 2.0L * wanted) {
+    } else if (ra > wanted && ra <= 2.0_ext * wanted) {
       const Extended ideal = std::min(ra * wanted / (ra - wanted), ra * kLargestPartRatio);
       for (const StandardValue& b : neighbouring_values(series, ideal, 1))
         if (b.ohms() >= ra && b.ohms() <= ra * kLargestPartRatio)

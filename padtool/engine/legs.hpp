@@ -40,7 +40,7 @@ struct Leg {
 };
 
 /// The largest ratio of a leg's larger part to its smaller.
-inline constexpr Extended kLargestPartRatio = 100.0L;
+inline constexpr Extended kLargestPartRatio = 100.0_ext;
 
 /// How many legs at or below, and above, a value the search tries for each resistor.
 inline constexpr int kLegsPerSide = 4;

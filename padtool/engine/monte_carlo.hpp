@@ -17,7 +17,7 @@
 namespace padtool {
 
 struct MonteCarloSettings {
-  Extended tolerance = 0.01L;  // fraction, 0.01 for 1 %
+  Extended tolerance = 0.01_ext;  // fraction, 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
 };

@@ -10,9 +10,9 @@ PowerRating power_rating(const NetworkFigures& figures, Extended rating_watts,
     const Extended share = figures.shares_percent[i];
     if (budget)
       rating.over_rating.push_back(budget->resistor_watts[i] > rating_watts);
-    if (!(share > 0.0L))
+    if (!(share > 0.0_ext))
       continue;
-    const Extended limit = rating_watts * 100.0L / share;
+    const Extended limit = rating_watts * 100.0_ext / share;
     if (!rating.max_input_watts || limit < *rating.max_input_watts) {
       rating.max_input_watts = limit;
       rating.limiting_resistor = i;

@@ -11,6 +11,7 @@
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/power_budget.hpp"
 #include "padtool/engine/power_rating.hpp"
+#include "padtool/engine/request.hpp"
 #include "padtool/engine/resistor_condition.hpp"
 #include "padtool/engine/response_spread.hpp"
 #include "padtool/engine/standard_value_search.hpp"
@@ -60,11 +61,11 @@ struct DesignStep {
   std::vector<PadReport> pads;
 };
 
-/// The command a report answers: design pads, analyse a network, or a splitter.
-enum class ReportKind { kDesign, kAnalyse, kSplitter };
+/// The command a report answers (request.hpp): design pads, analyse a network, or a splitter.
+using ReportKind = Command;
 
-/// "design", "analyse", "splitter".
-std::string_view command_name(ReportKind kind);
+/// "design", "analyse", "splitter": the command's name on the command line and in a report.
+std::string_view command_name(Command command);
 
 struct Report {
   ReportKind kind = ReportKind::kDesign;

@@ -9,12 +9,12 @@ namespace padtool {
 
 namespace {
 
-constexpr Extended kResidueFraction = 1e-9L;
+constexpr Extended kResidueFraction = 1e-9_ext;
 
 ResistorCondition condition(Extended r, Arm arm, Extended residue) {
-  if (arm == Arm::kSeries && std::fabs(r) <= residue)
+  if (arm == Arm::kSeries && padcalc::fabs(r) <= residue)
     return ResistorCondition::kVanishing;
-  if (r < 0.0L)
+  if (r < 0.0_ext)
     return ResistorCondition::kNegative;
   if (arm == Arm::kShunt && r == padcalc::kShuntReplacement)
     return ResistorCondition::kAtShuntLimit;

@@ -20,7 +20,7 @@ void measure_outcome(const PadNetwork& network, PadOutcome& out) {
 
 void deviate(const PadNetwork& nominal, std::span<const Extended> deviation, PadNetwork& out) {
   for (std::size_t i = 0; i < nominal.resistors.size(); ++i)
-    out.resistors[i] = nominal.resistors[i] * (1.0L + deviation[i]);
+    out.resistors[i] = nominal.resistors[i] * (1.0_ext + deviation[i]);
 }
 
 }  // namespace padtool

@@ -7,9 +7,9 @@ namespace padtool {
 namespace {
 
 Extended power_of_ten(int exponent) {
-  Extended p = 1.0L;
+  Extended p = 1.0_ext;
   for (int i = 0; i < (exponent < 0 ? -exponent : exponent); ++i)
-    p *= 10.0L;
+    p *= 10.0_ext;
   return p;
 }
 
@@ -30,7 +30,7 @@ struct Sequence {
   // Position of the largest value at or below `wanted`.
   int floor_position(Extended wanted, int digits) const {
     const int size = static_cast<int>(decade.size());
-    int d = static_cast<int>(std::floor(std::log10(wanted))) - (digits - 1);
+    int d = static_cast<int>(padcalc::floor(padcalc::log10(wanted))) - (digits - 1);
     while (at(d * size).ohms() > wanted)
       --d;
     while (at((d + 1) * size).ohms() <= wanted)

@@ -17,8 +17,8 @@ using Candidates = std::vector<std::vector<std::optional<Leg>>>;
 // `aims`: the resistance each port of the exact pad shows.
 Judgement judge(const PadNetwork& network, const SearchGoal& goal,
                 const std::vector<Extended>& aims, int parts) {
-  const Extended error = std::fabs(attenuation_db(network) - goal.attenuation_db);
-  Extended reflections = 0.0L;
+  const Extended error = padcalc::fabs(attenuation_db(network) - goal.attenuation_db);
+  Extended reflections = 0.0_ext;
   Extended worst = kReturnLossCeilingDb;
   for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
     const PortMatch match = port_match(port_resistance(network, p), aims[p]);

@@ -43,10 +43,10 @@
 namespace padtool {
 
 inline constexpr int kNeighboursPerSide = 3;
-inline constexpr Extended kReflectionWeightDb = 2.0L;
+inline constexpr Extended kReflectionWeightDb = 2.0_ext;
 /// The return loss from which a port of the exact pad counts as matched, dB. A designed pad's
 /// matched ports reach 200 dB and more; the unmatched side of a one-side L pad stays far below.
-inline constexpr Extended kMatchedReturnLossDb = 100.0L;
+inline constexpr Extended kMatchedReturnLossDb = 100.0_ext;
 
 /// One standard part per resistor, or up to two (--legs).
 inline constexpr int kMostLegParts = 2;

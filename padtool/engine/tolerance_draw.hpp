@@ -12,7 +12,7 @@ namespace padtool {
 
 inline Extended symmetric_unit(std::mt19937_64& engine) {
   const std::uint64_t bits = engine() >> 11;
-  return 2.0L * static_cast<Extended>(bits) * 0x1p-53L - 1.0L;
+  return 2.0_ext * static_cast<Extended>(bits) * 0x1p-53_ext - 1.0_ext;
 }
 
 }  // namespace padtool

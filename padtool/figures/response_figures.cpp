@@ -70,8 +70,8 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
       const auto port = static_cast<int>(k);
       const Extended magnitude = std::abs(r->sweep.at(p, port, port));
       loss[k][p] = static_cast<double>(loss_db(magnitude));
-      if (magnitude < 1.0L)
-        vswr[k][p] = static_cast<double>((1.0L + magnitude) / (1.0L - magnitude));
+      if (magnitude < 1.0_ext)
+        vswr[k][p] = static_cast<double>((1.0_ext + magnitude) / (1.0_ext - magnitude));
     }
   }
   members.push_back(point_list("frequency_hz", "frequency", Form::kHertz, std::move(hz)));

@@ -77,7 +77,8 @@ Figure tolerance_group(const PadReport& pad, const BuildOptions& options) {
   const std::vector<SpreadName> names = spread_names(*pad.exact.topology);
   const CornerSpread* c = pad.corners ? &*pad.corners : nullptr;
   std::vector<Figure> members;
-  members.push_back(single("percent", std::nullopt, Form::kSetting, *options.tolerance * 100.0L));
+  members.push_back(
+      single("percent", std::nullopt, Form::kSetting, *options.tolerance * 100.0_ext));
   members.push_back(single("corner_count", std::nullopt, Form::kPlain,
                            c ? Value(static_cast<std::uint64_t>(c->corners)) : Value()));
   members.back().in_json = false;

@@ -42,7 +42,7 @@ std::pair<Extended, Extended> attenuation_range(const PlotData& plot) {
     values.insert(values.end(), plot.band->high_db.begin(), plot.band->high_db.end());
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
-  const Extended margin = std::max((*high - *low) * 0.08L, 0.1L);
+  const Extended margin = std::max((*high - *low) * 0.08_ext, 0.1_ext);
   return {*low - margin, *high + margin};
 }
 

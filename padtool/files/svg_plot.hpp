@@ -18,7 +18,7 @@
 
 namespace padtool {
 
-inline constexpr Extended kPlotReturnLossTopDb = 60.0L;
+inline constexpr Extended kPlotReturnLossTopDb = 60.0_ext;
 
 /// The program that draws, and the Debian package that has it, for the message when it is
 /// missing.

@@ -9,8 +9,10 @@
 
 #include <cmath>
 #include <iomanip>
+#include <sstream>
 
 #include "padtool/formats/output_formats.hpp"
+#include "padtool/formats/report_json.hpp"
 
 namespace padtool {
 
@@ -92,7 +94,7 @@ void add_members(json& object, const Figure& group) {
 
 class JsonWriter : public ReportWriter {
  public:
-  explicit JsonWriter(std::ostream& out) : out_(out) {}
+  JsonWriter(std::ostream& out, int indent) : out_(out), indent_(indent) {}
 
   void begin_report(const Report& report) override {
     analyse_ = report.kind == ReportKind::kAnalyse;
@@ -130,12 +132,14 @@ class JsonWriter : public ReportWriter {
   void end_report() override {
     if (!analyse_)
       doc_["designs"] = std::move(designs_);
-    // Straight to the stream, two spaces a level: no copy of the whole text in between.
-    out_ << std::setw(2) << doc_ << "\n";
+    // Straight to the stream, `indent_` spaces a level (-1: one line): no copy of the whole
+    // text in between.
+    out_ << std::setw(indent_) << doc_ << "\n";
   }
 
  private:
   std::ostream& out_;
+  int indent_;
   bool analyse_ = false;
   json doc_;
   json step_;
@@ -145,7 +149,14 @@ class JsonWriter : public ReportWriter {
 }  // namespace
 
 std::unique_ptr<ReportWriter> json_writer(std::ostream& out) {
-  return std::make_unique<JsonWriter>(out);
+  return std::make_unique<JsonWriter>(out, 2);
+}
+
+std::string report_json(const Report& report, int indent) {
+  std::ostringstream text;
+  JsonWriter writer(text, indent);
+  walk_report(report, writer);
+  return text.str();
 }
 
 }  // namespace padtool

@@ -26,11 +26,12 @@ NodalLoss nodal_loss(const PadNetwork& network) {
   const Extended output = port_voltage(topology, v, 1);
   const Extended load_watts = output * output / Extended(termination(network, 1));
   NodalLoss loss;
-  loss.attenuation_db = 10.0L * std::log10(input_watts / load_watts);
+  loss.attenuation_db = 10.0_ext * padcalc::log10(input_watts / load_watts);
   for (std::size_t i = 0; i < topology.parts.size(); ++i) {
     const Extended r = network.resistors[i];
     const Extended across = v[topology.parts[i].from] - v[topology.parts[i].to];
-    loss.shares_percent.push_back(r == 0.0L ? 0.0L : across * across / r * 100.0L / input_watts);
+    loss.shares_percent.push_back(r == 0.0_ext ? 0.0_ext
+                                               : across * across / r * 100.0_ext / input_watts);
   }
   return loss;
 }

@@ -12,8 +12,8 @@
 // A node that nothing ties to the reference (a zero pivot) is held to it by kFloatingLeak
 // siemens, as circuit simulators do, so the solve always gives finite voltages.
 //
-// The scalar is a template parameter: long double for resistive networks, and
-// std::complex<long double> for impedances at a frequency. Worked example: 1 A into node 1 of
+// The scalar is a template parameter: Extended for resistive networks, and
+// std::complex<Extended> for impedances at a frequency. Worked example: 1 A into node 1 of
 // 1 -- 2 ohm -- 2 -- 3 ohm -- 0 gives V1 = 5 V, V2 = 3 V.
 
 #include <cmath>
@@ -23,7 +23,7 @@
 
 namespace padtool {
 
-inline constexpr long double kFloatingLeak = 1e-12L;
+inline constexpr Extended kFloatingLeak = 1e-12_ext;
 
 template <class Scalar>
 class NodalSystem {

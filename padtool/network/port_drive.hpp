@@ -10,7 +10,7 @@
 //
 // A part of zero impedance is a wire: its nodes are joined (nodal_system.hpp).
 //
-// Templated on the scalar, like the solve: long double for resistances, std::complex<long
+// Templated on the scalar, like the solve: Extended for resistances, std::complex<long
 // double> for impedances at a frequency.
 
 #include <cstddef>

@@ -9,20 +9,20 @@ namespace {
 Extended reflection_of(Extended resistance, Extended reference) {
   // Only a negative port resistance can reach |G| >= 1; at Z = -Z0 the quotient has no value,
   // and it is held at a bound that keeps the figures finite.
-  constexpr Extended kLargestReflection = 1e15L;
-  const Extended g = std::fabs((resistance - reference) / (resistance + reference));
+  constexpr Extended kLargestReflection = 1e15_ext;
+  const Extended g = padcalc::fabs((resistance - reference) / (resistance + reference));
   return g < kLargestReflection ? g : kLargestReflection;
 }
 
 Extended capped_return_loss(Extended reflection) {
   // Below this reflection the return loss would exceed the ceiling (10^(-300/20) = 1e-15).
-  constexpr Extended kSmallestReflection = 1e-15L;
+  constexpr Extended kSmallestReflection = 1e-15_ext;
   if (!(reflection > kSmallestReflection))
     return kReturnLossCeilingDb;
   // The matching bound for a negative port resistance (see reflection_of).
-  if (reflection >= 1.0L / kSmallestReflection)
+  if (reflection >= 1.0_ext / kSmallestReflection)
     return -kReturnLossCeilingDb;
-  return -20.0L * std::log10(reflection);
+  return -20.0_ext * padcalc::log10(reflection);
 }
 
 }  // namespace
@@ -32,8 +32,8 @@ PortMatch port_match(Extended resistance, Extended reference) {
   match.resistance = resistance;
   match.reflection = reflection_of(resistance, reference);
   match.return_loss_db = capped_return_loss(match.reflection);
-  if (match.reflection < 1.0L)
-    match.vswr = (1.0L + match.reflection) / (1.0L - match.reflection);
+  if (match.reflection < 1.0_ext)
+    match.vswr = (1.0_ext + match.reflection) / (1.0_ext - match.reflection);
   return match;
 }
 

@@ -20,7 +20,7 @@ namespace padtool {
 
 using padcalc::Extended;
 
-inline constexpr Extended kReturnLossCeilingDb = 300.0L;
+inline constexpr Extended kReturnLossCeilingDb = 300.0_ext;
 
 struct PortMatch {
   Extended resistance;      // ohms seen at the port

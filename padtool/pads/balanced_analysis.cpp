@@ -23,9 +23,9 @@ std::vector<Real> balanced_shares(const PadNetwork& balanced, const HalvesMap& m
     }
     const Extended ra = balanced.resistors[a], rb = balanced.resistors[b];
     // Halves of no resistance at all (a wire) share nothing; equal halves split evenly.
-    const Extended fraction = ra + rb == 0.0L ? 0.5L : ra / (ra + rb);
+    const Extended fraction = ra + rb == 0.0_ext ? 0.5_ext : ra / (ra + rb);
     out[a] = whole[k] * fraction;
-    out[b] = whole[k] * (1.0L - fraction);
+    out[b] = whole[k] * (1.0_ext - fraction);
   }
   return out;
 }

@@ -7,7 +7,7 @@ namespace padtool {
 namespace {
 
 padcalc::Real half(padcalc::Real r) {
-  return static_cast<padcalc::Extended>(r) / 2.0L;
+  return static_cast<padcalc::Extended>(r) / 2.0_ext;
 }
 
 }  // namespace

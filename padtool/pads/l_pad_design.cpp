@@ -13,31 +13,31 @@ using padcalc::Real;
 namespace {
 
 Extended power_ratio(Extended db) {
-  return std::pow(10.0L, db / 10.0L);
+  return padcalc::pow(10.0_ext, db / 10.0_ext);
 }
 
 LPadDesign matched_at_source(Extended rs, Extended rl, Extended a) {
-  const Extended p = std::sqrt(rs * rl / a);
+  const Extended p = padcalc::sqrt(rs * rl / a);
   return {.series = rs - p, .shunt = p * rl / (rl - p), .series_side = PadSide::kSource};
 }
 
 // The loss of the load-matched L whose shunt, in parallel with the source, is `c` ohms.
 Extended load_matched_ratio(Extended c, Extended rs, Extended rl) {
-  const Extended w = 2.0L * rl - c;
-  return w / rl * (1.0L + w * (1.0L / c - 1.0L / rs));
+  const Extended w = 2.0_ext * rl - c;
+  return w / rl * (1.0_ext + w * (1.0_ext / c - 1.0_ext / rs));
 }
 
 LPadDesign matched_at_load(Extended rs, Extended rl, Extended a) {
   // The ratio falls from infinity at c = 0 to its least at c = min(RS, RL): halve the bracket
   // until it can shrink no further.
-  Extended low = 0.0L, high = std::min(rs, rl);
+  Extended low = 0.0_ext, high = std::min(rs, rl);
   for (int step = 0; step < 512; ++step) {
-    const Extended mid = (low + high) / 2.0L;
+    const Extended mid = (low + high) / 2.0_ext;
     if (!(mid > low && mid < high))
       break;
     (load_matched_ratio(mid, rs, rl) > a ? low : high) = mid;
   }
-  const Extended c = (low + high) / 2.0L;
+  const Extended c = (low + high) / 2.0_ext;
   return {.series = rl - c, .shunt = c * rs / (rs - c), .series_side = PadSide::kLoad};
 }
 
@@ -48,16 +48,16 @@ std::optional<LPadDesign> design_minimum_loss_l(Real source, Real load) {
     return std::nullopt;
   const Extended high = std::max<Extended>(source, load);
   const Extended low = std::min<Extended>(source, load);
-  return LPadDesign{.series = std::sqrt(high * (high - low)),
-                    .shunt = low * std::sqrt(high / (high - low)),
+  return LPadDesign{.series = padcalc::sqrt(high * (high - low)),
+                    .shunt = low * padcalc::sqrt(high / (high - low)),
                     .series_side = source > load ? PadSide::kSource : PadSide::kLoad};
 }
 
 Extended l_pad_least_loss_db(Real source, Real load, PadSide matched) {
   const Extended high = std::max<Extended>(source, load);
   const Extended low = std::min<Extended>(source, load);
-  const Extended ratio = matched == PadSide::kSource ? high / low : 2.0L - low / high;
-  return 10.0L * std::log10(ratio);
+  const Extended ratio = matched == PadSide::kSource ? high / low : 2.0_ext - low / high;
+  return 10.0_ext * padcalc::log10(ratio);
 }
 
 LPadDesign design_one_side_l(Real source, Real load, Real loss_db, PadSide matched) {

@@ -9,10 +9,13 @@ namespace {
 // hundredths of a picofarad for the smallest, nears a tenth as the terminations grow. Ratings
 // are the usual ones of standard thick-film parts at 70 degrees C.
 constexpr ChipPackage kPackages[] = {
-    {"0201", {0.3e-9L, 0.025e-12L}, 1.0L / 20.0L}, {"0402", {0.4e-9L, 0.035e-12L}, 1.0L / 16.0L},
-    {"0603", {0.5e-9L, 0.05e-12L}, 1.0L / 10.0L},  {"0805", {0.7e-9L, 0.06e-12L}, 1.0L / 8.0L},
-    {"1206", {1.0e-9L, 0.08e-12L}, 1.0L / 4.0L},   {"2512", {1.5e-9L, 0.1e-12L}, 1.0L},
-    {kIdealPackage, {0.0L, 0.0L}, std::nullopt},
+    {"0201", {0.3e-9_ext, 0.025e-12_ext}, 1.0_ext / 20.0_ext},
+    {"0402", {0.4e-9_ext, 0.035e-12_ext}, 1.0_ext / 16.0_ext},
+    {"0603", {0.5e-9_ext, 0.05e-12_ext}, 1.0_ext / 10.0_ext},
+    {"0805", {0.7e-9_ext, 0.06e-12_ext}, 1.0_ext / 8.0_ext},
+    {"1206", {1.0e-9_ext, 0.08e-12_ext}, 1.0_ext / 4.0_ext},
+    {"2512", {1.5e-9_ext, 0.1e-12_ext}, 1.0_ext},
+    {kIdealPackage, {0.0_ext, 0.0_ext}, std::nullopt},
 };
 
 }  // namespace

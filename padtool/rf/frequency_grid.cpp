@@ -1,8 +1,8 @@
 #include "padtool/rf/frequency_grid.hpp"
 
 #include <cmath>
-#include <cstdio>
 
+#include "numeric/extended_text.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 
 namespace padtool {
@@ -10,9 +10,7 @@ namespace padtool {
 namespace {
 
 std::string hertz_text(Extended hz) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6Lg Hz", hz);
-  return text;
+  return padcalc::general_text(hz, 6) + " Hz";
 }
 
 }  // namespace
@@ -30,7 +28,7 @@ std::optional<FrequencyRange> read_frequency_range(std::string_view text) {
 
 std::string frequency_range_fault(const FrequencyRange& range) {
   for (const Extended hz : {range.start_hz, range.stop_hz}) {
-    if (!(hz > 0.0L))
+    if (!(hz > 0.0_ext))
       return "a frequency must be above 0 Hz, not " + hertz_text(hz);
     if (hz > kHighestSweepHz)
       return hertz_text(hz) + " lies above the highest frequency, " + hertz_text(kHighestSweepHz);
@@ -45,12 +43,14 @@ std::vector<Extended> grid_frequencies(const FrequencyGrid& grid) {
   std::vector<Extended> hz(grid.points);
   const Extended last = static_cast<Extended>(grid.points - 1);
   const bool log = grid.spacing == GridSpacing::kLogarithmic;
-  const Extended span = log ? std::log(grid.stop_hz / grid.start_hz) : grid.stop_hz - grid.start_hz;
+  const Extended span =
+      log ? padcalc::portable_log(grid.stop_hz / grid.start_hz) : grid.stop_hz - grid.start_hz;
   for (std::uint64_t i = 0; i < grid.points; ++i) {
     const Extended step = span * (static_cast<Extended>(i) / last);
-    // The exponential in double precision, like the response worked out at each frequency:
-    // sixteen digits place a point far closer than any instrument could tell.
-    hz[i] = log ? grid.start_hz * std::exp(static_cast<double>(step)) : grid.start_hz + step;
+    // The frequencies are written to their last digit, so a logarithmic grid takes the software
+    // log and exp, which give the same bits on every machine (a C library's may differ by a
+    // unit in the last place between machines).
+    hz[i] = log ? grid.start_hz * padcalc::portable_exp(step) : grid.start_hz + step;
   }
   hz.front() = grid.start_hz;
   hz.back() = grid.stop_hz;

@@ -27,11 +27,11 @@ inline constexpr std::uint64_t kFewestFrequencyPoints = 2;
 inline constexpr std::uint64_t kMostFrequencyPoints = 100001;
 // A lumped model of a chip part means nothing long before this; the bound keeps every
 // reactance finite.
-inline constexpr Extended kHighestSweepHz = 1e12L;
+inline constexpr Extended kHighestSweepHz = 1e12_ext;
 
 struct FrequencyGrid {
-  Extended start_hz = 0.0L;
-  Extended stop_hz = 0.0L;
+  Extended start_hz = 0.0_ext;
+  Extended stop_hz = 0.0_ext;
   std::uint64_t points = kDefaultFrequencyPoints;
   GridSpacing spacing = GridSpacing::kLogarithmic;
 };

@@ -35,6 +35,7 @@
 #include <cmath>
 #include <complex>
 #include <span>
+#include <type_traits>
 #include <utility>
 
 #include "padtool/rf/part_model.hpp"
@@ -55,7 +56,7 @@ struct NodalBranch {
 struct NodalPort {
   int plus = 0;
   int minus = 0;
-  Extended reference_ohms = 50.0L;
+  Extended reference_ohms = 50.0_ext;
 };
 
 template <class Scalar>
@@ -95,16 +96,16 @@ NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires,
 template <class Scalar>
 class NodalSolver {
   // The real type beneath the scalar: Extended, or double for Complex.
-  using Magnitude = decltype(std::abs(Scalar{}));
+  using Magnitude = std::conditional_t<std::is_same_v<Scalar, Extended>, Extended, double>;
 
  public:
   NodalSolver(const NodalLayout& layout, std::span<const NodalPort> ports)
       : layout_(layout), ports_(ports), size_(layout.count) {
     for (std::size_t k = 0; k < ports.size(); ++k) {
-      conductance_[k] = static_cast<Magnitude>(1.0L / ports[k].reference_ohms);
+      conductance_[k] = static_cast<Magnitude>(1.0_ext / ports[k].reference_ohms);
       for (std::size_t j = 0; j < ports.size(); ++j)
         wave_scale_[k][j] = static_cast<Magnitude>(
-            2.0L * std::sqrt(ports[j].reference_ohms / ports[k].reference_ohms));
+            2.0_ext * padcalc::sqrt(ports[j].reference_ohms / ports[k].reference_ohms));
     }
   }
 
@@ -130,13 +131,13 @@ class NodalSolver {
       for (int k = 0; k < n; ++k) {
         const Scalar volts = node_volts(ports_[k].plus) - node_volts(ports_[k].minus);
         out[static_cast<std::size_t>(k * n + j)] =
-            volts * wave_scale_[k][j] - Scalar(k == j ? 1.0L : 0.0L);
+            volts * wave_scale_[k][j] - Scalar(k == j ? 1 : 0);
       }
     }
   }
 
  private:
-  static bool is_zero(Extended x) { return x == 0.0L; }
+  static bool is_zero(Extended x) { return x == 0.0_ext; }
 
   // The complex product written out. The library's operator also recovers the infinities of
   // C99's rules after the fact, a test and a branch on every product; no value here is ever

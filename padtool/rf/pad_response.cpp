@@ -10,13 +10,13 @@ namespace {
 // The round frequencies within the sweep: 1, 2, 5 (or 1 alone) times each power of ten.
 std::vector<Extended> round_frequencies(const FrequencyGrid& grid, bool decades_only) {
   std::vector<Extended> round;
-  const auto first = static_cast<int>(std::floor(std::log10(grid.start_hz)));
-  const auto last = static_cast<int>(std::ceil(std::log10(grid.stop_hz)));
+  const auto first = static_cast<int>(padcalc::floor(padcalc::log10(grid.start_hz)));
+  const auto last = static_cast<int>(padcalc::ceil(padcalc::log10(grid.stop_hz)));
   for (int power = first; power <= last; ++power)
-    for (const Extended step : {1.0L, 2.0L, 5.0L}) {
-      if (decades_only && step != 1.0L)
+    for (const Extended step : {1.0_ext, 2.0_ext, 5.0_ext}) {
+      if (decades_only && step != 1.0_ext)
         continue;
-      const Extended hz = step * std::pow(10.0L, static_cast<Extended>(power));
+      const Extended hz = step * padcalc::pow(10.0_ext, static_cast<Extended>(power));
       if (hz > grid.start_hz && hz < grid.stop_hz)
         round.push_back(hz);
     }
@@ -30,7 +30,7 @@ std::size_t nearest_on_log_axis(std::span<const Extended> hz, Extended target) {
   if (above == hz.end())
     return hz.size() - 1;
   const auto i = static_cast<std::size_t>(above - hz.begin());
-  return std::log(*above / target) < std::log(target / hz[i - 1]) ? i : i - 1;
+  return padcalc::log(*above / target) < padcalc::log(target / hz[i - 1]) ? i : i - 1;
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ using Complex = std::complex<double>;
 
 /// w = 2 pi f.
 inline Extended angular_frequency(Extended hz) {
-  return 2.0L * std::numbers::pi_v<Extended> * hz;
+  return 2.0_ext * padcalc::kPi * hz;
 }
 
 /// 1 / z without the library's scaled complex division: every impedance padtool meets lies
@@ -37,7 +37,7 @@ inline Complex reciprocal(Complex z) {
   return {z.real() * inverse, -z.imag() * inverse};
 }
 inline Extended reciprocal(Extended x) {
-  return 1.0L / x;
+  return 1.0_ext / x;
 }
 
 /// R + jwL, the series arm of the part; zero marks a wire.

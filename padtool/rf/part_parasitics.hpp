@@ -19,14 +19,14 @@ namespace padtool {
 using padcalc::Extended;
 
 struct Parasitics {
-  Extended series_henry = 0.0L;
-  Extended parallel_farad = 0.0L;
+  Extended series_henry = 0.0_ext;
+  Extended parallel_farad = 0.0_ext;
 
   friend bool operator==(const Parasitics&, const Parasitics&) = default;
 };
 
-inline constexpr Extended kLargestSeriesHenry = 1.0L;
-inline constexpr Extended kLargestParallelFarad = 1.0L;
+inline constexpr Extended kLargestSeriesHenry = 1.0_ext;
+inline constexpr Extended kLargestParallelFarad = 1.0_ext;
 
 struct ParasiticsSetting {
   std::optional<Extended> series_henry;

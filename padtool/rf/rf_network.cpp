@@ -11,8 +11,8 @@ namespace {
 bool is_wire(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
   if (part.build == PartBuild::kWire)
     return true;
-  return part.build == PartBuild::kPart && part.ohms == 0.0L &&
-         (at_dc || parasitics.series_henry == 0.0L);
+  return part.build == PartBuild::kPart && part.ohms == 0.0_ext &&
+         (at_dc || parasitics.series_henry == 0.0_ext);
 }
 
 bool is_branch(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
@@ -60,7 +60,7 @@ ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network) {
   solver.begin();
   for (const RfPart& part : network.parts)
     if (is_branch(part, true, network.parasitics))
-      solver.add_branch(part.from, part.to, 1.0L / part.ohms);
+      solver.add_branch(part.from, part.to, 1.0_ext / part.ohms);
   std::array<Extended, kMostPorts * kMostPorts> flat{};
   const std::size_t n = network.ports.size();
   solver.scattering(std::span(flat.data(), n * n));
@@ -105,7 +105,7 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
 RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation) {
   RfNetwork out = network;
   for (std::size_t i = 0; i < out.parts.size() && i < deviation.size(); ++i)
-    out.parts[i].ohms *= 1.0L + deviation[i];
+    out.parts[i].ohms *= 1.0_ext + deviation[i];
   return out;
 }
 

@@ -21,7 +21,7 @@ enum class PartBuild { kPart, kWire, kOpen };
 struct RfPart {
   int from = 0;
   int to = 0;
-  Extended ohms = 0.0L;
+  Extended ohms = 0.0_ext;
   PartBuild build = PartBuild::kPart;
 };
 
@@ -35,8 +35,8 @@ struct RfNetwork {
 /// A resistor built from two physical parts, each with the parasitics of a part: in series they
 /// meet at a node of their own, in parallel both join the resistor's nodes.
 struct PartPair {
-  Extended first = 0.0L;
-  Extended second = 0.0L;
+  Extended first = 0.0_ext;
+  Extended second = 0.0_ext;
   bool series = true;
 };
 

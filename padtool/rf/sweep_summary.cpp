@@ -66,7 +66,7 @@ SweepSummary summarise_sweep(const TwoPortFigures& dc, const NetworkSweep& sweep
   // The attenuation departs furthest at the least or the most transmission.
   const Extended below = loss_db(std::sqrt(through.high)) - dc.attenuation_db;
   const Extended above = loss_db(std::sqrt(through.low)) - dc.attenuation_db;
-  summary.largest_departure_db = std::fabs(above) >= std::fabs(below)
+  summary.largest_departure_db = padcalc::fabs(above) >= padcalc::fabs(below)
                                      ? AtFrequency{above, sweep.hz[through.at_low]}
                                      : AtFrequency{below, sweep.hz[through.at_high]};
   // The worst return loss is at the most reflection.

@@ -26,8 +26,8 @@
 
 namespace padtool {
 
-inline constexpr Extended kDefaultFlatnessDb[] = {0.1L, 0.5L};
-inline constexpr Extended kDefaultReturnLossLimitDb = 20.0L;
+inline constexpr Extended kDefaultFlatnessDb[] = {0.1_ext, 0.5_ext};
+inline constexpr Extended kDefaultReturnLossLimitDb = 20.0_ext;
 
 struct SweepLimits {
   std::vector<Extended> flatness_db{std::begin(kDefaultFlatnessDb), std::end(kDefaultFlatnessDb)};
@@ -35,12 +35,12 @@ struct SweepLimits {
 };
 
 struct AtFrequency {
-  Extended value = 0.0L;
-  Extended hz = 0.0L;
+  Extended value = 0.0_ext;
+  Extended hz = 0.0_ext;
 };
 
 struct FlatBand {
-  Extended within_db = 0.0L;
+  Extended within_db = 0.0_ext;
   std::optional<Extended> up_to_hz;  // none: the first point already fails
   bool whole_sweep = false;          // no point fails: the band reaches at least the stop
 };

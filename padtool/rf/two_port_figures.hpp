@@ -18,13 +18,13 @@
 
 namespace padtool {
 
-inline constexpr Extended kSweepReturnLossCeilingDb = 300.0L;
+inline constexpr Extended kSweepReturnLossCeilingDb = 300.0_ext;
 
 struct TwoPortFigures {
-  Extended attenuation_db = 0.0L;
-  Extended phase_deg = 0.0L;
-  Extended return_loss_in_db = 0.0L;
-  Extended return_loss_out_db = 0.0L;
+  Extended attenuation_db = 0.0_ext;
+  Extended phase_deg = 0.0_ext;
+  Extended return_loss_in_db = 0.0_ext;
+  Extended return_loss_out_db = 0.0_ext;
   std::optional<Extended> vswr_in;
   std::optional<Extended> vswr_out;
 };

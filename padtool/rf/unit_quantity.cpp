@@ -14,10 +14,12 @@ struct UnitSymbol {
 };
 
 constexpr UnitSymbol kHenry[] = {
-    {"H", 1.0L}, {"mH", 1e-3L}, {"uH", 1e-6L}, {"nH", 1e-9L}, {"pH", 1e-12L}};
-constexpr UnitSymbol kFarad[] = {{"F", 1.0L}, {"nF", 1e-9L}, {"pF", 1e-12L}, {"fF", 1e-15L}};
-constexpr UnitSymbol kHertz[] = {{"Hz", 1.0L}, {"kHz", 1e3L}, {"MHz", 1e6L}, {"GHz", 1e9L}};
-constexpr UnitSymbol kDecibel[] = {{"dB", 1.0L}};
+    {"H", 1.0_ext}, {"mH", 1e-3_ext}, {"uH", 1e-6_ext}, {"nH", 1e-9_ext}, {"pH", 1e-12_ext}};
+constexpr UnitSymbol kFarad[] = {
+    {"F", 1.0_ext}, {"nF", 1e-9_ext}, {"pF", 1e-12_ext}, {"fF", 1e-15_ext}};
+constexpr UnitSymbol kHertz[] = {
+    {"Hz", 1.0_ext}, {"kHz", 1e3_ext}, {"MHz", 1e6_ext}, {"GHz", 1e9_ext}};
+constexpr UnitSymbol kDecibel[] = {{"dB", 1.0_ext}};
 
 std::span<const UnitSymbol> symbols_of(QuantityKind kind) {
   switch (kind) {

@@ -1,29 +1,28 @@
 #include "padtool/text/number_text.hpp"
 
-#include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include "numeric/extended_text.hpp"
 #include "numeric/number_echo.hpp"
+#include "numeric/number_reading.hpp"
 
 namespace padtool {
 
 std::string engineering(Extended value, std::string_view unit) {
   static constexpr const char* kPrefixes[] = {"p", "n", "u", "m", "", "k", "M", "G"};
-  if (value == 0.0L || !std::isfinite(value))
+  if (value == 0.0_ext || !padcalc::isfinite(value))
     return "0 " + std::string(unit);
   // Round to four significant digits first, so that 999.96 becomes 1.000e3 and takes the
   // next prefix.
-  char text[64];
-  std::snprintf(text, sizeof text, "%.3Le", value);
-  const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+  const std::string rounded = padcalc::scientific_text(value, 3);
+  const int exponent = std::atoi(std::strchr(rounded.c_str(), 'e') + 1);
   int group = exponent >= 0 ? exponent / 3 : -((2 - exponent) / 3);
   group = group < -4 ? -4 : group > 3 ? 3 : group;
   int decimals = 3 - (exponent - 3 * group);
   decimals = decimals < 0 ? 0 : decimals > 3 ? 3 : decimals;
-  std::snprintf(text, sizeof text, "%.*Lf", decimals, value / std::pow(10.0L, 3 * group));
-  return std::string(text) + " " + kPrefixes[group + 4] + std::string(unit);
+  return padcalc::fixed_text(value / padcalc::pow(10.0_ext, 3 * group), decimals) + " " +
+         kPrefixes[group + 4] + std::string(unit);
 }
 
 std::string signed_fixed(Extended value, int decimals) {
@@ -32,9 +31,7 @@ std::string signed_fixed(Extended value, int decimals) {
 }
 
 std::string significant(Extended value, int digits) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*Lg", digits, value);
-  return text;
+  return padcalc::general_text(value, digits);
 }
 
 std::string short_number(Extended value) {
@@ -42,15 +39,15 @@ std::string short_number(Extended value) {
 }
 
 std::string limit_text(Extended value) {
-  if (value >= 1e6L) {
-    const int exponent = static_cast<int>(std::lround(std::log10(value)));
-    if (std::pow(10.0L, exponent) == value)
+  if (value >= 1e6_ext) {
+    const int exponent = static_cast<int>(padcalc::round(padcalc::log10(value)));
+    if (padcalc::pow(10.0_ext, exponent) == value)
       return "1e" + std::to_string(exponent);
   }
-  char text[80];
+  std::string text;
   for (int decimals = 0; decimals <= 18; ++decimals) {
-    std::snprintf(text, sizeof text, "%.*Lf", decimals, value);
-    if (std::strtold(text, nullptr) == value)
+    text = padcalc::fixed_text(value, decimals);
+    if (padcalc::parse_number(text) == value)
       break;
   }
   return text;

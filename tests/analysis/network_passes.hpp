@@ -4,8 +4,8 @@
 // for the attenuation found, then the power shares of both networks.
 
 #include "analysis/network_analysis.hpp"
-#include "state/design_state.hpp"
 #include "design/pad_design.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc::testing {
 
@@ -54,7 +54,7 @@ inline DESIGNSTATE after_typed_pi(DESIGNSTATE s, Real DESIGNSTATE::*resistor, Ex
 
 /// The load's share in percent, from an attenuation: 100 * POUT / PIN.
 inline Extended load_share(Extended dB) {
-  return 100 * expl(-dB / 4.342945L);
+  return 100 * exp(-dB / 4.342945_ext);
 }
 
 }  // namespace padcalc::testing

@@ -19,16 +19,17 @@ class NodalCheck : public ::testing::Test {
   static constexpr int kNetworks = 300;
   std::mt19937_64 random_{0x9ad5ca1c};
   Real log_uniform(Extended low, Extended high) {
-    std::uniform_real_distribution<double> u(logl(low), logl(high));
-    return expl(u(random_));
+    std::uniform_real_distribution<double> u(static_cast<double>(log(low)),
+                                             static_cast<double>(log(high)));
+    return exp(u(random_));
   }
   DESIGNSTATE random_network() {
     DESIGNSTATE s;
-    s.RS = log_uniform(1, 1e4L);
-    s.RL = log_uniform(1, 1e4L);
+    s.RS = log_uniform(1, 1e4_ext);
+    s.RL = log_uniform(1, 1e4_ext);
     for (const auto r : {&DESIGNSTATE::R1, &DESIGNSTATE::R2, &DESIGNSTATE::R3, &DESIGNSTATE::RA,
                          &DESIGNSTATE::RB, &DESIGNSTATE::RC}) {
-      s.*r = log_uniform(1e-3L, 1e7L);
+      s.*r = log_uniform(1e-3_ext, 1e7_ext);
     }
     return s;
   }
@@ -38,13 +39,14 @@ class NodalCheck : public ::testing::Test {
 // that is 1e-8 percentage points. With 40-bit working values the analysis stays within about a
 // tenth of both.
 void expect_agrees(const NodalPowers& ref, Extended dB, const Real (&shares)[3], int i) {
-  EXPECT_NEAR(dB, ref.decibels(), 1e-10L * fmaxl(1, fabsl(ref.decibels()))) << "network " << i;
+  EXPECT_NEAR(dB, ref.decibels(), 1e-10_ext * std::max<Extended>(1, fabs(ref.decibels())))
+      << "network " << i;
   for (int k = 0; k < 3; ++k) {
-    EXPECT_NEAR(shares[k], ref.share(k), 1e-8L) << "network " << i << ", resistor " << k;
+    EXPECT_NEAR(shares[k], ref.share(k), 1e-8_ext) << "network " << i << ", resistor " << k;
   }
   // The shares plus the load's share, all from the analysis, make 100.
-  const Extended load = 100 * expl(-dB / 4.342945L);
-  EXPECT_NEAR(shares[0] + shares[1] + shares[2] + load, 100, 1e-8L) << "network " << i;
+  const Extended load = 100 * exp(-dB / 4.342945_ext);
+  EXPECT_NEAR(shares[0] + shares[1] + shares[2] + load, 100, 1e-8_ext) << "network " << i;
 }
 
 TEST_F(NodalCheck, TNetworkAttenuationAndSharesAgree) {

@@ -1,6 +1,6 @@
 #pragma once
 // An independent solution of the T and Pi networks for the analysis tests: nodal analysis with
-// conductances in long double, Gaussian elimination with partial pivoting, and the input power
+// conductances in Extended, Gaussian elimination with partial pivoting, and the input power
 // taken as the pad input voltage times the current that flows from the input node into the pad's
 // resistors (not as VIN^2 / RIN, and not from the source current, whose 1 - VIN loses its digits
 // when the pad's input resistance is far above RS).
@@ -16,7 +16,7 @@ struct NodalPowers {
   Extended PIN;   // watts into the pad input
   Extended POUT;  // watts into the load
   Extended P[3];  // watts in the pad's resistors: R1, R2, R3 or RA, RB, RC
-  Extended decibels() const { return logl(PIN / POUT) * 4.342945L; }
+  Extended decibels() const { return log(PIN / POUT) * 4.342945_ext; }
   Extended share(int i) const { return 100 * P[i] / PIN; }
   Extended load_share() const { return 100 * POUT / PIN; }
 };
@@ -26,7 +26,7 @@ inline void solve_linear(int n, Extended A[3][3], Extended b[3], Extended v[3]) 
   for (int col = 0; col < n; ++col) {
     int pivot = col;
     for (int row = col + 1; row < n; ++row) {
-      if (fabsl(A[row][col]) > fabsl(A[pivot][col]))
+      if (fabs(A[row][col]) > fabs(A[pivot][col]))
         pivot = row;
     }
     for (int k = 0; k < n; ++k)

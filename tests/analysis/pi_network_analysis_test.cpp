@@ -43,7 +43,7 @@ DESIGNSTATE negative_attenuation() {
   return after_typed_pi(designed_pads(100, 75, 1), &DESIGNSTATE::RB, 100);
 }
 DESIGNSTATE above_eighty() {
-  return after_typed_pi(matched_ten_db(), &DESIGNSTATE::RC, 1e15L);
+  return after_typed_pi(matched_ten_db(), &DESIGNSTATE::RC, 1e15_ext);
 }
 DESIGNSTATE limited_shunt() {
   return minimum_loss_pads(50, 75);
@@ -68,7 +68,7 @@ TEST_P(PiNetworkCase, GivesTheQuotedAttenuationAndShares) {
   EXPECT_EQ(share(s.PA), field(c.shown_PA, 2)) << c.what;
   EXPECT_EQ(share(s.PB), field(c.shown_PB, 2)) << c.what;
   EXPECT_EQ(share(s.PC), field(c.shown_PC, 2)) << c.what;
-  EXPECT_NEAR(s.PA + s.PB + s.PC + load_share(s.DB3), 100.0L, 1e-8L) << c.what;
+  EXPECT_NEAR(s.PA + s.PB + s.PC + load_share(s.DB3), 100.0_ext, 1e-8_ext) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,15 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PiNetworkAnalysis, TheMatchedPadHasTheSameSharesAsTheMatchedTPad) {
   const DESIGNSTATE s = matched_ten_db();
-  EXPECT_NEAR(s.PA, s.P1, 1e-9L);
-  EXPECT_NEAR(s.PB, s.P2, 1e-9L);
-  EXPECT_NEAR(s.PC, s.P3, 1e-9L);
+  EXPECT_NEAR(s.PA, s.P1, 1e-9_ext);
+  EXPECT_NEAR(s.PB, s.P2, 1e-9_ext);
+  EXPECT_NEAR(s.PC, s.P3, 1e-9_ext);
 }
 
 TEST(PiNetworkAnalysis, TypedSeriesResistorRedesignsTheTPad) {
   const DESIGNSTATE s = rc_typed_68();
   EXPECT_EQ(format_real(s.DB1, 0, 3), "9.798");
-  EXPECT_EQ(static_cast<Extended>(s.RC), 68.0L) << "the typed value stays";
+  EXPECT_EQ(static_cast<Extended>(s.RC), 68.0_ext) << "the typed value stays";
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.R1, "25.54673941");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.R2, "25.54673941");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.R3, "36.15655361");
@@ -117,9 +117,9 @@ TEST(PiNetworkAnalysis, AboveEightyDecibelsTheAttenuationIsNotLimited) {
   const DESIGNSTATE s = above_eighty();
   EXPECT_EQ(format_real(s.DB1, 0, 3), "266.810");
   // PIN = 0.0045 and POUT = 9.379381783e-30.
-  EXPECT_PRED_FORMAT2(MatchesQuoted, load_share(s.DB3) * 1e25L, "2.08430706");
-  EXPECT_LT(fabsl(s.PB), 1e-11L);
-  EXPECT_LT(fabsl(s.PC), 1e-11L);
+  EXPECT_PRED_FORMAT2(MatchesQuoted, load_share(s.DB3) * 1e25_ext, "2.08430706");
+  EXPECT_LT(fabs(s.PB), 1e-11_ext);
+  EXPECT_LT(fabs(s.PC), 1e-11_ext);
 }
 
 TEST(PiNetworkAnalysis, TheLimitedShuntIsAnalysedLikeAnyOtherValue) {

@@ -45,7 +45,7 @@ DESIGNSTATE negative_attenuation() {
   return after_typed_t(designed_pads(100, 75, 1), &DESIGNSTATE::R1, 87);
 }
 DESIGNSTATE above_eighty() {
-  return after_typed_t(matched_ten_db(), &DESIGNSTATE::R1, 1e15L);
+  return after_typed_t(matched_ten_db(), &DESIGNSTATE::R1, 1e15_ext);
 }
 
 class TNetworkCase : public ::testing::TestWithParam<TQuoted> {};
@@ -68,7 +68,7 @@ TEST_P(TNetworkCase, GivesTheQuotedAttenuationAndShares) {
   EXPECT_EQ(share(s.P2), field(c.shown_P2, 2)) << c.what;
   EXPECT_EQ(share(s.P3), field(c.shown_P3, 2)) << c.what;
   // The four shares account for the whole input power.
-  EXPECT_NEAR(s.P1 + s.P2 + s.P3 + load_share(s.DB2), 100.0L, 1e-8L) << c.what;
+  EXPECT_NEAR(s.P1 + s.P2 + s.P3 + load_share(s.DB2), 100.0_ext, 1e-8_ext) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,7 +96,7 @@ TEST(TNetworkAnalysis, MatchedPadCircuitValues) {
 
 TEST(TNetworkAnalysis, TypedShuntCircuitValuesAndTheRedesignedPiPad) {
   DESIGNSTATE s = matched_ten_db();
-  s.R3 = 33;
+  s.R3 = 33.0_ext;
   const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.RIN, "48.98154679");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.VIN, "0.4948553380");
@@ -105,7 +105,7 @@ TEST(TNetworkAnalysis, TypedShuntCircuitValuesAndTheRedesignedPiPad) {
 
   const DESIGNSTATE after = r3_typed_33();
   EXPECT_EQ(format_real(after.DB1, 0, 3), "10.287");
-  EXPECT_EQ(static_cast<Extended>(after.R3), 33.0L) << "the typed value stays";
+  EXPECT_EQ(static_cast<Extended>(after.R3), 33.0_ext) << "the typed value stays";
   EXPECT_PRED_FORMAT2(MatchesQuoted, after.RA, "94.08279822");
   EXPECT_PRED_FORMAT2(MatchesQuoted, after.RB, "94.08279822");
   EXPECT_PRED_FORMAT2(MatchesQuoted, after.RC, "74.06259787");
@@ -113,10 +113,10 @@ TEST(TNetworkAnalysis, TypedShuntCircuitValuesAndTheRedesignedPiPad) {
 
 TEST(TNetworkAnalysis, DesignedPadsAnalyseBackWithTheShortenedFactor) {
   // 4.342945 against 10 / ln 10: every designed attenuation comes back 1.0000000417 times.
-  for (const Extended DB1 : {1.0L, 10.0L, 80.0L}) {
-    DESIGNSTATE s = designed_pads(50, 600, DB1 + 16.7L);
+  for (const Extended DB1 : {1.0_ext, 10.0_ext, 80.0_ext}) {
+    DESIGNSTATE s = designed_pads(50, 600, DB1 + 16.7_ext);
     COMPUTETDECIBELS(s);
-    EXPECT_NEAR(s.DB2 / s.DB1, 1.0000000417L, 1e-10L) << DB1;
+    EXPECT_NEAR(s.DB2 / s.DB1, 1.0000000417_ext, 1e-10_ext) << DB1;
   }
   DESIGNSTATE s = designed_pads(50, 50, 80);
   COMPUTETDECIBELS(s);
@@ -137,8 +137,8 @@ TEST(TNetworkAnalysis, AboveEightyDecibelsTheAttenuationIsNotLimited) {
   const TNetworkSolution n = solve_t_network(t_network_of(s));
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.PIN, "1.000000000e-15");
   EXPECT_PRED_FORMAT2(MatchesQuoted, n.V3 * n.V3 / s.RL, "5.000000000e-30");
-  EXPECT_LT(fabsl(s.P2), 1e-11L);
-  EXPECT_LT(fabsl(s.P3), 1e-11L);
+  EXPECT_LT(fabs(s.P2), 1e-11_ext);
+  EXPECT_LT(fabs(s.P3), 1e-11_ext);
 }
 
 TEST(TNetworkAnalysis, AtTheMinimumLossTheResidueArmGetsANegligibleShare) {
@@ -153,7 +153,7 @@ TEST(TNetworkAnalysis, AtTheMinimumLossTheResidueArmGetsANegligibleShare) {
   // 200 and 100 ohms: the residue R2 carries no voltage at all, since V2 and V3 are equal.
   const DESIGNSTATE b = minimum_loss_pads(200, 100);
   EXPECT_PRED_FORMAT2(MatchesQuoted, b.R2, "2.5e-11");
-  EXPECT_EQ(static_cast<Extended>(b.P2), 0.0L);
+  EXPECT_EQ(static_cast<Extended>(b.P2), 0.0_ext);
   EXPECT_EQ(share(b.P2), " 0");
 }
 

@@ -26,7 +26,7 @@ TEST(TypedResistorPass, TypedShuntOfTheTPadRedesignsThePiPad) {
       "33\r");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().DB1, "10.2868596");
   EXPECT_EQ(s.shown_db(), "   10.287");
-  EXPECT_EQ(static_cast<Extended>(s.state().R3), 33.0L);
+  EXPECT_EQ(static_cast<Extended>(s.state().R3), 33.0_ext);
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().RA, "94.08279822");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().RC, "74.06259787");
   EXPECT_EQ(s.text(kShuntRow, 40, 13), "        94.08");
@@ -41,7 +41,7 @@ TEST(TypedResistorPass, TypedSeriesResistorOfThePiPadRedesignsTheTPad) {
       "68\r");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().DB1, "9.797578977");
   EXPECT_EQ(s.shown_db(), "    9.798");
-  EXPECT_EQ(static_cast<Extended>(s.state().RC), 68.0L);
+  EXPECT_EQ(static_cast<Extended>(s.state().RC), 68.0_ext);
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().R1, "25.54673941");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().R3, "36.15655361");
   EXPECT_EQ(s.text(kSeriesRow, 6, 12), "       25.55");
@@ -55,7 +55,7 @@ TEST(TypedResistorPass, AShortedLoadBranchOnTheFirstPassShowsItsLimits) {
   Session s("E100 10 10\r");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().P1, "100.0000000");
   EXPECT_PRED_FORMAT2(MatchesQuoted, s.state().P2, "-10.00000000");
-  EXPECT_EQ(static_cast<Extended>(s.state().P3), 0.0L);
+  EXPECT_EQ(static_cast<Extended>(s.state().P3), 0.0_ext);
   EXPECT_TRUE(s.shows_a_number_everywhere());
 }
 

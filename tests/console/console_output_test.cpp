@@ -104,7 +104,7 @@ TEST_F(ConsoleOutput, CursorPositionsOutsideTheWindowAreIgnored) {
 TEST_F(ConsoleOutput, WriteRealUsesTheNumberEcho) {
   W3(console);
   console.GOTOXY(31, 4);
-  console.write_real(10.0L, 9, 3);
+  console.write_real(10.0_ext, 9, 3);
   EXPECT_EQ(row_text(screen(), 4).substr(30, 9), "   10.000");
 }
 

@@ -159,7 +159,7 @@ TEST(LineInput, OnlyTheFirst64CharactersOfARunCount) {
   Console console(device);
   W25(console);
   EXPECT_EQ(console.read_real(),
-            1111111111111111111111111111111111111111111111111111111111111111.0L);
+            1111111111111111111111111111111111111111111111111111111111111111.0_ext);
   EXPECT_EQ(console.read_real(), 2) << "the dropped part of the run is consumed, not pending";
 }
 

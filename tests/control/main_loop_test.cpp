@@ -116,20 +116,20 @@ TEST_P(AttenuationSteps, ClampAtTheNextPass) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AttenuationSteps,
-    ::testing::Values(StepCase{"E50 600 0.001\r9", "    0.001", 0.001L},
-                      StepCase{"E50 600 80\r0", "   80.000", 80.0L},
-                      StepCase{"E50 600 80\r00009", "   79.970", 79.97L},
+    ::testing::Values(StepCase{"E50 600 0.001\r9", "    0.001", 0.001_ext},
+                      StepCase{"E50 600 80\r0", "   80.000", 80.0_ext},
+                      StepCase{"E50 600 80\r00009", "   79.970", 79.97_ext},
                       StepCase{"E50 600 10\r999", "    9.910",
                                // each step subtracts the extended 0.03 from the stored value and
                                // rounds the difference
-                               Real(Real(Real(Real(10.0L) - 0.03L) - 0.03L) - 0.03L)},
-                      StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0L) + 0.03L)}));
+                               Real(Real(Real(Real(10.0_ext) - 0.03_ext) - 0.03_ext) - 0.03_ext)},
+                      StepCase{"E50 600 10\r0", "   10.030", Real(Real(10.0_ext) + 0.03_ext)}));
 
 // Just below the minimum loss the Pi pad's shares change by thousands of percent for a unit in
 // the last place of DB1, so they show whether the step was rounded before it was applied.
 TEST(MainLoop, AStepUpAndDownKeepsTheExtendedStep) {
   Session s("E5.81538 85218.050 0.001\r09");
-  const Extended db1 = Real(Real(Real(0.001L) + 0.03L) - 0.03L);
+  const Extended db1 = Real(Real(Real(0.001_ext) + 0.03_ext) - 0.03_ext);
   EXPECT_EQ(static_cast<Extended>(s.state().DB1), db1);
   const std::string shunt_shares = s.text(16, 1, 80);
   EXPECT_NE(shunt_shares.find(" 859976%"), std::string::npos) << shunt_shares;      // PA
@@ -171,28 +171,28 @@ TEST(CommandKeys, ATypedResistorAbove80DbIsShownUnclampedUntilTheNextPass) {
       "E50 50 10\r1"
       "1e15\r");
   EXPECT_EQ(typed.shown_db(), "  143.010");
-  EXPECT_GT(typed.program.state().DB1, 143.0L);
-  EXPECT_EQ(static_cast<Extended>(typed.program.state().R1), 1e15L) << "the typed value stays";
+  EXPECT_GT(typed.program.state().DB1, 143.0_ext);
+  EXPECT_EQ(static_cast<Extended>(typed.program.state().R1), 1e15_ext) << "the typed value stays";
   // The Pi pad is designed for that attenuation: its series arm grows with it.
-  EXPECT_GT(typed.program.state().RC, 1e8L);
+  EXPECT_GT(typed.program.state().RC, 1e8_ext);
   // Key 9 steps from 143.01, and the next pass clamps to 80 and redesigns both pads.
   Session stepped(
       "E50 50 10\r1"
       "1e15\r9");
   EXPECT_EQ(stepped.shown_db(), "   80.000");
-  EXPECT_LT(stepped.program.state().R1, 50.0L);
+  EXPECT_LT(stepped.program.state().R1, 50.0_ext);
 }
 
 TEST(CommandKeys, KeyFourAfterATypedResistorRedesignsItAway) {
   Session typed(
       "E50 50 10\r3"
       "33\r");
-  EXPECT_EQ(static_cast<Extended>(typed.program.state().R3), 33.0L);
+  EXPECT_EQ(static_cast<Extended>(typed.program.state().R3), 33.0_ext);
   Session redesigned(
       "E50 50 10\r3"
       "33\r4");
   EXPECT_EQ(redesigned.shown_db(), "   10.287");
-  EXPECT_NE(static_cast<Extended>(redesigned.program.state().R3), 33.0L);
+  EXPECT_NE(static_cast<Extended>(redesigned.program.state().R3), 33.0_ext);
   // 50 / sinh(10.2868596 dB in nepers) = 50 / 1.481236 = 33.756
   EXPECT_EQ(format_real(redesigned.program.state().R3, 0, 2), "33.76");
 }

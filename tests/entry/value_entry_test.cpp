@@ -44,7 +44,7 @@ class ValueEntry : public ::testing::Test {
   ValueEntry() {
     // Every working value distinct, so that a write to the wrong one shows.
     for (std::size_t i = 0; i < kReals.size(); ++i)
-      state.*kReals[i] = 1000.0L + i;
+      state.*kReals[i] = 1000.0_ext + i;
     state.CHOICE = 'S';
     INPUTWINDOW(console);
     MESSAGEWINDOW(console);
@@ -121,7 +121,7 @@ TEST_P(EachField, PromptsReadsStoresAndEchoes) {
 
   // Exactly one working value is written.
   for (std::size_t i = 0; i < kReals.size(); ++i) {
-    const Extended expected = kReals[i] == f.value ? 47.0L : 1000.0L + i;
+    const Extended expected = kReals[i] == f.value ? 47.0_ext : 1000.0_ext + i;
     EXPECT_EQ(static_cast<Extended>(state.*kReals[i]), expected) << "field " << i;
   }
   EXPECT_EQ(state.CHOICE, 'S');
@@ -172,43 +172,43 @@ TEST_P(Limits, ReplaceAValueBeyondALimitByTheLimit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Terminations, Limits,
-    ::testing::Values(Limited{ENTERRG, &DESIGNSTATE::RS, "1", 1.0L, 31, 2, "      1.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "0.5", 1.0L, 31, 2, "      1.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "0", 1.0L, 31, 2, "      1.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "-50", 1.0L, 31, 2, "      1.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "1E-40", 1.0L, 31, 2, "      1.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "+47", 47.0L, 31, 2, "     47.0"},
-                      Limited{ENTERRG, &DESIGNSTATE::RS, "2.2E+3", 2200.0L, 31, 2, "   2200.0"},
-                      Limited{ENTERRL, &DESIGNSTATE::RL, "0.99999", 1.0L, 31, 3, "      1.0"},
-                      Limited{ENTERRL, &DESIGNSTATE::RL, "600", 600.0L, 31, 3, "    600.0"}));
+    ::testing::Values(Limited{ENTERRG, &DESIGNSTATE::RS, "1", 1.0_ext, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "0.5", 1.0_ext, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "0", 1.0_ext, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "-50", 1.0_ext, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "1E-40", 1.0_ext, 31, 2, "      1.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "+47", 47.0_ext, 31, 2, "     47.0"},
+                      Limited{ENTERRG, &DESIGNSTATE::RS, "2.2E+3", 2200.0_ext, 31, 2, "   2200.0"},
+                      Limited{ENTERRL, &DESIGNSTATE::RL, "0.99999", 1.0_ext, 31, 3, "      1.0"},
+                      Limited{ENTERRL, &DESIGNSTATE::RL, "600", 600.0_ext, 31, 3, "    600.0"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Attenuation, Limits,
-    ::testing::Values(Limited{ENTERDB1, &DESIGNSTATE::DB1, "0", 0.001L, 31, 4, "    0.001"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "-3", 0.001L, 31, 4, "    0.001"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.0009", 0.001L, 31, 4, "    0.001"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "1E-40", 0.001L, 31, 4, "    0.001"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.001", 0.001L, 31, 4, "    0.001"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "10", 10.0L, 31, 4, "   10.000"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80", 80.0L, 31, 4, "   80.000"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80.5", 80.0L, 31, 4, "   80.000"},
-                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "100", 80.0L, 31, 4, "   80.000"}));
+    ::testing::Values(Limited{ENTERDB1, &DESIGNSTATE::DB1, "0", 0.001_ext, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "-3", 0.001_ext, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.0009", 0.001_ext, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "1E-40", 0.001_ext, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "0.001", 0.001_ext, 31, 4, "    0.001"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "10", 10.0_ext, 31, 4, "   10.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80", 80.0_ext, 31, 4, "   80.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "80.5", 80.0_ext, 31, 4, "   80.000"},
+                      Limited{ENTERDB1, &DESIGNSTATE::DB1, "100", 80.0_ext, 31, 4, "   80.000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Resistors, Limits,
-    ::testing::Values(Limited{ENTERR1, &DESIGNSTATE::R1, "0", 0.00001L, 4, 9, "        0.00"},
-                      Limited{ENTERR1, &DESIGNSTATE::R1, "-5", 0.00001L, 4, 9, "        0.00"},
-                      Limited{ENTERR1, &DESIGNSTATE::R1, "-1E-40", 0.00001L, 4, 9, "        0.00"},
-                      Limited{ENTERR1, &DESIGNSTATE::R1, ".", 0.00001L, 4, 9, "        0.00"},
-                      Limited{ENTERR1, &DESIGNSTATE::R1, ".5", 0.5L, 4, 9, "        0.50"},
-                      Limited{ENTERR2, &DESIGNSTATE::R2, "1E-5", 0.00001L, 19, 9, "        0.00"},
-                      Limited{ENTERR3, &DESIGNSTATE::R3, "5.", 5.0L, 11, 14, "        5.00"},
-                      Limited{ENTERRA, &DESIGNSTATE::RA, "0", 0.00001L, 42, 14, "         0.00"},
-                      Limited{ENTERRB, &DESIGNSTATE::RB, "-1", 0.00001L, 59, 14, "         0.00"},
-                      Limited{ENTERRC, &DESIGNSTATE::RC, "1e-2", 0.01L, 52, 9, "        0.01"},
-                      // No upper limit: 1E12 stands and its echo widens the field to the right.
-                      Limited{ENTERRB, &DESIGNSTATE::RB, "1E12", 1e12L, 59, 14,
-                              "1000000000000.00"}));
+    ::testing::Values(
+        Limited{ENTERR1, &DESIGNSTATE::R1, "0", 0.00001_ext, 4, 9, "        0.00"},
+        Limited{ENTERR1, &DESIGNSTATE::R1, "-5", 0.00001_ext, 4, 9, "        0.00"},
+        Limited{ENTERR1, &DESIGNSTATE::R1, "-1E-40", 0.00001_ext, 4, 9, "        0.00"},
+        Limited{ENTERR1, &DESIGNSTATE::R1, ".", 0.00001_ext, 4, 9, "        0.00"},
+        Limited{ENTERR1, &DESIGNSTATE::R1, ".5", 0.5_ext, 4, 9, "        0.50"},
+        Limited{ENTERR2, &DESIGNSTATE::R2, "1E-5", 0.00001_ext, 19, 9, "        0.00"},
+        Limited{ENTERR3, &DESIGNSTATE::R3, "5.", 5.0_ext, 11, 14, "        5.00"},
+        Limited{ENTERRA, &DESIGNSTATE::RA, "0", 0.00001_ext, 42, 14, "         0.00"},
+        Limited{ENTERRB, &DESIGNSTATE::RB, "-1", 0.00001_ext, 59, 14, "         0.00"},
+        Limited{ENTERRC, &DESIGNSTATE::RC, "1e-2", 0.01_ext, 52, 9, "        0.01"},
+        // No upper limit: 1E12 stands and its echo widens the field to the right.
+        Limited{ENTERRB, &DESIGNSTATE::RB, "1E12", 1e12_ext, 59, 14, "1000000000000.00"}));
 
 class Unreadable : public ValueEntry, public ::testing::WithParamInterface<const char*> {};
 
@@ -217,7 +217,7 @@ TEST_P(Unreadable, AsksAgainFromColumnOneOfTheBlankedLine) {
   device.type(typed + "\r50\r");
   // The script ends with the second Enter: a key wait after it would end the program.
   ASSERT_NO_THROW(ENTERRG(console, state));
-  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0_ext);
 
   for (std::size_t i = 0; i <= typed.size(); ++i)
     EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, typed.substr(0, i)));
@@ -245,7 +245,7 @@ INSTANTIATE_TEST_SUITE_P(BeyondTheStoredRange, Unreadable,
 TEST_F(ValueEntry, EnterAloneBlanksTheLineAndTypingGoesOnInColumnOne) {
   device.type("\r   \r50\r");
   ENTERRG(console, state);
-  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0_ext);
 
   ExpectedScreen blank_line = while_typing(kSourceHint, "");
   for (std::size_t wait : {1u, 5u}) {  // after each Enter
@@ -265,9 +265,9 @@ TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
     ENTERRL(console, state);
     ENTERDB1(console, state);
   });
-  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
-  EXPECT_EQ(static_cast<Extended>(state.RL), 600.0L);
-  EXPECT_EQ(static_cast<Extended>(state.DB1), 20.0L);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0_ext);
+  EXPECT_EQ(static_cast<Extended>(state.RL), 600.0_ext);
+  EXPECT_EQ(static_cast<Extended>(state.DB1), 20.0_ext);
   // Every key wait was at the source prompt, the line growing behind it.
   for (std::size_t i = 0; i < line.size(); ++i)
     EXPECT_TRUE(ShowsTyping(i, kSourcePrompt, line.substr(0, i)));
@@ -282,7 +282,7 @@ TEST_F(ValueEntry, ThreeNumbersOnOneLineFillTheStartValuesAndAFourthWaits) {
   // The fourth number answers the next entry, whichever it is, without a key: its prompt stands
   // with nothing typed behind it, and the value is echoed in its field.
   ASSERT_NO_THROW(ENTERR1(console, state));
-  EXPECT_EQ(static_cast<Extended>(state.R1), 33.0L);
+  EXPECT_EQ(static_cast<Extended>(state.R1), 33.0_ext);
   EXPECT_EQ(text_at(console.screen(), 4, 9, 12), "       33.00");
   EXPECT_EQ(testing::row_trimmed(console.screen(), 24), "");
   EXPECT_EQ(testing::row_text(console.screen(), 25), texts::padded_row(texts::kR1Prompt));
@@ -293,7 +293,7 @@ TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {
   device.type(line);
   // The script ends with the line: a key wait at the prompt written again would end the program.
   ASSERT_NO_THROW(ENTERRG(console, state));
-  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0L);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 50.0_ext);
   // Every key was read at the first prompt: the rest of the line answered the prompt written
   // again without a key.
   for (std::size_t i = 0; i < line.size(); ++i)
@@ -307,7 +307,7 @@ TEST_F(ValueEntry, UnreadableRunIsAskedAgainAndTheRestOfTheLineAnswers) {
 TEST_F(ValueEntry, WideSourceResistanceRunsIntoTheNextRowOfThePanel) {
   device.type("1E12\r");
   ENTERRG(console, state);
-  EXPECT_EQ(static_cast<Extended>(state.RS), 1e12L);
+  EXPECT_EQ(static_cast<Extended>(state.RS), 1e12_ext);
 
   // "1000000000000.0": eleven characters to the panel's edge at column 41, four on row 3.
   ExpectedScreen expected = while_typing(kSourceHint, "");

@@ -24,15 +24,15 @@ TEST_P(ReadsANumber, ConvertsInExtendedPrecision) {
 INSTANTIATE_TEST_SUITE_P(
     AcceptedForms, ReadsANumber,
     ::testing::Values(ReadCase{"50", 50}, ReadCase{"+47", 47}, ReadCase{"-3", -3},
-                      ReadCase{"0.5", 0.5L}, ReadCase{".5", 0.5L}, ReadCase{"5.", 5},
+                      ReadCase{"0.5", 0.5_ext}, ReadCase{".5", 0.5_ext}, ReadCase{"5.", 5},
                       ReadCase{".", 0}, ReadCase{"-.", 0}, ReadCase{"2.2E3", 2200},
-                      ReadCase{"2.2E+3", 2200}, ReadCase{"2.2e3", 2200}, ReadCase{"1e-2", 0.01L},
-                      ReadCase{"1E-40", 1e-40L}, ReadCase{"0.001", 0.001L},
-                      ReadCase{"9999999999.99", 9999999999.99L}, ReadCase{"1E12", 1e12L},
-                      ReadCase{"1E39", 1e39L}, ReadCase{"1e3", 1000}, ReadCase{"007", 7},
-                      ReadCase{"1e4932", 1e4932L},
+                      ReadCase{"2.2E+3", 2200}, ReadCase{"2.2e3", 2200}, ReadCase{"1e-2", 0.01_ext},
+                      ReadCase{"1E-40", 1e-40_ext}, ReadCase{"0.001", 0.001_ext},
+                      ReadCase{"9999999999.99", 9999999999.99_ext}, ReadCase{"1E12", 1e12_ext},
+                      ReadCase{"1E39", 1e39_ext}, ReadCase{"1e3", 1000}, ReadCase{"007", 7},
+                      ReadCase{"1e4932", 1e4932_ext},
                       ReadCase{"1e-4998", 0},  // below the extended range: reads as 0
-                      ReadCase{"1.5e0", 1.5L}));
+                      ReadCase{"1.5e0", 1.5_ext}));
 
 class RejectsARun : public ::testing::TestWithParam<const char*> {};
 
@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(ExponentLimit, ReadsANumber,
                          ::testing::Values(ReadCase{"1E-4998", 0}, ReadCase{"-1e-4998", 0},
                                            ReadCase{"0e4998", 0}, ReadCase{"0E-4998", 0},
                                            ReadCase{".e4998", 0}, ReadCase{"1e-04998", 0},
-                                           ReadCase{kInRangeAtTheLimit, 1e-4948L}));
+                                           ReadCase{kInRangeAtTheLimit, 1e-4948_ext}));
 
 INSTANTIATE_TEST_SUITE_P(ExponentLimit, RejectsARun,
                          ::testing::Values("1E-4999", "1e-4999", "-1E-4999", "0E-4999", "0e4999",

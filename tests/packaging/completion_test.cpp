@@ -55,7 +55,7 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
     Words offered;
   };
   const Case cases[] = {
-      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter"}},
+      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter", "batch"}},
       {{"padtool", "an"}, {"analyse", "analyze"}},
       {{"padtool", "-"}, {"--help", "--version"}},
       {{"padtool", "design", "--f"}, {"--format", "--freq", "--flatness"}},
@@ -98,7 +98,7 @@ TEST_F(Completion, KnowsEveryCommandAndOptionOfPadtool) {
   Words top_options = long_options(top.out);
   top_options.insert("--version");
   EXPECT_EQ(complete({"padtool", "--"}), top_options);
-  for (const char* command : {"design", "analyse", "splitter"}) {
+  for (const char* command : {"design", "analyse", "splitter", "batch"}) {
     const PipedRun help = run_piped(PADTOOL, {command, "--help"}, "");
     ASSERT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(complete({"padtool", command, "--"}), long_options(help.out)) << command;

@@ -31,9 +31,9 @@ class FixedTexts : public ::testing::Test {
     MESSAGEWINDOW(console);
     OUTPUTSCREENTEXT(console);
     DESIGNSTATE state;
-    state.R1 = 25.97469266L;
-    state.RB = 9999999999.99L;
-    state.P3 = 32.855676L;
+    state.R1 = 25.97469266_ext;
+    state.RB = 9999999999.99_ext;
+    state.P3 = 32.855676_ext;
     state.CHOICE = 'G';
     DISPLAYRESISTORVALUES(console, state);
     W25(console);

@@ -29,20 +29,20 @@ class ResultsDisplay : public ::testing::Test {
  protected:
   ResultsDisplay() {
     // The matched 50 ohm, 10 dB pads, as the design and the analysis leave them.
-    state.R1 = 25.97469266L;
-    state.R2 = 25.97469266L;
-    state.R3 = 35.13641845L;
-    state.RA = 96.24752956L;
-    state.RB = 96.24752956L;
-    state.RC = 71.15124735L;
-    state.P1 = 51.949385L;
-    state.P2 = 5.194939L;
-    state.P3 = 32.855676L;
-    state.PA = 51.949385L;
-    state.PB = 5.194939L;
-    state.PC = 32.855676L;
-    state.DBMINLOSS = 0.0L;
-    state.DBMISMATCH = 0.0L;
+    state.R1 = 25.97469266_ext;
+    state.R2 = 25.97469266_ext;
+    state.R3 = 35.13641845_ext;
+    state.RA = 96.24752956_ext;
+    state.RB = 96.24752956_ext;
+    state.RC = 71.15124735_ext;
+    state.P1 = 51.949385_ext;
+    state.P2 = 5.194939_ext;
+    state.P3 = 32.855676_ext;
+    state.PA = 51.949385_ext;
+    state.PB = 5.194939_ext;
+    state.PC = 32.855676_ext;
+    state.DBMINLOSS = 0.0_ext;
+    state.DBMISMATCH = 0.0_ext;
     state.CHOICE = 'E';
   }
 
@@ -102,7 +102,7 @@ TEST_F(ResultsDisplay, MinimumLossNoteOnlyAfterG) {
 }
 
 TEST_F(ResultsDisplay, LaterFieldCoversAValueThatRunsOn) {
-  state.RA = 1e15L;  // "1000000000000000.00" from column 40 runs into the field of RB at 57
+  state.RA = 1e15_ext;  // "1000000000000000.00" from column 40 runs into the field of RB at 57
   const ScreenBuffer& screen = show();
   EXPECT_EQ(text_at(screen, 40, 14, 30), "1000000000000000.        96.25");
 }
@@ -138,34 +138,36 @@ INSTANTIATE_TEST_SUITE_P(
     Resistors, ShownValues,
     ::testing::Values(
         // The limited shunt (the real nearest 9999999999.99) fills its 13 characters exactly.
-        ShownValue{&DESIGNSTATE::RA, 9999999999.99L, 40, 9, "9999999999.98", YELLOW},
-        ShownValue{&DESIGNSTATE::RB, 9999999999.99L, 57, 9, "9999999999.98", YELLOW},
+        ShownValue{&DESIGNSTATE::RA, 9999999999.99_ext, 40, 9, "9999999999.98", YELLOW},
+        ShownValue{&DESIGNSTATE::RB, 9999999999.99_ext, 57, 9, "9999999999.98", YELLOW},
         // Below the minimum loss a series resistor is negative; a residue keeps its sign.
-        ShownValue{&DESIGNSTATE::R1, -60.61L, 6, 4, "      -60.61", YELLOW},
-        ShownValue{&DESIGNSTATE::R2, -6.99e-11L, 21, 4, "       -0.00", YELLOW},
-        ShownValue{&DESIGNSTATE::RB, -495.01L, 57, 9, "      -495.01", YELLOW},
-        ShownValue{&DESIGNSTATE::R1, 0.00001L, 6, 4, "        0.00", YELLOW},
-        ShownValue{&DESIGNSTATE::R3, 434294.48L, 13, 9, "   434294.48", YELLOW},
-        ShownValue{&DESIGNSTATE::RC, 250000.0L, 50, 4, "   250000.00", YELLOW},
+        ShownValue{&DESIGNSTATE::R1, -60.61_ext, 6, 4, "      -60.61", YELLOW},
+        ShownValue{&DESIGNSTATE::R2, -6.99e-11_ext, 21, 4, "       -0.00", YELLOW},
+        ShownValue{&DESIGNSTATE::RB, -495.01_ext, 57, 9, "      -495.01", YELLOW},
+        ShownValue{&DESIGNSTATE::R1, 0.00001_ext, 6, 4, "        0.00", YELLOW},
+        ShownValue{&DESIGNSTATE::R3, 434294.48_ext, 13, 9, "   434294.48", YELLOW},
+        ShownValue{&DESIGNSTATE::RC, 250000.0_ext, 50, 4, "   250000.00", YELLOW},
         // 13 characters in the 12 of R3 run on one column to the right.
-        ShownValue{&DESIGNSTATE::R3, 8685889618.88L, 13, 9, "8685889618.88", YELLOW}));
+        ShownValue{&DESIGNSTATE::R3, 8685889618.88_ext, 13, 9, "8685889618.88", YELLOW}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Losses, ShownValues,
-    ::testing::Values(ShownValue{&DESIGNSTATE::DBMISMATCH, 5.46625L, 66, 14, "  5.466", YELLOW},
-                      ShownValue{&DESIGNSTATE::DBMINLOSS, 16.6255244L, 66, 15, " 16.626", YELLOW},
-                      ShownValue{&DESIGNSTATE::DBMINLOSS, 126.0206L, 66, 15, "126.021", YELLOW}));
+INSTANTIATE_TEST_SUITE_P(Losses, ShownValues,
+                         ::testing::Values(ShownValue{&DESIGNSTATE::DBMISMATCH, 5.46625_ext, 66, 14,
+                                                      "  5.466", YELLOW},
+                                           ShownValue{&DESIGNSTATE::DBMINLOSS, 16.6255244_ext, 66,
+                                                      15, " 16.626", YELLOW},
+                                           ShownValue{&DESIGNSTATE::DBMINLOSS, 126.0206_ext, 66, 15,
+                                                      "126.021", YELLOW}));
 
 INSTANTIATE_TEST_SUITE_P(
     Percentages, ShownValues,
-    ::testing::Values(ShownValue{&DESIGNSTATE::P2, 5.194939L, 28, 7, " 5%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::PB, 2.0e-7L, 69, 11, " 0%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::P1, -5.9e-11L, 14, 7, "-0%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::P3, 99.614871L, 24, 11, "100%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::PC, 12.5L, 58, 7, "13%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::PA, -12.5L, 52, 11, "-13%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::PB, -1.832345L, 69, 11, "-2%  ", LIGHTMAGENTA},
-                      ShownValue{&DESIGNSTATE::P1, -121.21L, 14, 7, "-121%  ", LIGHTMAGENTA}));
+    ::testing::Values(ShownValue{&DESIGNSTATE::P2, 5.194939_ext, 28, 7, " 5%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::PB, 2.0e-7_ext, 69, 11, " 0%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::P1, -5.9e-11_ext, 14, 7, "-0%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::P3, 99.614871_ext, 24, 11, "100%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::PC, 12.5_ext, 58, 7, "13%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::PA, -12.5_ext, 52, 11, "-13%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::PB, -1.832345_ext, 69, 11, "-2%  ", LIGHTMAGENTA},
+                      ShownValue{&DESIGNSTATE::P1, -121.21_ext, 14, 7, "-121%  ", LIGHTMAGENTA}));
 
 }  // namespace
 }  // namespace padcalc

@@ -60,6 +60,13 @@ int CheckingDevice::wait_key(const ScreenBuffer& screen) {
     watchdog_->pet();
   if (!failure_.empty())
     return kEndOfInput;
+  for (int row = 1; row <= ScreenBuffer::kRows; ++row) {
+    for (int column = 1; column <= ScreenBuffer::kColumns; ++column) {
+      const Cell& cell = screen.at(column, row);
+      for (const std::uint8_t byte : {cell.ch, cell.fg, cell.bg})
+        digest_ = (digest_ ^ byte) * 1099511628211ull;
+    }
+  }
   const WaitKind kind = classify(screen);
   ++waits_by_kind_[static_cast<int>(kind)];
   if (std::string problem = check(screen, kind); !problem.empty()) {

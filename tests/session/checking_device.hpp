@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "console/console_device.hpp"
@@ -38,6 +39,8 @@ class CheckingDevice : public ConsoleDevice {
   int waits() const { return waits_; }
   std::size_t keys_delivered() const { return position_; }
   const ScreenBuffer& failure_screen() const { return failure_screen_; }
+  /// A digest of every screen met at a key wait (characters and colours), to compare two builds.
+  std::uint64_t screens_digest() const { return digest_; }
   /// Key waits reached, by kind (introduction, command, entry).
   const std::array<int, 3>& waits_by_kind() const { return waits_by_kind_; }
 
@@ -66,6 +69,7 @@ class CheckingDevice : public ConsoleDevice {
 
   std::string failure_;
   ScreenBuffer failure_screen_;
+  std::uint64_t digest_ = 14695981039346656037ull;  // FNV-1a
 };
 
 }  // namespace padcalc::session

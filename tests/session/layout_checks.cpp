@@ -147,7 +147,7 @@ std::string exact(Extended x) {
 // to one more digit), otherwise as long as the number echo writes it.
 int echo_length(Extended value, int width, int decimals) {
   const int integer_digits = width - 1 - (decimals > 0 ? decimals + 1 : 0);
-  if (integer_digits >= 1 && std::fabs(value) < std::pow(10.0L, integer_digits) - 1)
+  if (integer_digits >= 1 && fabs(value) < pow(10.0_ext, integer_digits) - 1)
     return width;
   return static_cast<int>(format_real(value, width, decimals).size());
 }
@@ -207,8 +207,8 @@ std::string check_stored_values(const DESIGNSTATE& state) {
   for (const NamedReal& field : kReals) {
     const Extended x = state.*field.value;
     const Extended stored = Real(x);
-    const bool sound = !std::isnan(x) && std::fabs(x) <= Real::max() && stored == x &&
-                       std::signbit(stored) == std::signbit(x);
+    const bool sound =
+        !isnan(x) && fabs(x) <= Real::max() && stored == x && signbit(stored) == signbit(x);
     if (!sound)
       return std::string(field.name) + " holds " + exact(x) + ", not a finite stored real";
   }

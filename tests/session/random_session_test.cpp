@@ -6,6 +6,10 @@
 // key script as a string literal for a test that replays it. Should the program crash or hang,
 // run again with PADCALC_TRACE=1 in the environment: every script is then printed before it is
 // played, so the last one printed is the culprit (a hang is also reported by the watchdog).
+//
+// Two builds give the same screens: PADCALC_SCREENS_OUT=<file> writes a digest of every
+// session's screens, and PADCALC_SCREENS_EXPECTED=<file> compares with such a file, session by
+// session (the software-extended build against the hardware one, tests/session/CMakeLists.txt).
 #include <gtest/gtest.h>
 
 #include <array>
@@ -13,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <exception>
+#include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -68,6 +73,14 @@ TEST(RandomSessions, EveryKeyLeadsToAnotherKeyWaitWithASoundStateAndScreen) {
             << std::endl;
 
   const ScreenBuffer introduction = introduction_page();
+  std::ofstream digests_out;
+  if (const char* path = std::getenv("PADCALC_SCREENS_OUT"))
+    digests_out.open(path);
+  std::ifstream digests_expected;
+  if (const char* path = std::getenv("PADCALC_SCREENS_EXPECTED")) {
+    digests_expected.open(path);
+    ASSERT_TRUE(digests_expected) << path;
+  }
   Watchdog watchdog(std::chrono::seconds(30));
   std::array<long, 3> waits_by_kind{};
   for (std::uint64_t index = 0; index < sessions; ++index) {
@@ -102,6 +115,16 @@ TEST(RandomSessions, EveryKeyLeadsToAnotherKeyWaitWithASoundStateAndScreen) {
     }
     for (int kind = 0; kind < 3; ++kind)
       waits_by_kind[kind] += device.waits_by_kind()[kind];
+    if (digests_out.is_open())
+      digests_out << index << ' ' << device.screens_digest() << '\n';
+    if (digests_expected.is_open()) {
+      std::uint64_t expected_index = 0;
+      std::uint64_t expected_digest = 0;
+      digests_expected >> expected_index >> expected_digest;
+      ASSERT_EQ(expected_index, index);
+      ASSERT_EQ(device.screens_digest(), expected_digest)
+          << replay << "\nshows other screens than the reference build";
+    }
   }
   std::cout << "key waits: " << waits_by_kind[0] << " introduction, " << waits_by_kind[1]
             << " command, " << waits_by_kind[2] << " entry" << std::endl;

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "numeric/extended_text.hpp"
+#include "numeric/number_reading.hpp"
 #include "numeric/real.hpp"
 
 namespace padcalc::testing {
@@ -26,20 +28,18 @@ inline Extended half_unit_of_last_digit(const std::string& quoted) {
   const int exponent = exponent_at == std::string::npos ? 0 : std::atoi(&quoted[exponent_at + 1]);
   const std::size_t point = digits.find('.');
   const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-  return 0.5L * powl(10.0L, static_cast<Extended>(exponent - decimals));
+  return 0.5_ext * pow(10.0_ext, static_cast<Extended>(exponent - decimals));
 }
 
 inline ::testing::AssertionResult MatchesQuoted(const char* value_text, const char*, Extended value,
                                                 const char* quoted) {
-  const Extended figure = strtold(quoted, nullptr);
+  const Extended figure = parse_number(quoted).value_or(0);
   // A little slack above the half unit for the binary form of the figure itself.
-  const Extended tolerance = half_unit_of_last_digit(quoted) * (1.0L + 1e-9L);
-  if (std::isfinite(value) && fabsl(value - figure) <= tolerance)
+  const Extended tolerance = half_unit_of_last_digit(quoted) * (1.0_ext + 1e-9_ext);
+  if (isfinite(value) && fabs(value - figure) <= tolerance)
     return ::testing::AssertionSuccess();
-  char text[64];
-  std::snprintf(text, sizeof text, "%.15Lg", value);
-  return ::testing::AssertionFailure()
-         << value_text << " is " << text << ", not " << quoted << " (to its last digit)";
+  return ::testing::AssertionFailure() << value_text << " is " << general_text(value, 15)
+                                       << ", not " << quoted << " (to its last digit)";
 }
 
 /// `text` right-aligned in `width` characters, as a screen field shows it.

@@ -36,9 +36,10 @@ nlohmann::json run(const std::string& request) {
   fs::remove_all(folder);
   fs::create_directories(folder);
   fs::current_path(folder);
+  std::istringstream in;
   std::ostringstream out;
   std::ostringstream err;
-  const int status = padtool::run_padtool(args, out, err);
+  const int status = padtool::run_padtool(args, in, out, err);
   if (status != 0)
     return {{"status", status}, {"error", first_line(err.str())}};
   std::vector<fs::path> written;

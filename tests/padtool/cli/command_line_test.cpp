@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "padtool/cli/quantity_parsing.hpp"
+#include "padtool/engine/quantity_parsing.hpp"
 #include "padtool_run.hpp"
 
 namespace padtool {
@@ -14,21 +14,21 @@ using padtool_test::run;
 TEST(QuantityReading, LossForms) {
   const auto fixed = read_loss("20");
   ASSERT_TRUE(fixed && std::holds_alternative<FixedLoss>(*fixed));
-  EXPECT_EQ(std::get<FixedLoss>(*fixed).db, 20.0L);
+  EXPECT_EQ(std::get<FixedLoss>(*fixed).db, 20.0_ext);
   EXPECT_TRUE(std::holds_alternative<MinimumLoss>(*read_loss("min")));
   const auto sweep = read_loss("10:20:0.5");
   ASSERT_TRUE(sweep && std::holds_alternative<LossSweep>(*sweep));
-  EXPECT_EQ(std::get<LossSweep>(*sweep).from_db, 10.0L);
-  EXPECT_EQ(std::get<LossSweep>(*sweep).to_db, 20.0L);
-  EXPECT_EQ(std::get<LossSweep>(*sweep).step_db, 0.5L);
+  EXPECT_EQ(std::get<LossSweep>(*sweep).from_db, 10.0_ext);
+  EXPECT_EQ(std::get<LossSweep>(*sweep).to_db, 20.0_ext);
+  EXPECT_EQ(std::get<LossSweep>(*sweep).step_db, 0.5_ext);
   for (const char* bad : {"", "x", "10:20", "10:20:1:2", "10::1", ":20:1", "1,5", "20 ", "minimum"})
     EXPECT_FALSE(read_loss(bad).has_value()) << "'" << bad << "'";
 }
 
 TEST(QuantityReading, PowerUnits) {
-  const std::pair<const char*, long double> good[] = {
-      {"0.5", 0.5L},    {"0.5W", 0.5L},  {"2w", 2.0L},     {"500mW", 0.5L},
-      {"250mw", 0.25L}, {"30dBm", 1.0L}, {"0dbm", 0.001L}, {"-10DBM", 0.0001L}};
+  const std::pair<const char*, Extended> good[] = {
+      {"0.5", 0.5_ext},    {"0.5W", 0.5_ext},  {"2w", 2.0_ext},     {"500mW", 0.5_ext},
+      {"250mw", 0.25_ext}, {"30dBm", 1.0_ext}, {"0dbm", 0.001_ext}, {"-10DBM", 0.0001_ext}};
   for (const auto& [text, watts] : good) {
     const auto value = read_power_watts(text);
     ASSERT_TRUE(value.has_value()) << text;
@@ -42,13 +42,13 @@ TEST(QuantityReading, ValuesAndTheCalculatorsNumberForm) {
   const auto v = read_values("25,26,2.2E3", 3);
   ASSERT_TRUE(v.has_value());
   ASSERT_EQ(v->size(), 3u);
-  EXPECT_EQ((*v)[0], 25.0L);
-  EXPECT_EQ((*v)[2], 2200.0L);
+  EXPECT_EQ((*v)[0], 25.0_ext);
+  EXPECT_EQ((*v)[2], 2200.0_ext);
   for (const char* bad : {"1,2", "1,2,3,4", "1,,3", "1,2,", "a,b,c", "1;2;3", ""})
     EXPECT_FALSE(read_values(bad, 3).has_value()) << bad;
   EXPECT_EQ(read_values("1,2,3,4", 4)->size(), 4u);
-  EXPECT_EQ(read_values("7", 1)->front(), 7.0L);
-  EXPECT_EQ(read_number(".5"), 0.5L);
+  EXPECT_EQ(read_values("7", 1)->front(), 7.0_ext);
+  EXPECT_EQ(read_number(".5"), 0.5_ext);
   EXPECT_FALSE(read_number("12abc").has_value());
   EXPECT_FALSE(read_number(std::string(65, '1')).has_value());
 }

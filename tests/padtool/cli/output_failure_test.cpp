@@ -33,8 +33,9 @@ struct Outcome {
 Outcome run_into_full_output(const std::vector<std::string>& args) {
   FullBuffer full;
   std::ostream out(&full);
+  std::istringstream in;
   std::ostringstream err;
-  return {run_padtool(args, out, err), err.str()};
+  return {run_padtool(args, in, out, err), err.str()};
 }
 
 void expect_one_line(const std::string& err, const std::string& mentions) {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/cli/pad_list.hpp"
+#include "padtool/engine/pad_list.hpp"
 
 namespace padtool {
 namespace {

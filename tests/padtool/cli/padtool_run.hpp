@@ -16,10 +16,12 @@ struct Outcome {
   std::string err;
 };
 
-inline Outcome run(const std::vector<std::string>& args) {
+/// A run of padtool with `args`, reading `input` as its standard input.
+inline Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
   std::ostringstream out, err;
   Outcome outcome;
-  outcome.status = padtool::run_padtool(args, out, err);
+  outcome.status = padtool::run_padtool(args, in, out, err);
   outcome.out = out.str();
   outcome.err = err.str();
   return outcome;

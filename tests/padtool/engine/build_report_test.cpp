@@ -9,25 +9,25 @@ namespace padtool {
 namespace {
 
 TEST(SweepLosses, StepsUpToTheEndAndStayWithinTheDesignableRange) {
-  const std::vector<Real> losses = sweep_losses({17, 20, 0.5L});
+  const std::vector<Real> losses = sweep_losses({17, 20, 0.5_ext});
   ASSERT_EQ(losses.size(), 7u);
   EXPECT_EQ(losses.front(), Real(17));
   EXPECT_EQ(losses.back(), Real(20));
   // 0.1 + 3 * 0.3 lands a hair beyond 1.0 and still counts.
-  EXPECT_EQ(sweep_losses({0.1L, 1.0L, 0.3L}).size(), 4u);
+  EXPECT_EQ(sweep_losses({0.1_ext, 1.0_ext, 0.3_ext}).size(), 4u);
   // The first step rounds below 0.001 dB as a stored real: held at the lower limit.
-  EXPECT_EQ(sweep_losses({0.0009999L, 0.002L, 0.001L}).front(), Real(0.001L));
+  EXPECT_EQ(sweep_losses({0.0009999_ext, 0.002_ext, 0.001_ext}).front(), Real(0.001_ext));
 }
 
-DesignJob design(long double rs, long double rl, LossRequest loss) {
+DesignJob design(Extended rs, Extended rl, LossRequest loss) {
   DesignJob job;
   job.source = Real(rs);
   job.load = Real(rl);
   job.loss = loss;
   job.topologies = {find_topology("t"), find_topology("pi")};
   job.series = ESeries::kE24;
-  job.options.power_watts = 1.0L;
-  job.options.tolerance = 0.01L;
+  job.options.power_watts = 1.0_ext;
+  job.options.tolerance = 0.01_ext;
   job.options.trials = 100;
   return job;
 }
@@ -71,8 +71,10 @@ TEST(BuildReport, TheMinimumLossPadIsBuiltAsAnLNetwork) {
 // Values given to analyse are taken as built, however small.
 TEST(BuildReport, AnalyseTakesTheGivenValuesAsBuilt) {
   AnalyseJob job;
-  job.network = {
-      find_topology("t"), Real(1), Real(1e12L), {Real(1e12L), Real(1e12L), Real(0.00001L)}};
+  job.network = {find_topology("t"),
+                 Real(1),
+                 Real(1e12_ext),
+                 {Real(1e12_ext), Real(1e12_ext), Real(0.00001_ext)}};
   const Report report = build_report(job);
   EXPECT_EQ(report.kind, ReportKind::kAnalyse);
   const PadReport& pad = report.steps.front().pads.front();

@@ -71,7 +71,7 @@ TEST(ESeriesTables, NamesInEitherCase) {
 
 struct NeighbourCase {
   ESeries series;
-  long double wanted;
+  Extended wanted;
   int per_side;
   std::vector<const char*> labels;
 };
@@ -95,26 +95,27 @@ TEST_P(Neighbours, AreTheNearestValuesOnEachSideAcrossDecades) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Neighbours,
     ::testing::Values(
-        NeighbourCase{ESeries::kE24, 35.14L, 3, {"27", "30", "33", "36", "39", "43"}},
-        NeighbourCase{ESeries::kE24, 9.5L, 2, {"8.2", "9.1", "10", "11"}},
-        NeighbourCase{ESeries::kE96, 1000.0L, 1, {"1.00k", "1.02k"}},  // an exact value
-        NeighbourCase{ESeries::kE96, 999.9L, 1, {"976", "1.00k"}},
-        NeighbourCase{ESeries::kE6, 0.05L, 1, {"0.047", "0.068"}},
-        NeighbourCase{ESeries::kE12, 2.5e9L, 1, {"2.2G", "2.7G"}},
-        NeighbourCase{ESeries::kE192, 9.195L, 1, {"9.09", "9.20"}},
-        NeighbourCase{ESeries::kE48, 868588.96L, 2, {"825k", "866k", "909k", "953k"}}));
+        NeighbourCase{ESeries::kE24, 35.14_ext, 3, {"27", "30", "33", "36", "39", "43"}},
+        NeighbourCase{ESeries::kE24, 9.5_ext, 2, {"8.2", "9.1", "10", "11"}},
+        NeighbourCase{ESeries::kE96, 1000.0_ext, 1, {"1.00k", "1.02k"}},  // an exact value
+        NeighbourCase{ESeries::kE96, 999.9_ext, 1, {"976", "1.00k"}},
+        NeighbourCase{ESeries::kE6, 0.05_ext, 1, {"0.047", "0.068"}},
+        NeighbourCase{ESeries::kE12, 2.5e9_ext, 1, {"2.2G", "2.7G"}},
+        NeighbourCase{ESeries::kE192, 9.195_ext, 1, {"9.09", "9.20"}},
+        NeighbourCase{ESeries::kE48, 868588.96_ext, 2, {"825k", "866k", "909k", "953k"}}));
 
 TEST(StandardValues, LabelsAndOhms) {
   struct Case {
     StandardValue value;
     const char* label;
-    long double ohms;
+    Extended ohms;
   };
   const Case cases[] = {
-      {{47, -1}, "4.7", 4.7L},     {{105, 1}, "1.05k", 1050.0L}, {{10, 2}, "1.0k", 1000.0L},
-      {{22, 5}, "2.2M", 2.2e6L},   {{100, -3}, "0.100", 0.1L},   {{475, -1}, "47.5", 47.5L},
-      {{10, -3}, "0.010", 0.01L},  {{470, 0}, "470", 470.0L},    {{33, 9}, "33G", 33e9L},
-      {{68, 11}, "6.8T", 6.8e12L},
+      {{47, -1}, "4.7", 4.7_ext},    {{105, 1}, "1.05k", 1050.0_ext},
+      {{10, 2}, "1.0k", 1000.0_ext}, {{22, 5}, "2.2M", 2.2e6_ext},
+      {{100, -3}, "0.100", 0.1_ext}, {{475, -1}, "47.5", 47.5_ext},
+      {{10, -3}, "0.010", 0.01_ext}, {{470, 0}, "470", 470.0_ext},
+      {{33, 9}, "33G", 33e9_ext},    {{68, 11}, "6.8T", 6.8e12_ext},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.value.label(), c.label);

@@ -25,7 +25,7 @@ TEST(Leg, LabelsAndValues) {
   EXPECT_EQ(series.label(), "22 + 3.9");
   EXPECT_EQ(parallel.label(), "56 || 270");
   EXPECT_EQ(kilohms.label(), "1.00k + 47.5");
-  EXPECT_EQ(single.ohms(), 47.0L);
+  EXPECT_EQ(single.ohms(), 47.0_ext);
   EXPECT_NEAR(static_cast<double>(series.ohms()), 25.9, 1e-15);
   EXPECT_NEAR(static_cast<double>(parallel.ohms()), 56.0 * 270 / 326, 1e-13);
   EXPECT_EQ(single.parts(), 1);
@@ -37,10 +37,10 @@ TEST(Leg, LabelsAndValues) {
 std::pair<Extended, Extended> nearest_by_brute_force(ESeries series, Extended wanted) {
   const int per_decade = static_cast<int>(e_series_decade(series).size());
   std::vector<Extended> all;
-  for (const StandardValue& v : neighbouring_values(series, wanted * 1e-8L, 16 * per_decade))
-    if (v.ohms() >= wanted * 1e-8L)
+  for (const StandardValue& v : neighbouring_values(series, wanted * 1e-8_ext, 16 * per_decade))
+    if (v.ohms() >= wanted * 1e-8_ext)
       all.push_back(v.ohms());
-  Extended below = 0, above = 1e300L;
+  Extended below = 0, above = 1e300_ext;
   auto consider = [&](Extended v) {
     if (v <= wanted)
       below = std::max(below, v);
@@ -65,7 +65,8 @@ std::pair<Extended, Extended> nearest_by_brute_force(ESeries series, Extended wa
 // 0.5 % of any value.
 TEST(NeighbouringLegs, FindTheNearestPairsOnEachSide) {
   for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96}) {
-    for (const Extended wanted : {35.1364184L, 25.9746927L, 1.234L, 9.99L, 4321.0L, 0.0731L}) {
+    for (const Extended wanted :
+         {35.1364184_ext, 25.9746927_ext, 1.234_ext, 9.99_ext, 4321.0_ext, 0.0731_ext}) {
       const std::vector<Leg> legs = neighbouring_legs(series, wanted, kLegsPerSide);
       ASSERT_EQ(legs.size(), static_cast<std::size_t>(2 * kLegsPerSide));
       for (std::size_t i = 1; i < legs.size(); ++i)
@@ -82,15 +83,15 @@ TEST(NeighbouringLegs, FindTheNearestPairsOnEachSide) {
     }
   }
   for (int i = 0; i < 240; ++i) {
-    const Extended wanted = std::pow(10.0L, i / 240.0L) * 10.0L;
+    const Extended wanted = padcalc::pow(10.0_ext, i / 240.0_ext) * 10.0_ext;
     const std::vector<Leg> legs = neighbouring_legs(ESeries::kE24, wanted, 1);
-    const Extended off = std::min(wanted / legs[0].ohms(), legs[1].ohms() / wanted) - 1.0L;
-    EXPECT_LT(off, 0.005L) << wanted;
+    const Extended off = std::min(wanted / legs[0].ohms(), legs[1].ohms() / wanted) - 1.0_ext;
+    EXPECT_LT(off, 0.005_ext) << wanted;
   }
 }
 
 TEST(NeighbouringLegs, AValueInTheSeriesIsOnePart) {
-  const std::vector<Leg> legs = neighbouring_legs(ESeries::kE24, 47.0L, kLegsPerSide);
+  const std::vector<Leg> legs = neighbouring_legs(ESeries::kE24, 47.0_ext, kLegsPerSide);
   EXPECT_EQ(legs[kLegsPerSide - 1].label(), "47");
   EXPECT_EQ(legs[kLegsPerSide - 1].parts(), 1);
 }
@@ -101,8 +102,8 @@ TEST(CombinationSearch, VisitsEveryCombinationAndKeepsTheFirstBest) {
   const CombinationPick pick = best_combination(counts, [&](std::span<const std::size_t> at) {
     seen.emplace_back(at.begin(), at.end());
     // Best at (2, 0, 1) and equally at (2, 0, 3) with more parts.
-    const Extended score = std::fabs(static_cast<Extended>(at[0]) - 2) +
-                           std::fabs(static_cast<Extended>(at[2] % 2) - 1);
+    const Extended score = padcalc::fabs(static_cast<Extended>(at[0]) - 2) +
+                           padcalc::fabs(static_cast<Extended>(at[2] % 2) - 1);
     return Judgement{score, 40, at[2] == 3 ? 2 : 1};
   });
   EXPECT_EQ(pick.combinations, 12);
@@ -117,7 +118,7 @@ TEST(CombinationSearch, VisitsEveryCombinationAndKeepsTheFirstBest) {
 }
 
 struct Design {
-  long double source, load, db;
+  Extended source, load, db;
   const char* topology;
 };
 

@@ -14,7 +14,7 @@ namespace padtool {
 namespace {
 
 struct Design {
-  long double source, load, db;
+  Extended source, load, db;
   const char* topology;
 };
 
@@ -24,7 +24,7 @@ PadNetwork designed(const Design& d) {
 
 // The score the search minimises, recomputed from its parts for a given set of values.
 Extended score(const PadNetwork& pad, Extended wanted_db) {
-  return std::fabs(attenuation_db(pad) - wanted_db) +
+  return padcalc::fabs(attenuation_db(pad) - wanted_db) +
          kReflectionWeightDb * (port_match(port_resistance(pad, 0), pad.source).reflection +
                                 port_match(port_resistance(pad, 1), pad.load).reflection);
 }
@@ -74,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Search, FinerSeriesComeCloser) {
   const PadNetwork exact = designed({50, 600, 20, "t"});
-  Extended previous = 1e9L;
+  Extended previous = 1e9_ext;
   for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96, ESeries::kE192}) {
-    const StandardChoice c = choose_standard_values(exact, {series, 20.0L});
+    const StandardChoice c = choose_standard_values(exact, {series, 20.0_ext});
     EXPECT_LE(c.score_db, previous) << e_series_name(series);
     previous = c.score_db;
   }
-  EXPECT_LT(previous, 0.02L);  // E192: attenuation and both matches together within 0.02 dB
+  EXPECT_LT(previous, 0.02_ext);  // E192: attenuation and both matches together within 0.02 dB
 }
 
 // The textbook minimum-loss pad from 75 to 50 ohms (43.30 and 86.60 ohms) is an L network: the
@@ -102,8 +102,8 @@ TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
     ASSERT_TRUE(s.values[c.series] && s.values[c.shunt]);
     EXPECT_EQ(s.values[c.series]->label(), "43.2") << c.topology;
     EXPECT_EQ(s.values[c.shunt]->label(), "86.6") << c.topology;
-    EXPECT_GT(return_loss_db(port_resistance(s.network, 0), 75), 45.0L);
-    EXPECT_GT(return_loss_db(port_resistance(s.network, 1), 50), 45.0L);
+    EXPECT_GT(return_loss_db(port_resistance(s.network, 0), 75), 45.0_ext);
+    EXPECT_GT(return_loss_db(port_resistance(s.network, 1), 50), 45.0_ext);
   }
 }
 

@@ -14,23 +14,23 @@
 namespace padtool {
 namespace {
 
-PadNetwork designed(const char* topology, long double rs, long double rl, long double db) {
+PadNetwork designed(const char* topology, Extended rs, Extended rl, Extended db) {
   return designed_network(*find_topology(topology), Real(rs), Real(rl), Real(db));
 }
 
 TEST(ToleranceCorners, BoundTheMonteCarloAndWidenWithTheTolerance) {
   const PadNetwork pad = designed("t", 50, 50, 10);
-  const CornerSpread one = tolerance_corners(pad, 0.01L);
-  const CornerSpread five = tolerance_corners(pad, 0.05L);
+  const CornerSpread one = tolerance_corners(pad, 0.01_ext);
+  const CornerSpread five = tolerance_corners(pad, 0.05_ext);
   EXPECT_EQ(one.corners, 8);
-  EXPECT_LT(one.attenuation_db.low, 10.0L);
-  EXPECT_GT(one.attenuation_db.high, 10.0L);
+  EXPECT_LT(one.attenuation_db.low, 10.0_ext);
+  EXPECT_GT(one.attenuation_db.high, 10.0_ext);
   EXPECT_LT(five.attenuation_db.low, one.attenuation_db.low);
   EXPECT_GT(five.attenuation_db.high, one.attenuation_db.high);
   ASSERT_EQ(one.return_loss_db.size(), 2u);
   EXPECT_LT(five.return_loss_db[0].low, one.return_loss_db[0].low);
 
-  const MonteCarloSpread mc = monte_carlo(pad, {0.01L, 5000, 3});
+  const MonteCarloSpread mc = monte_carlo(pad, {0.01_ext, 5000, 3});
   ASSERT_EQ(mc.return_loss_db.size(), 2u);
   for (int k = 0; k < 5; ++k) {
     EXPECT_GE(mc.attenuation_db[k], one.attenuation_db.low);
@@ -50,7 +50,7 @@ TEST(ToleranceCorners, AlikeArmsGiveTheRangesOfEveryCorner) {
   for (const bool unequal : {false, true}) {
     if (unequal)
       split.resistors[3] = Real(36);
-    const CornerSpread fast = tolerance_corners(split, 0.05L);
+    const CornerSpread fast = tolerance_corners(split, 0.05_ext);
     const std::size_t n = split.resistors.size();
     CornerSpread all = fast;
     PadNetwork corner = split;
@@ -62,7 +62,7 @@ TEST(ToleranceCorners, AlikeArmsGiveTheRangesOfEveryCorner) {
     std::vector<Extended> deviation(n);
     for (unsigned c = 0; c < (1u << n); ++c) {
       for (std::size_t i = 0; i < n; ++i)
-        deviation[i] = (c >> i) & 1 ? 0.05L : -0.05L;
+        deviation[i] = (c >> i) & 1 ? 0.05_ext : -0.05_ext;
       deviate(split, deviation, corner);
       measure_outcome(corner, outcome);
       all.attenuation_db.low = std::min(all.attenuation_db.low, outcome.attenuation_db);
@@ -85,7 +85,7 @@ TEST(ToleranceCorners, AlikeArmsGiveTheRangesOfEveryCorner) {
 
 struct SpreadCase {
   const char* topology;
-  long double source, load, db, tolerance;
+  Extended source, load, db, tolerance;
 };
 
 class MonteCarloBand : public ::testing::TestWithParam<SpreadCase> {};
@@ -102,28 +102,28 @@ TEST_P(MonteCarloBand, PercentilesSpanTheCornersOfTheWholeBand) {
   const MonteCarloSpread mc = monte_carlo(pad, {c.tolerance, 20000, 11});
   const Extended corner_range = corners.attenuation_db.high - corners.attenuation_db.low;
   const Extended spread = (mc.attenuation_db[4] - mc.attenuation_db[0]) / corner_range;
-  EXPECT_GT(spread, 0.65L) << c.topology << " at " << c.tolerance;
-  EXPECT_LE(spread, 1.0L) << c.topology << " at " << c.tolerance;
+  EXPECT_GT(spread, 0.65_ext) << c.topology << " at " << c.tolerance;
+  EXPECT_LE(spread, 1.0_ext) << c.topology << " at " << c.tolerance;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Pads, MonteCarloBand,
-    ::testing::Values(SpreadCase{"t", 50, 50, 10, 0.01L}, SpreadCase{"t", 50, 50, 10, 0.05L},
-                      SpreadCase{"pi", 50, 600, 20, 0.02L}, SpreadCase{"t", 75, 50, 6, 0.05L},
-                      SpreadCase{"pi", 50, 50, 40, 0.01L}),
+    ::testing::Values(SpreadCase{"t", 50, 50, 10, 0.01_ext}, SpreadCase{"t", 50, 50, 10, 0.05_ext},
+                      SpreadCase{"pi", 50, 600, 20, 0.02_ext}, SpreadCase{"t", 75, 50, 6, 0.05_ext},
+                      SpreadCase{"pi", 50, 50, 40, 0.01_ext}),
     [](const ::testing::TestParamInfo<SpreadCase>& info) {
       return std::string(info.param.topology) + "_" + std::to_string(info.index);
     });
 
 TEST(MonteCarlo, TheSeedFixesTheTrials) {
   const PadNetwork pad = designed("pi", 50, 600, 20);
-  const MonteCarloSpread a = monte_carlo(pad, {0.02L, 1000, 42});
-  const MonteCarloSpread b = monte_carlo(pad, {0.02L, 1000, 42});
-  const MonteCarloSpread c = monte_carlo(pad, {0.02L, 1000, 43});
+  const MonteCarloSpread a = monte_carlo(pad, {0.02_ext, 1000, 42});
+  const MonteCarloSpread b = monte_carlo(pad, {0.02_ext, 1000, 42});
+  const MonteCarloSpread c = monte_carlo(pad, {0.02_ext, 1000, 43});
   EXPECT_EQ(a.attenuation_db, b.attenuation_db);
   EXPECT_EQ(a.return_loss_db, b.return_loss_db);
   EXPECT_NE(a.attenuation_db, c.attenuation_db);
-  const MonteCarloSpread single = monte_carlo(pad, {0.02L, 1, 42});
+  const MonteCarloSpread single = monte_carlo(pad, {0.02_ext, 1, 42});
   EXPECT_EQ(single.attenuation_db[0], single.attenuation_db[4]);
 }
 

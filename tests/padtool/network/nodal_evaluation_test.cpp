@@ -29,43 +29,42 @@ Topology nodal_only(const Topology& entry) {
   return copy;
 }
 
-PadNetwork network(const Topology& t, long double rs, long double rl,
-                   std::vector<long double> values) {
+PadNetwork network(const Topology& t, Extended rs, Extended rl, std::vector<Extended> values) {
   return {&t, Real(rs), Real(rl), std::vector<Real>(values.begin(), values.end())};
 }
 
 TEST(NodalSystem, DividerWireAndFloatingNode) {
-  NodalSystem<long double> divider(3);
-  divider.connect(1, 2, 1.0L / 2);
-  divider.connect(2, 0, 1.0L / 3);
-  divider.inject(1, 1.0L);
+  NodalSystem<Extended> divider(3);
+  divider.connect(1, 2, 1.0_ext / 2);
+  divider.connect(2, 0, 1.0_ext / 3);
+  divider.inject(1, 1.0_ext);
   const auto v = divider.voltages(0);
   EXPECT_NEAR(static_cast<double>(v[1]), 5.0, 1e-15);
   EXPECT_NEAR(static_cast<double>(v[2]), 3.0, 1e-15);
 
   // A wire from node 1 to node 2 leaves 3 ohms: both nodes at 3 V.
-  NodalSystem<long double> wired(3);
-  wired.connect(1, 2, 1.0L / 2);
+  NodalSystem<Extended> wired(3);
+  wired.connect(1, 2, 1.0_ext / 2);
   wired.join(1, 2);
-  wired.connect(2, 0, 1.0L / 3);
-  wired.inject(1, 1.0L);
+  wired.connect(2, 0, 1.0_ext / 3);
+  wired.inject(1, 1.0_ext);
   const auto w = wired.voltages(0);
   EXPECT_EQ(w[1], w[2]);
   EXPECT_NEAR(static_cast<double>(w[1]), 3.0, 1e-15);
 
   // Node 2 tied to nothing: finite voltages all the same.
-  NodalSystem<long double> floating(3);
-  floating.connect(1, 0, 1.0L);
-  floating.inject(1, 1.0L);
-  for (const long double x : floating.voltages(0))
-    EXPECT_TRUE(std::isfinite(x));
+  NodalSystem<Extended> floating(3);
+  floating.connect(1, 0, 1.0_ext);
+  floating.inject(1, 1.0_ext);
+  for (const Extended x : floating.voltages(0))
+    EXPECT_TRUE(padcalc::isfinite(x));
 }
 
 struct CalculatorCase {
   const char* what;
   bool t;
-  long double rs, rl;
-  std::vector<long double> values;
+  Extended rs, rl;
+  std::vector<Extended> values;
 };
 
 class AgainstTheCalculator : public ::testing::TestWithParam<CalculatorCase> {};
@@ -80,7 +79,7 @@ TEST_P(AgainstTheCalculator, AttenuationSharesAndPorts) {
   PadNetwork nodal = exact;
   nodal.topology = &nodal_entry;
 
-  const long double calculator_db = attenuation_db(exact);
+  const Extended calculator_db = attenuation_db(exact);
   EXPECT_NEAR(static_cast<double>(attenuation_db(nodal) / calculator_db), 1.0 - 4.17e-8, 1e-10)
       << c.what;
   const auto shares = shares_percent(exact);
@@ -97,28 +96,30 @@ TEST_P(AgainstTheCalculator, AttenuationSharesAndPorts) {
 INSTANTIATE_TEST_SUITE_P(
     Pads, AgainstTheCalculator,
     ::testing::Values(
-        CalculatorCase{"T 50/50 10 dB", true, 50, 50, {25.97469266L, 25.97469266L, 35.13641845L}},
-        CalculatorCase{"T 50/50 R3=33", true, 50, 50, {25.97469266L, 25.97469266L, 33}},
-        CalculatorCase{"T 50/600 20 dB", true, 50, 600, {16.0247L, 577.1254L, 34.9884L}},
+        CalculatorCase{
+            "T 50/50 10 dB", true, 50, 50, {25.97469266_ext, 25.97469266_ext, 35.13641845_ext}},
+        CalculatorCase{"T 50/50 R3=33", true, 50, 50, {25.97469266_ext, 25.97469266_ext, 33}},
+        CalculatorCase{"T 50/600 20 dB", true, 50, 600, {16.0247_ext, 577.1254_ext, 34.9884_ext}},
         CalculatorCase{"T 600/50 given", true, 600, 50, {470, 10, 120}},
-        CalculatorCase{"T 1/1e6 80 dB", true, 1, 1e6, {0.998L, 999899.9L, 99.99L}},
-        CalculatorCase{"Pi 50/50 10 dB", false, 50, 50, {96.24752956L, 96.24752956L, 71.15L}},
-        CalculatorCase{"Pi 50/50 RC=68", false, 50, 50, {96.24752956L, 96.24752956L, 68}},
-        CalculatorCase{"Pi 50/600 20 dB", false, 50, 600, {51.98L, 1872.76L, 857.37L}},
+        CalculatorCase{"T 1/1e6 80 dB", true, 1, 1e6, {0.998_ext, 999899.9_ext, 99.99_ext}},
+        CalculatorCase{
+            "Pi 50/50 10 dB", false, 50, 50, {96.24752956_ext, 96.24752956_ext, 71.15_ext}},
+        CalculatorCase{"Pi 50/50 RC=68", false, 50, 50, {96.24752956_ext, 96.24752956_ext, 68}},
+        CalculatorCase{"Pi 50/600 20 dB", false, 50, 600, {51.98_ext, 1872.76_ext, 857.37_ext}},
         CalculatorCase{"Pi 75/50 given", false, 75, 50, {100, 150, 68}}));
 
 // A wire of exactly 0 ohm, as an L network's missing series arm: the nodal solve joins its nodes
 // and gives the L network's figures.
 TEST(NodalEvaluation, ZeroOhmPartIsAWire) {
   const Topology t = nodal_only(t_entry());
-  const PadNetwork l_pad = network(t, 75, 50, {43.30127019L, 0, 86.60254038L});
-  const long double r1 = l_pad.resistors[0], r3 = l_pad.resistors[2];
+  const PadNetwork l_pad = network(t, 75, 50, {43.30127019_ext, 0, 86.60254038_ext});
+  const Extended r1 = l_pad.resistors[0], r3 = l_pad.resistors[2];
   EXPECT_NEAR(static_cast<double>(port_resistance(l_pad, 0)),
               static_cast<double>(r1 + parallel(r3, 50)), 1e-12);
   EXPECT_NEAR(static_cast<double>(port_resistance(l_pad, 1)),
               static_cast<double>(parallel(r3, r1 + 75)), 1e-12);
   const NodalLoss loss = nodal_loss(l_pad);
-  EXPECT_EQ(loss.shares_percent[1], 0.0L);
+  EXPECT_EQ(loss.shares_percent[1], 0.0_ext);
   // The textbook minimum-loss pad from 75 to 50 ohms: 5.719 dB.
   EXPECT_NEAR(static_cast<double>(loss.attenuation_db), 5.719475, 1e-6);
 
@@ -136,7 +137,7 @@ TEST(NodalEvaluation, ZeroOhmPartIsAWire) {
 // The same solve over complex impedances: a T network of R1 = 10 + 5j, R2 = 20 - 8j, R3 = 30 + 2j
 // gives the closed-form input impedance R1 + R3 || (R2 + RL).
 TEST(NodalEvaluation, ComplexImpedances) {
-  using Z = std::complex<long double>;
+  using Z = std::complex<Extended>;
   const Z parts[] = {{10, 5}, {20, -8}, {30, 2}};
   const Z terminations[] = {{50, 0}, {75, 0}};
   const auto v = drive_port<Z>(t_entry(), parts, terminations, 0);
@@ -144,7 +145,7 @@ TEST(NodalEvaluation, ComplexImpedances) {
       parts[0] + parts[2] * (parts[1] + terminations[1]) / (parts[2] + parts[1] + terminations[1]);
   const Z input = port_voltage(t_entry(), v, 0);
   EXPECT_NEAR(static_cast<double>(std::abs(input - expected)), 0.0, 1e-15);
-  EXPECT_NE(input.imag(), 0.0L);
+  EXPECT_NE(input.imag(), 0.0_ext);
 }
 
 }  // namespace

@@ -14,8 +14,8 @@ namespace {
 const Topology& kT = *find_topology("t");
 const Topology& kPi = *find_topology("pi");
 
-PadNetwork network(const Topology& t, long double rs, long double rl, long double a, long double b,
-                   long double c) {
+PadNetwork network(const Topology& t, Extended rs, Extended rl, Extended a, Extended b,
+                   Extended c) {
   return {&t, Real(rs), Real(rl), {Real(a), Real(b), Real(c)}};
 }
 
@@ -28,17 +28,18 @@ struct PortCase {
 
 TEST(PortResistances, MatchedPadsShowSourceAndLoadAndChangedOnesMove) {
   const PortCase cases[] = {
-      {"T 50/50 10 dB", network(kT, 50, 50, 25.97469266L, 25.97469266L, 35.13641845L), 50.0, 50.0},
+      {"T 50/50 10 dB", network(kT, 50, 50, 25.97469266_ext, 25.97469266_ext, 35.13641845_ext),
+       50.0, 50.0},
       // With R3 = 33 the calculator's analysis finds RIN = 48.98154679.
-      {"T 50/50 R3=33", network(kT, 50, 50, 25.97469266L, 25.97469266L, 33), 48.98154679,
+      {"T 50/50 R3=33", network(kT, 50, 50, 25.97469266_ext, 25.97469266_ext, 33), 48.98154679,
        48.98154679},
-      {"Pi 50/50 10 dB", network(kPi, 50, 50, 96.24752956L, 96.24752956L, 71.15124735L), 50.0,
-       50.0},
+      {"Pi 50/50 10 dB", network(kPi, 50, 50, 96.24752956_ext, 96.24752956_ext, 71.15124735_ext),
+       50.0, 50.0},
       // With RC = 68 the analysis finds RIN = 49.26079116.
-      {"Pi 50/50 RC=68", network(kPi, 50, 50, 96.24752956L, 96.24752956L, 68), 49.26079116,
+      {"Pi 50/50 RC=68", network(kPi, 50, 50, 96.24752956_ext, 96.24752956_ext, 68), 49.26079116,
        49.26079116},
       // The T pad's wiring: the input sees R1 first, the output R2 first.
-      {"T open shunt", network(kT, 50, 600, 10, 20, 1e30L), 630.0, 80.0},
+      {"T open shunt", network(kT, 50, 600, 10, 20, 1e30_ext), 630.0, 80.0},
       {"Pi no series", network(kPi, 50, 600, 100, 200, 0),
        1.0 / (1 / 100.0 + 1 / 200.0 + 1 / 600.0), 1.0 / (1 / 100.0 + 1 / 200.0 + 1 / 50.0)},
   };
@@ -55,8 +56,8 @@ TEST(PortResistances, MatchedPadsShowSourceAndLoadAndChangedOnesMove) {
 // matches one side, the source side unless asked otherwise; a design that refuses the request
 // (the bridged-T between unequal resistances) is left out.
 TEST(PortResistances, DesignedPadsAreMatchedAtBothPorts) {
-  const long double cases[][3] = {{50, 600, 20},   {600, 50, 20}, {75, 50, 10},
-                                  {50, 50, 0.001}, {1, 1e6, 80},  {300, 300, 40}};
+  const Extended cases[][3] = {{50, 600, 20},   {600, 50, 20}, {75, 50, 10},
+                               {50, 50, 0.001}, {1, 1e6, 80},  {300, 300, 40}};
   for (const auto& c : cases) {
     for (const Topology* t : topologies()) {
       if (!t->design ||
@@ -75,13 +76,13 @@ TEST(PortResistances, DesignedPadsAreMatchedAtBothPorts) {
 
 TEST(PortMatch, ReflectionReturnLossAndVswr) {
   struct Case {
-    long double z, z0;
+    Extended z, z0;
     double reflection, return_loss, vswr;
   };
   const Case cases[] = {
       {75, 50, 0.2, 13.979400087, 1.5},
       {25, 50, 1.0 / 3.0, 9.542425094, 2.0},
-      {48.98154679L, 50, 0.0102893241, 39.7522631, 1.0207925898},
+      {48.98154679_ext, 50, 0.0102893241, 39.7522631, 1.0207925898},
       {600, 600, 0.0, 300.0, 1.0},  // a perfect match: the return loss stops at the ceiling
   };
   for (const Case& c : cases) {
@@ -96,14 +97,14 @@ TEST(PortMatch, ReflectionReturnLossAndVswr) {
 
 TEST(PortMatch, ShortAndNegativeResistancesKeepFiniteFigures) {
   const PortMatch shorted = port_match(0, 50);
-  EXPECT_EQ(shorted.reflection, 1.0L);
-  EXPECT_EQ(shorted.return_loss_db, 0.0L);
+  EXPECT_EQ(shorted.reflection, 1.0_ext);
+  EXPECT_EQ(shorted.return_loss_db, 0.0_ext);
   EXPECT_FALSE(shorted.vswr.has_value());
   // -50 against 50 ohms has no reflection coefficient at all; the figures stay finite.
-  for (const long double z : {-50.0L, -20.0L, -1e9L}) {
+  for (const Extended z : {-50.0_ext, -20.0_ext, -1e9_ext}) {
     const PortMatch m = port_match(z, 50);
-    EXPECT_TRUE(std::isfinite(m.reflection)) << z;
-    EXPECT_TRUE(std::isfinite(m.return_loss_db)) << z;
+    EXPECT_TRUE(padcalc::isfinite(m.reflection)) << z;
+    EXPECT_TRUE(padcalc::isfinite(m.return_loss_db)) << z;
     EXPECT_GE(m.return_loss_db, -kReturnLossCeilingDb) << z;
     EXPECT_FALSE(m.vswr.has_value()) << z;
   }

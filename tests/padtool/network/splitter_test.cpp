@@ -20,12 +20,12 @@ namespace {
 using padcalc::Extended;
 using padcalc::Real;
 
-std::vector<Real> designed_arms(long double z, int ways) {
+std::vector<Real> designed_arms(Extended z, int ways) {
   return std::vector<Real>(static_cast<std::size_t>(ways) + 1, splitter_arm(Real(z), ways));
 }
 
 struct SplitCase {
-  long double z;
+  Extended z;
   int ways;
   double arm, loss_db;
 };
@@ -51,10 +51,10 @@ TEST(Splitter, TextbookArmsLossAndIsolation) {
     // Shares: the input arm (N - 1) / (N + 1), each load 1 / N^2, and all of it accounted for.
     const Extended n = c.ways;
     EXPECT_NEAR(static_cast<double>(f.arm_percent[0]), 100.0 * (c.ways - 1) / (c.ways + 1), 1e-9);
-    EXPECT_NEAR(static_cast<double>(f.load_percent[0]), static_cast<double>(100.0L / (n * n)),
+    EXPECT_NEAR(static_cast<double>(f.load_percent[0]), static_cast<double>(100.0_ext / (n * n)),
                 1e-9);
-    const Extended total = std::accumulate(f.arm_percent.begin(), f.arm_percent.end(), 0.0L) +
-                           std::accumulate(f.load_percent.begin(), f.load_percent.end(), 0.0L);
+    const Extended total = std::accumulate(f.arm_percent.begin(), f.arm_percent.end(), 0.0_ext) +
+                           std::accumulate(f.load_percent.begin(), f.load_percent.end(), 0.0_ext);
     EXPECT_NEAR(static_cast<double>(total), 100.0, 1e-9);
   }
 }
@@ -62,7 +62,7 @@ TEST(Splitter, TextbookArmsLossAndIsolation) {
 // Three ways with every arm off its value: the evaluation against the circuit. Nodes: 1 the
 // input port, 2 to 4 the outputs, 5 the centre.
 TEST(Splitter, ArmsOffTheirValueAgreeWithTheCircuit) {
-  const long double z = 50;
+  const Extended z = 50;
   const std::vector<Real> s{Real(24), Real(27), Real(22), Real(30)};
   const SplitterFigures f = splitter_figures(s, z);
   std::vector<padtool_test::Element> arms;
@@ -72,20 +72,21 @@ TEST(Splitter, ArmsOffTheirValueAgreeWithTheCircuit) {
     ports.push_back({k + 1, 0, z});
   }
   const auto driven_in = padtool_test::port_voltages(5, arms, ports, 0);
-  const long double current = (1.0L - driven_in[0]) / z;
+  const Extended current = (1.0_ext - driven_in[0]) / z;
   EXPECT_NEAR(static_cast<double>(f.input_ohms), static_cast<double>(driven_in[0] / current), 1e-9);
-  long double least_isolation = 1e9L;
+  Extended least_isolation = 1e9_ext;
   for (std::size_t k = 1; k < 4; ++k) {
-    const long double p_out = driven_in[k] * driven_in[k] / z;
+    const Extended p_out = driven_in[k] * driven_in[k] / z;
     EXPECT_NEAR(static_cast<double>(f.loss_db[k - 1]),
-                static_cast<double>(10.0L * std::log10(driven_in[0] * current / p_out)), 1e-9);
+                static_cast<double>(10.0_ext * std::log10(driven_in[0] * current / p_out)), 1e-9);
     const auto driven_out = padtool_test::port_voltages(5, arms, ports, k);
-    const long double i_out = (1.0L - driven_out[k]) / z;
+    const Extended i_out = (1.0_ext - driven_out[k]) / z;
     EXPECT_NEAR(static_cast<double>(f.output_ohms[k - 1]),
                 static_cast<double>(driven_out[k] / i_out), 1e-9);
     for (std::size_t j = 1; j < 4; ++j)
       if (j != k)  // |S_jk| = 2 V_j / E with E = 1 V
-        least_isolation = std::min(least_isolation, -20.0L * std::log10(2.0L * driven_out[j]));
+        least_isolation =
+            std::min(least_isolation, -20.0_ext * padcalc::log10(2.0_ext * driven_out[j]));
   }
   EXPECT_NEAR(static_cast<double>(f.isolation_db), static_cast<double>(least_isolation), 1e-9);
 }
@@ -100,7 +101,7 @@ TEST(SplitterEntry, ClosedFormsAgreeWithTheNodalSolve) {
     EXPECT_EQ(entry.parts.back().same_as, 0);
     PadNetwork pad = designed_network(entry, Real(75), Real(75), Real(0));
     EXPECT_EQ(pad.resistors, designed_arms(75, ways));
-    pad.resistors[1] = Real(pad.resistors[1] * 1.05L);  // one output arm off its value
+    pad.resistors[1] = Real(pad.resistors[1] * 1.05_ext);  // one output arm off its value
     Topology nodal_only = entry;
     nodal_only.exact = nullptr;
     PadNetwork nodal = pad;

@@ -25,14 +25,14 @@ using padtool_test::two_port;
 using padtool_test::TwoPortFigures;
 
 // Nodes: 0 common, 1 input, 2 output, then inner nodes.
-TwoPortFigures bridged_t_circuit(const BridgedTDesign& d, long double z) {
+TwoPortFigures bridged_t_circuit(const BridgedTDesign& d, Extended z) {
   return two_port(3, {{1, 3, d.series}, {3, 2, d.series}, {1, 2, d.bridge}, {3, 0, d.shunt}},
                   {1, 0, z}, {2, 0, z});
 }
 
 // Balanced: the source drives in+ (1) against in- (0); the load floats across out+ (2) and
 // out- (3); the second wire's inner nodes are 5 (H) and the O's wire runs 0 -> 3.
-TwoPortFigures h_circuit(const HPadDesign& d, long double rs, long double rl) {
+TwoPortFigures h_circuit(const HPadDesign& d, Extended rs, Extended rl) {
   return two_port(5,
                   {{1, 4, d.input_half},
                    {4, 2, d.output_half},
@@ -42,20 +42,20 @@ TwoPortFigures h_circuit(const HPadDesign& d, long double rs, long double rl) {
                   {1, 0, rs}, {2, 3, rl});
 }
 
-TwoPortFigures o_circuit(const OPadDesign& d, long double rs, long double rl) {
+TwoPortFigures o_circuit(const OPadDesign& d, Extended rs, Extended rl) {
   return two_port(
       3,
       {{1, 0, d.input_shunt}, {1, 2, d.series_half}, {0, 3, d.series_half}, {2, 3, d.output_shunt}},
       {1, 0, rs}, {2, 3, rl});
 }
 
-TwoPortFigures l_circuit(const LPadDesign& d, long double rs, long double rl) {
+TwoPortFigures l_circuit(const LPadDesign& d, Extended rs, Extended rl) {
   if (d.series_side == PadSide::kSource)
     return two_port(2, {{1, 2, d.series}, {2, 0, d.shunt}}, {1, 0, rs}, {2, 0, rl});
   return two_port(2, {{1, 0, d.shunt}, {1, 2, d.series}}, {1, 0, rs}, {2, 0, rl});
 }
 
-void expect_figures(const TwoPortFigures& f, long double db, long double rs, long double rl,
+void expect_figures(const TwoPortFigures& f, Extended db, Extended rs, Extended rl,
                     const char* what) {
   EXPECT_NEAR(static_cast<double>(f.attenuation_db), static_cast<double>(db), 1e-9) << what;
   EXPECT_NEAR(static_cast<double>(f.input_ohms / rs), 1.0, 1e-10) << what;
@@ -63,7 +63,7 @@ void expect_figures(const TwoPortFigures& f, long double db, long double rs, lon
 }
 
 struct BridgedCase {
-  long double z, db, bridge, shunt;
+  Extended z, db, bridge, shunt;
 };
 
 TEST(BridgedT, TextbookValuesMatchedAtBothPortsAtTheirLoss) {
@@ -76,7 +76,7 @@ TEST(BridgedT, TextbookValuesMatchedAtBothPortsAtTheirLoss) {
   };
   for (const BridgedCase& c : cases) {
     const BridgedTDesign d = design_bridged_t(Real(c.z), Real(c.db));
-    EXPECT_EQ(static_cast<long double>(d.series), static_cast<long double>(Real(c.z)));
+    EXPECT_EQ(static_cast<Extended>(d.series), static_cast<Extended>(Real(c.z)));
     EXPECT_NEAR(static_cast<double>(d.bridge / c.bridge), 1.0, 1e-6) << c.z << " " << c.db;
     EXPECT_NEAR(static_cast<double>(d.shunt / c.shunt), 1.0, 1e-6) << c.z << " " << c.db;
     expect_figures(bridged_t_circuit(d, c.z), c.db, c.z, c.z, "bridged-T");
@@ -95,17 +95,17 @@ TEST(Balanced, HAndOAreTheTAndPiSplitIntoHalves) {
 
   // Unequal resistances: exactly the calculator's T and Pi, halved, and matched as they are.
   struct Between {
-    long double rs, rl, db;
+    Extended rs, rl, db;
   };
   for (const Between b : {Between{50, 600, 20}, Between{600, 50, 30}, Between{75, 50, 6}}) {
     const auto t = padcalc::design_t_pad(Real(b.rs), Real(b.rl), Real(b.db));
     const auto pi = padcalc::design_pi_pad(Real(b.rs), Real(b.rl), Real(b.db));
     const HPadDesign hh = design_h_pad(Real(b.rs), Real(b.rl), Real(b.db));
     const OPadDesign oo = design_o_pad(Real(b.rs), Real(b.rl), Real(b.db));
-    EXPECT_EQ(2.0L * hh.input_half, static_cast<long double>(t.R1));
-    EXPECT_EQ(2.0L * hh.output_half, static_cast<long double>(t.R2));
+    EXPECT_EQ(2.0_ext * hh.input_half, static_cast<Extended>(t.R1));
+    EXPECT_EQ(2.0_ext * hh.output_half, static_cast<Extended>(t.R2));
     EXPECT_EQ(hh.shunt, t.R3);
-    EXPECT_EQ(2.0L * oo.series_half, static_cast<long double>(pi.RC));
+    EXPECT_EQ(2.0_ext * oo.series_half, static_cast<Extended>(pi.RC));
     EXPECT_EQ(oo.input_shunt, pi.RA);
     EXPECT_EQ(oo.output_shunt, pi.RB);
     // The floating load sees the balanced pad just as the T and Pi would be seen (the stored
@@ -141,9 +141,9 @@ TEST(LPad, MinimumLossMatchesBothWaysWithTheSeriesOnTheLargerSide) {
 }
 
 struct OneSideCase {
-  long double rs, rl, db;
+  Extended rs, rl, db;
   PadSide matched;
-  long double series, shunt;  // 0: not checked against a textbook figure
+  Extended series, shunt;  // 0: not checked against a textbook figure
 };
 
 TEST(LPad, OneSideMatchesItsSideAtTheLossAsked) {
@@ -160,8 +160,8 @@ TEST(LPad, OneSideMatchesItsSideAtTheLossAsked) {
   for (const OneSideCase& c : cases) {
     const LPadDesign d = design_one_side_l(Real(c.rs), Real(c.rl), Real(c.db), c.matched);
     EXPECT_EQ(d.series_side, c.matched);
-    EXPECT_GT(d.series, 0.0L);
-    EXPECT_GT(d.shunt, 0.0L);
+    EXPECT_GT(d.series, 0.0_ext);
+    EXPECT_GT(d.shunt, 0.0_ext);
     if (c.series > 0) {
       EXPECT_NEAR(static_cast<double>(d.series / c.series), 1.0, 1e-8) << c.rs << " " << c.db;
       EXPECT_NEAR(static_cast<double>(d.shunt / c.shunt), 1.0, 1e-8) << c.rs << " " << c.db;
@@ -169,15 +169,15 @@ TEST(LPad, OneSideMatchesItsSideAtTheLossAsked) {
     const TwoPortFigures f = l_circuit(d, c.rs, c.rl);
     EXPECT_NEAR(static_cast<double>(f.attenuation_db), static_cast<double>(c.db), 1e-8)
         << c.rs << " " << c.rl << " " << c.db;
-    const long double matched = c.matched == PadSide::kSource ? f.input_ohms : f.output_ohms;
-    const long double wanted = c.matched == PadSide::kSource ? c.rs : c.rl;
+    const Extended matched = c.matched == PadSide::kSource ? f.input_ohms : f.output_ohms;
+    const Extended wanted = c.matched == PadSide::kSource ? c.rs : c.rl;
     EXPECT_NEAR(static_cast<double>(matched / wanted), 1.0, 1e-9);
   }
 }
 
 TEST(LPad, LeastLossIsWhereOneResistorLeaves) {
   struct Least {
-    long double rs, rl;
+    Extended rs, rl;
     PadSide matched;
     double db;
   };
@@ -191,10 +191,10 @@ TEST(LPad, LeastLossIsWhereOneResistorLeaves) {
     const Extended least = l_pad_least_loss_db(Real(c.rs), Real(c.rl), c.matched);
     EXPECT_NEAR(static_cast<double>(least), c.db, 1e-8);
     // Just above it the design still holds: both resistors positive, the side matched.
-    const Real above = least + 0.01L;
+    const Real above = least + 0.01_ext;
     const LPadDesign d = design_one_side_l(Real(c.rs), Real(c.rl), above, c.matched);
-    EXPECT_GT(d.series, 0.0L);
-    EXPECT_GT(d.shunt, 0.0L);
+    EXPECT_GT(d.series, 0.0_ext);
+    EXPECT_GT(d.shunt, 0.0_ext);
     EXPECT_NEAR(static_cast<double>(l_circuit(d, c.rs, c.rl).attenuation_db),
                 static_cast<double>(above), 1e-8);
   }
@@ -236,7 +236,8 @@ TEST(BalancedEntries, ClosedFormsAgreeWithTheNodalSolveWithHalvesUnequal) {
     for (int uneven = 0; uneven < 2; ++uneven) {
       if (uneven)
         for (std::size_t i = 0; i < pad.resistors.size(); ++i)
-          pad.resistors[i] = Real(pad.resistors[i] * (1.0L + 0.03L * static_cast<Extended>(i)));
+          pad.resistors[i] =
+              Real(pad.resistors[i] * (1.0_ext + 0.03_ext * static_cast<Extended>(i)));
       Topology nodal_only = entry;
       nodal_only.exact = nullptr;
       PadNetwork nodal = pad;
@@ -263,7 +264,7 @@ TEST(BalancedEntries, ClosedFormsAgreeWithTheNodalSolveWithHalvesUnequal) {
 TEST(LEntry, LayoutFollowsTheSideAndTheMinimumLoss) {
   const Topology& l = *find_topology("l");
   struct Case {
-    long double rs, rl, db;
+    Extended rs, rl, db;
     DesignOptions options;
     const char* layout;
   };
@@ -278,9 +279,9 @@ TEST(LEntry, LayoutFollowsTheSideAndTheMinimumLoss) {
     EXPECT_EQ(pad.topology->key, c.layout);
     const NetworkFigures f = network_figures(pad);
     const std::size_t matched = c.options.matched == PadSide::kSource ? 0 : 1;
-    EXPECT_GT(f.ports[matched].return_loss_db, 200.0L) << c.layout;
+    EXPECT_GT(f.ports[matched].return_loss_db, 200.0_ext) << c.layout;
     if (c.options.minimum_loss) {
-      EXPECT_GT(f.ports[1 - matched].return_loss_db, 200.0L) << c.layout;
+      EXPECT_GT(f.ports[1 - matched].return_loss_db, 200.0_ext) << c.layout;
       EXPECT_NEAR(static_cast<double>(f.attenuation_db), 5.71947548, 1e-7);
     } else {
       EXPECT_NEAR(static_cast<double>(f.attenuation_db), static_cast<double>(c.db), 1e-9);

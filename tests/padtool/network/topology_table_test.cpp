@@ -87,7 +87,7 @@ TEST(TopologyTable, CaptionsAndPartListsOfThePads) {
 TEST(TopologyTable, DesignsAreTheCalculatorsInPartOrder) {
   const PadNetwork t = designed_network(*find_topology("t"), Real(50), Real(600), Real(20));
   const PadNetwork pi = designed_network(*find_topology("pi"), Real(50), Real(600), Real(20));
-  const long double t_values[] = {16.02, 577.13, 34.99}, pi_values[] = {51.98, 1872.76, 857.37};
+  const Extended t_values[] = {16.02, 577.13, 34.99}, pi_values[] = {51.98, 1872.76, 857.37};
   for (int i = 0; i < 3; ++i) {
     EXPECT_NEAR(static_cast<double>(t.resistors[i]), static_cast<double>(t_values[i]), 0.005);
     EXPECT_NEAR(static_cast<double>(pi.resistors[i]), static_cast<double>(pi_values[i]), 0.005);

@@ -48,19 +48,19 @@ TEST(ChildProcess, InputOutputAndErrorsInFull) {
 
 PlotData sample_plot(bool band) {
   const RfNetwork pad{4,
-                      {{1, 2, 25.97469266L}, {2, 3, 25.97469266L}, {2, 0, 35.13641845L}},
-                      {{1, 0, 50.0L}, {3, 0, 50.0L}},
-                      {0.5e-9L, 0.05e-12L}};
+                      {{1, 2, 25.97469266_ext}, {2, 3, 25.97469266_ext}, {2, 0, 35.13641845_ext}},
+                      {{1, 0, 50.0_ext}, {3, 0, 50.0_ext}},
+                      {0.5e-9_ext, 0.05e-12_ext}};
   PlotData plot;
   plot.title = "T pad's \"test\"\nsecond line";
-  plot.hz = grid_frequencies({1e6L, 6e9L, 51, GridSpacing::kLogarithmic});
+  plot.hz = grid_frequencies({1e6_ext, 6e9_ext, 51, GridSpacing::kLogarithmic});
   plot.points = sweep_figures(sweep_network(pad, plot.hz));
   if (band) {
     AttenuationBand b;
     for (std::size_t i = 0; i < plot.hz.size(); i += 5) {
       b.hz.push_back(plot.hz[i]);
-      b.low_db.push_back(plot.points[i].attenuation_db - 0.1L);
-      b.high_db.push_back(plot.points[i].attenuation_db + 0.1L);
+      b.low_db.push_back(plot.points[i].attenuation_db - 0.1_ext);
+      b.high_db.push_back(plot.points[i].attenuation_db + 0.1_ext);
     }
     plot.band = b;
     plot.band_label = "1st to 99th percentile";

@@ -14,19 +14,19 @@ namespace padtool {
 namespace {
 
 TEST(SpiceParts, LinesOfAPartAndTheAcCard) {
-  EXPECT_EQ(spice_part("R1", "in", "mid", 25.5L, {0.5e-9L, 0.05e-12L}),
+  EXPECT_EQ(spice_part("R1", "in", "mid", 25.5_ext, {0.5e-9_ext, 0.05e-12_ext}),
             "R1 in R1_l 25.5\nLR1 R1_l mid 5e-10\nCR1 in mid 5e-14\n");
-  EXPECT_EQ(spice_part("RC", "in", "out", 68.0L, {0.0L, 0.1e-12L}),
+  EXPECT_EQ(spice_part("RC", "in", "out", 68.0_ext, {0.0_ext, 0.1e-12_ext}),
             "RC in out 68\nCRC in out 1e-13\n");
-  EXPECT_EQ(spice_part("RA", "in", "com", 150.0L, {}), "RA in com 150\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 6e9L, 201, GridSpacing::kLinear}),
+  EXPECT_EQ(spice_part("RA", "in", "com", 150.0_ext, {}), "RA in com 150\n");
+  EXPECT_EQ(spice_ac_card({1e6_ext, 6e9_ext, 201, GridSpacing::kLinear}),
             ".ac lin 201 1000000 6000000000\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 1e10L, 81, GridSpacing::kLogarithmic}),
+  EXPECT_EQ(spice_ac_card({1e6_ext, 1e10_ext, 81, GridSpacing::kLogarithmic}),
             ".ac dec 20 1000000 10000000000\n");
   // 200 steps over 3.78 decades: 52.9 a decade, rounded up.
-  EXPECT_EQ(spice_ac_card({1e6L, 6e9L, 201, GridSpacing::kLogarithmic}),
+  EXPECT_EQ(spice_ac_card({1e6_ext, 6e9_ext, 201, GridSpacing::kLogarithmic}),
             ".ac dec 53 1000000 6000000000\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 2e6L, 2, GridSpacing::kLogarithmic}),
+  EXPECT_EQ(spice_ac_card({1e6_ext, 2e6_ext, 2, GridSpacing::kLogarithmic}),
             ".ac dec 4 1000000 2000000\n");
 }
 
@@ -39,9 +39,9 @@ TEST(SpiceParts, NgspiceAcAnalysisGivesTheNodalSolvesResponse) {
     GTEST_SKIP() << "ngspice is not installed";
   // A 50-to-75-ohm T pad of 1206-like parts, measured forward and reverse as padtool's netlist
   // does: 1 V behind one port's reference, the other port closed by its own.
-  const Parasitics p{1e-9L, 0.08e-12L};
-  const long double rs = 50.0L, rl = 75.0L, r1 = 43.3L, r2 = 60.4L, r3 = 43.0L;
-  const FrequencyGrid grid{1e6L, 1e10L, 81, GridSpacing::kLogarithmic};
+  const Parasitics p{1e-9_ext, 0.08e-12_ext};
+  const Extended rs = 50.0_ext, rl = 75.0_ext, r1 = 43.3_ext, r2 = 60.4_ext, r3 = 43.0_ext;
+  const FrequencyGrid grid{1e6_ext, 1e10_ext, 81, GridSpacing::kLogarithmic};
   std::string deck = "T pad in ngspice\n.subckt pad in out com\n";
   deck += spice_part("R1", "in", "mid", r1, p) + spice_part("R2", "mid", "out", r2, p) +
           spice_part("R3", "mid", "com", r3, p);

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "numeric/extended_text.hpp"
 #include "padtool/files/touchstone.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "support/command_output.hpp"
@@ -33,12 +34,12 @@ std::size_t fields(const std::string& line) {
   return n;
 }
 
-RfNetwork t_pad(long double rs, long double rl, Parasitics p) {
-  return {4, {{1, 2, 46.4L}, {2, 3, 549.0L}, {2, 0, 4.7L}}, {{1, 0, rs}, {3, 0, rl}}, p};
+RfNetwork t_pad(Extended rs, Extended rl, Parasitics p) {
+  return {4, {{1, 2, 46.4_ext}, {2, 3, 549.0_ext}, {2, 0, 4.7_ext}}, {{1, 0, rs}, {3, 0, rl}}, p};
 }
 
 TEST(Touchstone, EqualReferencesGiveVersion11WithOneLinePerFrequency) {
-  const auto hz = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLogarithmic});
+  const auto hz = grid_frequencies({1e6_ext, 1e9_ext, 4, GridSpacing::kLogarithmic});
   const std::string text =
       touchstone_text(sweep_network(t_pad(50, 50, {}), hz), "padtool: a test\nsecond line");
   const auto lines = lines_of(text);
@@ -54,7 +55,7 @@ TEST(Touchstone, EqualReferencesGiveVersion11WithOneLinePerFrequency) {
 }
 
 TEST(Touchstone, UnequalReferencesGiveVersion20WithEachPortsReference) {
-  const auto hz = grid_frequencies({1e6L, 1e9L, 3, GridSpacing::kLinear});
+  const auto hz = grid_frequencies({1e6_ext, 1e9_ext, 3, GridSpacing::kLinear});
   const std::string text = touchstone_text(sweep_network(t_pad(50, 600, {}), hz), "pad");
   const auto lines = lines_of(text);
   const std::vector<std::string> head{"[Version] 2.0",
@@ -78,10 +79,10 @@ TEST(Touchstone, MorePortsWriteOneMatrixRowPerLineAtMostFourValuesToALine) {
   // Five ports of a star: each row of five values takes two lines.
   RfNetwork star{7, {}, {}, {}};
   for (int k = 1; k <= 5; ++k) {
-    star.parts.push_back({k, 6, 50.0L});
-    star.ports.push_back({k, 0, 50.0L});
+    star.parts.push_back({k, 6, 50.0_ext});
+    star.ports.push_back({k, 0, 50.0_ext});
   }
-  const std::string text = touchstone_text(sweep_network(star, std::vector{1e6L}), "star");
+  const std::string text = touchstone_text(sweep_network(star, std::vector{1e6_ext}), "star");
   const auto lines = lines_of(text);
   ASSERT_EQ(lines.size(), 2u + 10u) << text;
   EXPECT_EQ(fields(lines[2]), 9u);  // the frequency and four values
@@ -132,7 +133,7 @@ Reading read_with_scikit_rf(const std::string& file, const std::string& argument
 
 struct SkrfCase {
   bool is_t;
-  long double r[3], rs, rl;
+  Extended r[3], rs, rl;
   Parasitics p;
   const char* version;
   const char* references;
@@ -152,14 +153,14 @@ TEST_P(ScikitRf, ReadsWhatWasWrittenAndAgreesWithItsOwnCalculation) {
                                            {{1, 0, c.r[0]}, {2, 0, c.r[1]}, {1, 2, c.r[2]}},
                                            {{1, 0, c.rs}, {2, 0, c.rl}},
                                            c.p};
-  const auto hz = grid_frequencies({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
+  const auto hz = grid_frequencies({1e6_ext, 6e9_ext, 201, GridSpacing::kLogarithmic});
   const std::string file =
       ::testing::TempDir() + "padtool_skrf_" + std::to_string(getpid()) + ".s2p";
   std::ofstream(file) << touchstone_text(sweep_network(net, hz), "padtool test pad");
-  char arguments[512];
-  std::snprintf(arguments, sizeof arguments, "%.17Lg %.17Lg %s %.17Lg %.17Lg %.17Lg %.17Lg %.17Lg",
-                c.rs, c.rl, c.is_t ? "t" : "pi", c.r[0], c.r[1], c.r[2], c.p.series_henry,
-                c.p.parallel_farad);
+  const auto digits = [](Extended x) { return padcalc::general_text(x, 17) + " "; };
+  const std::string arguments = digits(c.rs) + digits(c.rl) + (c.is_t ? "t " : "pi ") +
+                                digits(c.r[0]) + digits(c.r[1]) + digits(c.r[2]) +
+                                digits(c.p.series_henry) + digits(c.p.parallel_farad);
   const Reading reading = read_with_scikit_rf(file, arguments);
   std::remove(file.c_str());
   EXPECT_EQ(reading.version, c.version);
@@ -168,26 +169,36 @@ TEST_P(ScikitRf, ReadsWhatWasWrittenAndAgreesWithItsOwnCalculation) {
   EXPECT_LT(reading.largest_difference, 1e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ScikitRf,
-    ::testing::Values(
-        SkrfCase{true,
-                 {25.97469266L, 25.97469266L, 35.13641845L},
-                 50,
-                 50,
-                 {0.5e-9L, 0.05e-12L},
-                 "1.1",
-                 "50.0 50.0"},
-        SkrfCase{false,
-                 {96.2482611L, 96.2482611L, 71.151709L},
-                 75,
-                 75,
-                 {1e-9L, 0.08e-12L},
-                 "1.1",
-                 "75.0 75.0"},
-        SkrfCase{true, {46.4L, 549.0L, 4.7L}, 50, 600, {0.7e-9L, 0.06e-12L}, "2.0", "50.0 600.0"},
-        SkrfCase{
-            false, {52.3L, 2400.0L, 560.0L}, 600, 50, {1.5e-9L, 0.1e-12L}, "2.0", "600.0 50.0"}));
+INSTANTIATE_TEST_SUITE_P(Files, ScikitRf,
+                         ::testing::Values(SkrfCase{true,
+                                                    {25.97469266_ext, 25.97469266_ext,
+                                                     35.13641845_ext},
+                                                    50,
+                                                    50,
+                                                    {0.5e-9_ext, 0.05e-12_ext},
+                                                    "1.1",
+                                                    "50.0 50.0"},
+                                           SkrfCase{false,
+                                                    {96.2482611_ext, 96.2482611_ext, 71.151709_ext},
+                                                    75,
+                                                    75,
+                                                    {1e-9_ext, 0.08e-12_ext},
+                                                    "1.1",
+                                                    "75.0 75.0"},
+                                           SkrfCase{true,
+                                                    {46.4_ext, 549.0_ext, 4.7_ext},
+                                                    50,
+                                                    600,
+                                                    {0.7e-9_ext, 0.06e-12_ext},
+                                                    "2.0",
+                                                    "50.0 600.0"},
+                                           SkrfCase{false,
+                                                    {52.3_ext, 2400.0_ext, 560.0_ext},
+                                                    600,
+                                                    50,
+                                                    {1.5e-9_ext, 0.1e-12_ext},
+                                                    "2.0",
+                                                    "600.0 50.0"}));
 
 }  // namespace
 }  // namespace padtool

@@ -8,8 +8,7 @@
 #include <sstream>
 
 #include "padtool/engine/build_report.hpp"
-#include "padtool/files/spice_writer.hpp"
-#include "padtool/formats/output_formats.hpp"
+#include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
@@ -27,20 +26,21 @@ constexpr Topology kL{"L", "l", kNodes, kParts, kPorts};
 // The textbook minimum-loss L pad from 75 to 50 ohms, with every option.
 Report l_pad_report() {
   AnalyseJob job;
-  job.network = {&kL, Real(75), Real(50), {Real(43.30127019L), Real(86.60254038L)}};
-  job.options.power_watts = 1.0L;
-  job.options.rating_watts = 0.25L;
-  job.options.tolerance = 0.02L;
+  job.network = {&kL, Real(75), Real(50), {Real(43.30127019_ext), Real(86.60254038_ext)}};
+  job.options.power_watts = 1.0_ext;
+  job.options.rating_watts = 0.25_ext;
+  job.options.tolerance = 0.02_ext;
   job.options.trials = 500;
   return build_report(job);
 }
 
-std::string written(const Report& report, std::string_view format) {
+// What the output `name` of the output table writes: its standard output, or its one file.
+std::string written(const Report& report, std::string_view name) {
+  const Output& output = *find_output(name);
+  if (output.files)
+    return output.files(report, "pad.cir")->front().text;
   std::ostringstream out;
-  if (format == "spice")
-    walk_report(report, *spice_writer(out));
-  else
-    walk_report(report, *find_output_format(format)->writer(out));
+  walk_report(report, *output.writer(out));
   return out.str();
 }
 
@@ -88,7 +88,7 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.loss = LossSweep{19, 20, 1};
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
-  job.options = {1.0L, 0.25L, 0.01L, 100, 1, std::nullopt};
+  job.options = {1.0_ext, 0.25_ext, 0.01_ext, 100, 1, std::nullopt};
   const std::string csv = written(build_report(job), "csv");
   std::istringstream lines(csv);
   std::string header, first, second;

@@ -21,10 +21,10 @@ struct Point {
 NetworkSweep sweep_of(const std::vector<Point>& points) {
   NetworkSweep sweep;
   sweep.ports = 2;
-  sweep.references = {{1, 0, 50.0L}, {2, 0, 50.0L}};
+  sweep.references = {{1, 0, 50.0_ext}, {2, 0, 50.0_ext}};
   const auto wave = [](double db) { return Complex(std::pow(10.0, -db / 20.0), 0.0); };
   for (std::size_t i = 0; i < points.size(); ++i) {
-    sweep.hz.push_back(1e6L * static_cast<long double>(i + 1));
+    sweep.hz.push_back(1e6_ext * static_cast<Extended>(i + 1));
     const Point& p = points[i];
     sweep.s.insert(sweep.s.end(),
                    {wave(p.rl_in), wave(p.attenuation), wave(p.attenuation), wave(p.rl_out)});
@@ -40,9 +40,9 @@ TwoPortFigures dc_of(double attenuation) {
 
 struct FlatCase {
   std::vector<Point> points;
-  std::optional<long double> up_to_0_1;  // hz of the last point within 0.1 dB, if any
+  std::optional<Extended> up_to_0_1;  // hz of the last point within 0.1 dB, if any
   bool whole_0_1;
-  std::optional<long double> up_to_0_5;
+  std::optional<Extended> up_to_0_5;
   bool whole_0_5;
 };
 
@@ -52,10 +52,10 @@ TEST_P(FlatBands, HoldFromTheStartUpToTheFirstFailingPoint) {
   const FlatCase& c = GetParam();
   const SweepSummary s = summarise_sweep(dc_of(10.0), sweep_of(c.points), {});
   ASSERT_EQ(s.flat.size(), 2u);
-  EXPECT_EQ(s.flat[0].within_db, 0.1L);
+  EXPECT_EQ(s.flat[0].within_db, 0.1_ext);
   EXPECT_EQ(s.flat[0].up_to_hz, c.up_to_0_1);
   EXPECT_EQ(s.flat[0].whole_sweep, c.whole_0_1);
-  EXPECT_EQ(s.flat[1].within_db, 0.5L);
+  EXPECT_EQ(s.flat[1].within_db, 0.5_ext);
   EXPECT_EQ(s.flat[1].up_to_hz, c.up_to_0_5);
   EXPECT_EQ(s.flat[1].whole_sweep, c.whole_0_5);
 }
@@ -64,12 +64,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FlatBands,
     ::testing::Values(
         // Flat and matched throughout.
-        FlatCase{{{10.0, 40, 40}, {10.05, 30, 30}, {9.95, 25, 25}}, 3e6L, true, 3e6L, true},
+        FlatCase{{{10.0, 40, 40}, {10.05, 30, 30}, {9.95, 25, 25}}, 3e6_ext, true, 3e6_ext, true},
         // 0.1 dB is left at the third point, 0.5 dB never.
-        FlatCase{{{10.0, 40, 40}, {10.08, 30, 30}, {10.3, 25, 25}}, 2e6L, false, 3e6L, true},
+        FlatCase{{{10.0, 40, 40}, {10.08, 30, 30}, {10.3, 25, 25}}, 2e6_ext, false, 3e6_ext, true},
         // A return loss down to the limit ends both bands, whatever the attenuation does; a
         // band does not come back once it has ended.
-        FlatCase{{{10.0, 40, 40}, {10.0, 40, 19.99}, {10.0, 40, 40}}, 1e6L, false, 1e6L, false},
+        FlatCase{
+            {{10.0, 40, 40}, {10.0, 40, 19.99}, {10.0, 40, 40}}, 1e6_ext, false, 1e6_ext, false},
         // Already outside at the start.
         FlatCase{{{10.7, 40, 40}, {10.0, 40, 40}}, std::nullopt, false, std::nullopt, false},
         FlatCase{{{10.0, 19.9, 40}}, std::nullopt, false, std::nullopt, false}));
@@ -78,46 +79,46 @@ TEST(SweepSummary, LargestDepartureKeepsItsSignAndWorstReturnLossesTheirFrequenc
   const NetworkSweep sweep =
       sweep_of({{10.01, 60, 50}, {9.7, 45, 55}, {10.2, 35, 28}, {10.25, 38, 30}});
   SweepLimits limits;
-  limits.flatness_db = {0.05L};
-  limits.return_loss_db = 30.0L;
+  limits.flatness_db = {0.05_ext};
+  limits.return_loss_db = 30.0_ext;
   const SweepSummary s = summarise_sweep(dc_of(10.0), sweep, limits);
   EXPECT_NEAR(static_cast<double>(s.largest_departure_db.value), -0.3, 1e-12);
-  EXPECT_EQ(s.largest_departure_db.hz, 2e6L);
+  EXPECT_EQ(s.largest_departure_db.hz, 2e6_ext);
   EXPECT_NEAR(static_cast<double>(s.worst_return_loss_in_db.value), 35.0, 1e-12);
-  EXPECT_EQ(s.worst_return_loss_in_db.hz, 3e6L);
+  EXPECT_EQ(s.worst_return_loss_in_db.hz, 3e6_ext);
   EXPECT_NEAR(static_cast<double>(s.worst_return_loss_out_db.value), 28.0, 1e-12);
-  EXPECT_EQ(s.worst_return_loss_out_db.hz, 3e6L);
+  EXPECT_EQ(s.worst_return_loss_out_db.hz, 3e6_ext);
   ASSERT_EQ(s.flat.size(), 1u);
-  EXPECT_EQ(s.flat[0].up_to_hz, 1e6L);
+  EXPECT_EQ(s.flat[0].up_to_hz, 1e6_ext);
   // The other sign: the most attenuation departs furthest.
   const SweepSummary up =
       summarise_sweep(dc_of(10.0), sweep_of({{10.1, 40, 40}, {9.95, 40, 40}}), {});
   EXPECT_NEAR(static_cast<double>(up.largest_departure_db.value), 0.1, 1e-12);
-  EXPECT_EQ(up.largest_departure_db.hz, 1e6L);
+  EXPECT_EQ(up.largest_departure_db.hz, 1e6_ext);
 }
 
 TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
   // The 50-ohm 10 dB T pad of 0603-like parts: flat at low frequencies, then the series
   // inductance raises the attenuation and spoils the match.
   const RfNetwork pad{4,
-                      {{1, 2, 25.97469266L}, {2, 3, 25.97469266L}, {2, 0, 35.13641845L}},
-                      {{1, 0, 50.0L}, {3, 0, 50.0L}},
-                      {0.5e-9L, 0.05e-12L}};
-  const auto hz = grid_frequencies({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
+                      {{1, 2, 25.97469266_ext}, {2, 3, 25.97469266_ext}, {2, 0, 35.13641845_ext}},
+                      {{1, 0, 50.0_ext}, {3, 0, 50.0_ext}},
+                      {0.5e-9_ext, 0.05e-12_ext}};
+  const auto hz = grid_frequencies({1e6_ext, 6e9_ext, 201, GridSpacing::kLogarithmic});
   const NetworkSweep sweep = sweep_network(pad, hz);
   ASSERT_EQ(sweep.ports, 2);
   ASSERT_EQ(sweep.s.size(), 4u * hz.size());
   const auto figures = sweep_figures(sweep);
   const TwoPortFigures dc = two_port_figures(dc_scattering(pad));
   EXPECT_NEAR(static_cast<double>(figures.front().attenuation_db - dc.attenuation_db), 0.0, 1e-6);
-  EXPECT_GT(figures.front().return_loss_in_db, 60.0L);
-  EXPECT_LT(figures.back().return_loss_in_db, 30.0L);
+  EXPECT_GT(figures.front().return_loss_in_db, 60.0_ext);
+  EXPECT_LT(figures.back().return_loss_in_db, 30.0_ext);
   const SweepSummary s = summarise_sweep(dc, sweep, {});
   ASSERT_EQ(s.flat.size(), 2u);
   ASSERT_TRUE(s.flat[0].up_to_hz && s.flat[1].up_to_hz);
-  EXPECT_GT(*s.flat[0].up_to_hz, 1e8L);
+  EXPECT_GT(*s.flat[0].up_to_hz, 1e8_ext);
   EXPECT_LE(*s.flat[0].up_to_hz, *s.flat[1].up_to_hz);
-  EXPECT_EQ(s.worst_return_loss_in_db.hz, 6e9L);
+  EXPECT_EQ(s.worst_return_loss_in_db.hz, 6e9_ext);
   // The summary's figures are those of the points.
   EXPECT_NEAR(
       static_cast<double>(s.worst_return_loss_in_db.value - figures.back().return_loss_in_db), 0.0,
@@ -128,7 +129,7 @@ TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
     ++edge;
   const auto departs = [&](std::size_t i) {
     return std::fabs(static_cast<double>(figures[i].attenuation_db - dc.attenuation_db)) > 0.1 ||
-           figures[i].return_loss_in_db <= 20.0L || figures[i].return_loss_out_db <= 20.0L;
+           figures[i].return_loss_in_db <= 20.0_ext || figures[i].return_loss_out_db <= 20.0_ext;
   };
   EXPECT_FALSE(departs(edge));
   EXPECT_TRUE(departs(edge + 1));
@@ -138,43 +139,43 @@ TEST(NetworkSweep, PadWithParasiticsDropsOffFromItsDcFigures) {
   EXPECT_EQ(sweep.at(150, 0, 1), at(0, 1));
 }
 
-std::vector<long double> shown(const FrequencyGrid& grid) {
+std::vector<Extended> shown(const FrequencyGrid& grid) {
   const auto hz = grid_frequencies(grid);
-  std::vector<long double> out;
+  std::vector<Extended> out;
   for (const std::size_t i : table_points(grid, hz))
     out.push_back(hz[i]);
   return out;
 }
 
 TEST(TablePoints, RoundFrequenciesOfALogarithmicSweepAndItsEnds) {
-  const auto hz = shown({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
-  const std::vector<long double> round{1e6L, 2e6L, 5e6L, 1e7L, 2e7L, 5e7L, 1e8L,
-                                       2e8L, 5e8L, 1e9L, 2e9L, 5e9L, 6e9L};
+  const auto hz = shown({1e6_ext, 6e9_ext, 201, GridSpacing::kLogarithmic});
+  const std::vector<Extended> round{1e6_ext, 2e6_ext, 5e6_ext, 1e7_ext, 2e7_ext, 5e7_ext, 1e8_ext,
+                                    2e8_ext, 5e8_ext, 1e9_ext, 2e9_ext, 5e9_ext, 6e9_ext};
   ASSERT_EQ(hz.size(), round.size());
   for (std::size_t i = 0; i < hz.size(); ++i)  // within half a step of the grid (2.2 %)
     EXPECT_NEAR(static_cast<double>(hz[i] / round[i]), 1.0, 0.022) << i;
   // Twelve decades: the powers of ten alone.
-  const auto wide = shown({1.0L, 1e12L, 1201, GridSpacing::kLogarithmic});
+  const auto wide = shown({1.0_ext, 1e12_ext, 1201, GridSpacing::kLogarithmic});
   ASSERT_EQ(wide.size(), 13u);
   for (std::size_t i = 0; i < wide.size(); ++i)
     EXPECT_NEAR(static_cast<double>(std::log10(wide[i])), static_cast<double>(i), 1e-9);
 }
 
 TEST(TablePoints, FewPointsAndLinearSweeps) {
-  EXPECT_EQ(shown({1e6L, 6e9L, 2, GridSpacing::kLogarithmic}),
-            (std::vector<long double>{1e6L, 6e9L}));
-  EXPECT_EQ(shown({1e6L, 1e9L, 5, GridSpacing::kLinear}).size(), 5u);
-  const auto linear = shown({0.0L + 1e6L, 1.201e9L, 1201, GridSpacing::kLinear});
+  EXPECT_EQ(shown({1e6_ext, 6e9_ext, 2, GridSpacing::kLogarithmic}),
+            (std::vector<Extended>{1e6_ext, 6e9_ext}));
+  EXPECT_EQ(shown({1e6_ext, 1e9_ext, 5, GridSpacing::kLinear}).size(), 5u);
+  const auto linear = shown({0.0_ext + 1e6_ext, 1.201e9_ext, 1201, GridSpacing::kLinear});
   ASSERT_EQ(linear.size(), kMostTablePoints);
   EXPECT_NEAR(static_cast<double>(linear[1] - linear[0]), 1e8, 1e-3);
 }
 
 TEST(PadResponse, SummaryStartsFromTheDcFigures) {
   const RfNetwork pad{3,
-                      {{1, 0, 96.2482611L}, {2, 0, 96.2482611L}, {1, 2, 71.151709L}},
-                      {{1, 0, 50.0L}, {2, 0, 50.0L}},
-                      {1e-9L, 0.08e-12L}};
-  const auto hz = grid_frequencies({1e6L, 6e9L, 101, GridSpacing::kLogarithmic});
+                      {{1, 0, 96.2482611_ext}, {2, 0, 96.2482611_ext}, {1, 2, 71.151709_ext}},
+                      {{1, 0, 50.0_ext}, {2, 0, 50.0_ext}},
+                      {1e-9_ext, 0.08e-12_ext}};
+  const auto hz = grid_frequencies({1e6_ext, 6e9_ext, 101, GridSpacing::kLogarithmic});
   const PadResponse r = pad_response(pad, hz, {});
   EXPECT_EQ(r.sweep.hz.size(), 101u);
   EXPECT_NEAR(static_cast<double>(r.summary.dc.attenuation_db), 10.0, 1e-5);

@@ -16,20 +16,20 @@ namespace {
 struct QuantityCase {
   const char* text;
   QuantityKind kind;
-  long double value;
+  Extended value;
 };
 
 TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
   using K = QuantityKind;
   const QuantityCase cases[] = {
-      {"1H", K::kInductance, 1.0L},        {"2.5mH", K::kInductance, 2.5e-3L},
-      {"10uH", K::kInductance, 1e-5L},     {"0.5nH", K::kInductance, 5e-10L},
-      {"750pH", K::kInductance, 7.5e-10L}, {"1e-9", K::kInductance, 1e-9L},
-      {"1F", K::kCapacitance, 1.0L},       {"2.2nF", K::kCapacitance, 2.2e-9L},
-      {".05pF", K::kCapacitance, 5e-14L},  {"50fF", K::kCapacitance, 5e-14L},
-      {"100Hz", K::kFrequency, 100.0L},    {"10kHz", K::kFrequency, 1e4L},
-      {"1MHz", K::kFrequency, 1e6L},       {"6GHz", K::kFrequency, 6e9L},
-      {"2.4E3MHz", K::kFrequency, 2.4e9L}, {"-1nH", K::kInductance, -1e-9L},
+      {"1H", K::kInductance, 1.0_ext},        {"2.5mH", K::kInductance, 2.5e-3_ext},
+      {"10uH", K::kInductance, 1e-5_ext},     {"0.5nH", K::kInductance, 5e-10_ext},
+      {"750pH", K::kInductance, 7.5e-10_ext}, {"1e-9", K::kInductance, 1e-9_ext},
+      {"1F", K::kCapacitance, 1.0_ext},       {"2.2nF", K::kCapacitance, 2.2e-9_ext},
+      {".05pF", K::kCapacitance, 5e-14_ext},  {"50fF", K::kCapacitance, 5e-14_ext},
+      {"100Hz", K::kFrequency, 100.0_ext},    {"10kHz", K::kFrequency, 1e4_ext},
+      {"1MHz", K::kFrequency, 1e6_ext},       {"6GHz", K::kFrequency, 6e9_ext},
+      {"2.4E3MHz", K::kFrequency, 2.4e9_ext}, {"-1nH", K::kInductance, -1e-9_ext},
   };
   for (const auto& c : cases) {
     const auto value = read_quantity(c.text, c.kind);
@@ -67,9 +67,9 @@ TEST(ParasiticsText, KeysInEitherOrderAndAlone) {
   // A key left out keeps what the package gave.
   const auto only_c = read_parasitics("C=0.1pF");
   ASSERT_TRUE(only_c.has_value());
-  const Parasitics applied = only_c->applied_to({1e-9L, 5e-14L});
-  EXPECT_EQ(applied.series_henry, 1e-9L);
-  EXPECT_EQ(applied.parallel_farad, 0.1L * 1e-12L);
+  const Parasitics applied = only_c->applied_to({1e-9_ext, 5e-14_ext});
+  EXPECT_EQ(applied.series_henry, 1e-9_ext);
+  EXPECT_EQ(applied.parallel_farad, 0.1_ext * 1e-12_ext);
 
   for (const char* bad : {"", "L", "L=", "L=1nH,", ",C=1pF", "L=1nH,L=2nH", "R=5", "L=1pF",
                           "L=1nH;C=1pF", "L=1nH,C=1pF,C=2pF", "L = 1nH", "LC=1"})
@@ -77,9 +77,9 @@ TEST(ParasiticsText, KeysInEitherOrderAndAlone) {
 }
 
 TEST(ChipPackages, TableGrowsWithSizeAndCarriesTheUsualRatings) {
-  const std::pair<const char*, long double> ratings[] = {{"0201", 0.05L}, {"0402", 0.0625L},
-                                                         {"0603", 0.1L},  {"0805", 0.125L},
-                                                         {"1206", 0.25L}, {"2512", 1.0L}};
+  const std::pair<const char*, Extended> ratings[] = {{"0201", 0.05_ext}, {"0402", 0.0625_ext},
+                                                      {"0603", 0.1_ext},  {"0805", 0.125_ext},
+                                                      {"1206", 0.25_ext}, {"2512", 1.0_ext}};
   const ChipPackage* previous = nullptr;
   for (const auto& [name, watts] : ratings) {
     const ChipPackage* package = find_chip_package(name);
@@ -87,10 +87,10 @@ TEST(ChipPackages, TableGrowsWithSizeAndCarriesTheUsualRatings) {
     ASSERT_TRUE(package->rating_watts.has_value()) << name;
     EXPECT_EQ(*package->rating_watts, watts) << name;
     // Typical figures: a few tenths of a nH to over one, hundredths to a tenth of a pF.
-    EXPECT_GE(package->typical.series_henry, 0.2e-9L) << name;
-    EXPECT_LE(package->typical.series_henry, 2e-9L) << name;
-    EXPECT_GE(package->typical.parallel_farad, 0.01e-12L) << name;
-    EXPECT_LE(package->typical.parallel_farad, 0.15e-12L) << name;
+    EXPECT_GE(package->typical.series_henry, 0.2e-9_ext) << name;
+    EXPECT_LE(package->typical.series_henry, 2e-9_ext) << name;
+    EXPECT_GE(package->typical.parallel_farad, 0.01e-12_ext) << name;
+    EXPECT_LE(package->typical.parallel_farad, 0.15e-12_ext) << name;
     if (previous) {
       EXPECT_GT(package->typical.series_henry, previous->typical.series_henry) << name;
       EXPECT_GE(package->typical.parallel_farad, previous->typical.parallel_farad) << name;
@@ -107,41 +107,42 @@ TEST(ChipPackages, TableGrowsWithSizeAndCarriesTheUsualRatings) {
 }
 
 TEST(FrequencyGrid, LogarithmicHasOneRatioAndExactEnds) {
-  const FrequencyGrid grid{1e6L, 6e9L, 201, GridSpacing::kLogarithmic};
+  const FrequencyGrid grid{1e6_ext, 6e9_ext, 201, GridSpacing::kLogarithmic};
   const auto hz = grid_frequencies(grid);
   ASSERT_EQ(hz.size(), 201u);
-  EXPECT_EQ(hz.front(), 1e6L);
-  EXPECT_EQ(hz.back(), 6e9L);
-  const long double ratio = std::pow(6000.0L, 1.0L / 200.0L);
+  EXPECT_EQ(hz.front(), 1e6_ext);
+  EXPECT_EQ(hz.back(), 6e9_ext);
+  const Extended ratio = padcalc::pow(6000.0_ext, 1.0_ext / 200.0_ext);
   for (std::size_t i = 1; i < hz.size(); ++i)
     EXPECT_NEAR(static_cast<double>(hz[i] / hz[i - 1]), static_cast<double>(ratio), 1e-14) << i;
-  const auto decades = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLogarithmic});
+  const auto decades = grid_frequencies({1e6_ext, 1e9_ext, 4, GridSpacing::kLogarithmic});
   EXPECT_NEAR(static_cast<double>(decades[1]), 1e7, 1e-6);
   EXPECT_NEAR(static_cast<double>(decades[2]), 1e8, 1e-5);
 }
 
 TEST(FrequencyGrid, LinearHasOneStepAndExactEnds) {
-  const auto hz = grid_frequencies({1e6L, 1e9L, 4, GridSpacing::kLinear});
+  const auto hz = grid_frequencies({1e6_ext, 1e9_ext, 4, GridSpacing::kLinear});
   ASSERT_EQ(hz.size(), 4u);
-  EXPECT_EQ(hz[0], 1e6L);
+  EXPECT_EQ(hz[0], 1e6_ext);
   EXPECT_NEAR(static_cast<double>(hz[1]), 1e6 + 333e6, 1e-6);
   EXPECT_NEAR(static_cast<double>(hz[2]), 1e6 + 666e6, 1e-6);
-  EXPECT_EQ(hz[3], 1e9L);
-  EXPECT_EQ(grid_frequencies({10.0L, 20.0L, 2, GridSpacing::kLinear}).size(), 2u);
+  EXPECT_EQ(hz[3], 1e9_ext);
+  EXPECT_EQ(grid_frequencies({10.0_ext, 20.0_ext, 2, GridSpacing::kLinear}).size(), 2u);
 }
 
 TEST(FrequencyGrid, RangeTextAndItsFaults) {
   const auto range = read_frequency_range("1MHz:6GHz");
   ASSERT_TRUE(range.has_value());
-  EXPECT_EQ(range->start_hz, 1e6L);
-  EXPECT_EQ(range->stop_hz, 6e9L);
+  EXPECT_EQ(range->start_hz, 1e6_ext);
+  EXPECT_EQ(range->stop_hz, 6e9_ext);
   EXPECT_EQ(frequency_range_fault(*range), "");
   for (const char* bad : {"", "1MHz", "1MHz:", ":6GHz", "1MHz:2MHz:3MHz", "1MHz-6GHz", "a:b"})
     EXPECT_FALSE(read_frequency_range(bad).has_value()) << bad;
 
   const std::pair<FrequencyRange, const char*> faults[] = {
-      {{6e9L, 1e6L}, "not below"}, {{1e6L, 1e6L}, "not below"}, {{0.0L, 1e6L}, "above 0"},
-      {{-1e6L, 1e6L}, "above 0"},  {{1e6L, 2e12L}, "highest"},
+      {{6e9_ext, 1e6_ext}, "not below"}, {{1e6_ext, 1e6_ext}, "not below"},
+      {{0.0_ext, 1e6_ext}, "above 0"},   {{-1e6_ext, 1e6_ext}, "above 0"},
+      {{1e6_ext, 2e12_ext}, "highest"},
   };
   for (const auto& [bad, words] : faults)
     EXPECT_NE(frequency_range_fault(bad).find(words), std::string::npos)

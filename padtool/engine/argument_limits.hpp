@@ -10,11 +10,11 @@
 namespace padtool {
 
 /// The largest source, load and given resistor, ohms.
-inline constexpr padcalc::Extended kLargestResistance = 1e12L;
+inline constexpr padcalc::Extended kLargestResistance = 1e12_ext;
 /// The largest power, watts (input power and rating).
-inline constexpr padcalc::Extended kLargestPower = 1e9L;
+inline constexpr padcalc::Extended kLargestPower = 1e9_ext;
 /// The widest tolerance, percent.
-inline constexpr padcalc::Extended kLargestTolerancePercent = 50.0L;
+inline constexpr padcalc::Extended kLargestTolerancePercent = 50.0_ext;
 /// The most attenuations a sweep may cover.
 inline constexpr long long kMostSweepPoints = 10001;
 /// The most Monte Carlo trials.

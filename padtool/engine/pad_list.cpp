@@ -1,4 +1,4 @@
-#include "padtool/cli/pad_list.hpp"
+#include "padtool/engine/pad_list.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
-// The checks that turn argument texts into values. A text that is not what its option takes
-// throws BadArgument, whose message becomes padtool's one-line error ("--load: 'abc' is not a
-// number").
+// The checks that turn a request's texts into values. A text that is not what its option takes
+// throws BadArgument, whose message becomes the request's one-line reason ("--load: 'abc' is not
+// a number"); the engine's entry (engine.hpp) catches it, its only catch, and returns it.
 
 #include <cstdint>
 #include <stdexcept>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "padtool/engine/build_job.hpp"
+#include "padtool/engine/request.hpp"
 
 namespace padtool {
 
@@ -24,9 +25,9 @@ Extended number_argument(const char* option, const std::string& text);
 /// A source or load resistance, within the calculator's range of them.
 Real termination_argument(const char* option, const std::string& text);
 
-/// An attenuation, 'min' or a sweep; `spice` tells that a netlist is asked for (one
-/// attenuation only).
-LossRequest loss_argument(const std::string& text, bool spice);
+/// An attenuation, 'min' or a sweep; an output of `outputs` that takes one attenuation refuses
+/// a sweep.
+LossRequest loss_argument(const std::string& text, const std::vector<OutputNeeds>& outputs);
 
 /// A power in watts (watts, mW or dBm as typed).
 Extended watts_argument(const char* option, const std::string& text);

@@ -1,9 +1,9 @@
-#include "padtool/cli/argument_checks.hpp"
+#include "padtool/engine/argument_checks.hpp"
 
 #include <charconv>
 
-#include "padtool/cli/argument_limits.hpp"
-#include "padtool/cli/quantity_parsing.hpp"
+#include "padtool/engine/argument_limits.hpp"
+#include "padtool/engine/quantity_parsing.hpp"
 #include "padtool/text/number_text.hpp"
 #include "state/value_limits.hpp"
 
@@ -20,16 +20,18 @@ bool within_attenuation_range(Extended db) {
   return padcalc::attenuation_in_range(Real(db));
 }
 
-void check_sweep(const LossSweep& sweep, const std::string& text, bool spice) {
+void check_sweep(const LossSweep& sweep, const std::string& text,
+                 const std::vector<OutputNeeds>& outputs) {
   if (!within_attenuation_range(sweep.from_db) || !within_attenuation_range(sweep.to_db))
     throw BadArgument("--loss: the sweep " + text + " leaves " + attenuation_range());
-  if (!(sweep.step_db > 0.0L) || sweep.from_db > sweep.to_db)
+  if (!(sweep.step_db > 0.0_ext) || sweep.from_db > sweep.to_db)
     throw BadArgument("--loss: a sweep FROM:TO:STEP needs FROM <= TO and STEP > 0");
   if ((sweep.to_db - sweep.from_db) / sweep.step_db > Extended(kMostSweepPoints - 1))
     throw BadArgument("--loss: the sweep " + text + " has more than " +
                       std::to_string(kMostSweepPoints) + " steps");
-  if (spice)
-    throw BadArgument("--spice: a netlist needs one attenuation, not a sweep");
+  for (const OutputNeeds& output : outputs)
+    if (output.one_attenuation)
+      throw BadArgument(output.option + ": " + output.what + " needs one attenuation, not a sweep");
 }
 
 // "three" for 3: how a message counts the values a network takes.
@@ -64,7 +66,7 @@ Real termination_argument(const char* option, const std::string& text) {
   return value;
 }
 
-LossRequest loss_argument(const std::string& text, bool spice) {
+LossRequest loss_argument(const std::string& text, const std::vector<OutputNeeds>& outputs) {
   const auto request = read_loss(text);
   if (!request)
     throw BadArgument("--loss: " + quoted(text) + " is neither dB, 'min' nor FROM:TO:STEP");
@@ -72,7 +74,7 @@ LossRequest loss_argument(const std::string& text, bool spice) {
     if (!within_attenuation_range(fixed->db))
       throw BadArgument("--loss: " + text + " dB lies outside " + attenuation_range());
   if (const auto* sweep = std::get_if<LossSweep>(&*request))
-    check_sweep(*sweep, text, spice);
+    check_sweep(*sweep, text, outputs);
   return *request;
 }
 
@@ -81,7 +83,7 @@ Extended watts_argument(const char* option, const std::string& text) {
   if (!value)
     throw BadArgument(std::string(option) + ": " + quoted(text) +
                       " is not a power (watts, mW or dBm)");
-  if (!(*value > 0.0L) || *value > kLargestPower)
+  if (!(*value > 0.0_ext) || *value > kLargestPower)
     throw BadArgument(std::string(option) + ": " + text + " lies outside 0 to " +
                       limit_text(kLargestPower) + " W");
   return *value;
@@ -89,10 +91,10 @@ Extended watts_argument(const char* option, const std::string& text) {
 
 Extended tolerance_argument(const std::string& text) {
   const Extended percent = number_argument("--tolerance", text);
-  if (!(percent > 0.0L) || percent > kLargestTolerancePercent)
+  if (!(percent > 0.0_ext) || percent > kLargestTolerancePercent)
     throw BadArgument("--tolerance: " + text + " % lies outside 0 to " +
                       limit_text(kLargestTolerancePercent) + " %");
-  return percent / 100.0L;
+  return percent / 100.0_ext;
 }
 
 std::uint64_t count_argument(const char* option, const std::string& text, std::uint64_t lowest,

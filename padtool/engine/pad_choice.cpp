@@ -1,11 +1,11 @@
-#include "padtool/cli/pad_choice.hpp"
+#include "padtool/engine/pad_choice.hpp"
 
 #include <cctype>
 #include <variant>
 
-#include "padtool/cli/argument_checks.hpp"
-#include "padtool/cli/command_texts.hpp"
-#include "padtool/cli/pad_list.hpp"
+#include "padtool/engine/argument_checks.hpp"
+#include "padtool/engine/pad_list.hpp"
+#include "padtool/engine/request.hpp"
 #include "padtool/pads/topology_table.hpp"
 
 namespace padtool {

@@ -1,4 +1,4 @@
-#include "padtool/cli/quantity_parsing.hpp"
+#include "padtool/engine/quantity_parsing.hpp"
 
 #include <cctype>
 #include <string>
@@ -56,7 +56,7 @@ std::optional<Extended> read_power_watts(std::string_view text) {
       const auto mw = read_number(text.substr(0, text.size() - 1));
       if (!mw)
         return std::nullopt;
-      return *mw / 1000.0L;
+      return *mw / 1000.0_ext;
     }
   }
   return read_number(text);

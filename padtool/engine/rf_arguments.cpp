@@ -1,6 +1,6 @@
-#include "padtool/cli/rf_arguments.hpp"
+#include "padtool/engine/rf_arguments.hpp"
 
-#include "padtool/cli/argument_checks.hpp"
+#include "padtool/engine/argument_checks.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 #include "padtool/text/number_text.hpp"
@@ -11,7 +11,7 @@ namespace {
 
 // The most flatness limits a summary reports, and the largest decibel limit.
 constexpr std::size_t kMostFlatnessLimits = 4;
-constexpr Extended kLargestLimitDb = 100.0L;
+constexpr Extended kLargestLimitDb = 100.0_ext;
 
 const ChipPackage& package_argument(const std::string& text) {
   const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
@@ -21,7 +21,7 @@ const ChipPackage& package_argument(const std::string& text) {
 }
 
 Extended checked_parasitic(const char* key, Extended value, Extended largest, const char* unit) {
-  if (value < 0.0L)
+  if (value < 0.0_ext)
     throw BadArgument(std::string("--parasitics: ") + key + " must not be negative");
   if (value > largest)
     throw BadArgument(std::string("--parasitics: ") + key + " lies above " + limit_text(largest) +
@@ -29,7 +29,7 @@ Extended checked_parasitic(const char* key, Extended value, Extended largest, co
   return value;
 }
 
-Parasitics parasitics_argument(const CommandTexts& t) {
+Parasitics parasitics_argument(const Request& t) {
   const Parasitics typical = package_argument(t.package).typical;
   if (t.parasitics.empty())
     return typical;
@@ -44,7 +44,7 @@ Parasitics parasitics_argument(const CommandTexts& t) {
           checked_parasitic("C", p.parallel_farad, kLargestParallelFarad, "F")};
 }
 
-FrequencyGrid grid_argument(const CommandTexts& t) {
+FrequencyGrid grid_argument(const Request& t) {
   const auto range = read_frequency_range(t.freq);
   if (!range)
     throw BadArgument("--freq: " + quoted(t.freq) + " is not START:STOP (" +
@@ -63,13 +63,13 @@ Extended decibels(const char* option, std::string_view text) {
   const auto db = read_quantity(text, QuantityKind::kDecibels);
   if (!db)
     throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
-  if (!(*db > 0.0L) || *db > kLargestLimitDb)
+  if (!(*db > 0.0_ext) || *db > kLargestLimitDb)
     throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
                       limit_text(kLargestLimitDb) + " dB");
   return *db;
 }
 
-SweepLimits limits_argument(const CommandTexts& t) {
+SweepLimits limits_argument(const Request& t) {
   SweepLimits limits;
   if (!t.return_loss_limit.empty())
     limits.return_loss_db = decibels("--return-loss-limit", t.return_loss_limit);
@@ -89,24 +89,25 @@ SweepLimits limits_argument(const CommandTexts& t) {
   return limits;
 }
 
-// Options that mean nothing without a sweep.
-void check_needs_freq(const CommandTexts& t) {
+// Options that mean nothing without a sweep, and the outputs that draw on one.
+void check_needs_freq(const Request& t) {
   const std::pair<const char*, bool> given[] = {
       {"--points", !t.points.empty()},
       {"--linear", t.linear},
       {"--parasitics", !t.parasitics.empty()},
       {"--flatness", !t.flatness.empty()},
-      {"--return-loss-limit", !t.return_loss_limit.empty()},
-      {"--touchstone", !t.touchstone.empty()},
-      {"--plot", !t.plot.empty()}};
+      {"--return-loss-limit", !t.return_loss_limit.empty()}};
   for (const auto& [option, is_given] : given)
     if (is_given)
       throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");
+  for (const OutputNeeds& output : t.outputs)
+    if (output.frequency_grid)
+      throw BadArgument(output.option + " needs a sweep: --freq START:STOP");
 }
 
 }  // namespace
 
-std::optional<RfOptions> rf_argument(const CommandTexts& t, bool loss_sweep, bool tolerance) {
+std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
   package_argument(t.package);
   if (t.freq.empty()) {
     check_needs_freq(t);
@@ -117,15 +118,12 @@ std::optional<RfOptions> rf_argument(const CommandTexts& t, bool loss_sweep, boo
   rf.package = std::string(package_argument(t.package).name);
   rf.parasitics = parasitics_argument(t);
   rf.limits = limits_argument(t);
-  rf.attenuation_spread = !t.plot.empty() && tolerance;
-  if (loss_sweep && !t.touchstone.empty())
-    throw BadArgument("--touchstone: a Touchstone file needs one attenuation, not a sweep");
-  if (loss_sweep && !t.plot.empty())
-    throw BadArgument("--plot: a plot needs one attenuation, not a sweep");
+  for (const OutputNeeds& output : t.outputs)
+    rf.attenuation_spread = rf.attenuation_spread || (output.attenuation_spread && tolerance);
   return rf;
 }
 
-std::optional<Extended> package_rating(const CommandTexts& t) {
+std::optional<Extended> package_rating(const Request& t) {
   return package_argument(t.package).rating_watts;
 }
 

@@ -1,0 +1,157 @@
+#include "padtool/engine/engine.hpp"
+
+#include <string>
+#include <vector>
+
+#include "padtool/engine/argument_checks.hpp"
+#include "padtool/engine/argument_limits.hpp"
+#include "padtool/engine/build_report.hpp"
+#include "padtool/engine/pad_choice.hpp"
+#include "padtool/engine/rf_arguments.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/pads/splitter_design.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/topology_table.hpp"
+#include "padtool/text/spoken_list.hpp"
+
+namespace padtool {
+
+namespace {
+
+// An option every request of its command must give.
+const std::string& required(const char* option, const std::string& text) {
+  if (text.empty())
+    throw BadArgument(std::string(option) + " is required");
+  return text;
+}
+
+BuildOptions build_options(const Request& t) {
+  BuildOptions options;
+  if (!t.power.empty())
+    options.power_watts = watts_argument("--power", t.power);
+  if (!t.rating.empty())
+    options.rating_watts = watts_argument("--rating", t.rating);
+  else
+    options.rating_watts = package_rating(t);
+  if (!t.tolerance.empty())
+    options.tolerance = tolerance_argument(t.tolerance);
+  options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
+  options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  options.rf = rf_argument(t, options.tolerance.has_value());
+  return options;
+}
+
+// Standard values of one part or two: --legs 2 builds on --series.
+int legs_argument(const Request& t) {
+  if (t.legs != "1" && t.legs != std::to_string(kMostLegParts))
+    throw BadArgument("--legs: " + quoted(t.legs) + " is neither 1 nor " +
+                      std::to_string(kMostLegParts));
+  const int legs = t.legs == std::to_string(kMostLegParts) ? kMostLegParts : 1;
+  if (legs > 1 && t.series.empty())
+    throw BadArgument("--legs " + t.legs +
+                      ": two parts a resistor need --series to choose them from");
+  return legs;
+}
+
+std::optional<ESeries> series_argument(const Request& t) {
+  if (t.series.empty())
+    return std::nullopt;
+  const std::optional<ESeries> series = e_series_from_name(t.series);
+  if (!series)
+    throw BadArgument("--series: " + quoted(t.series) + " is none of " +
+                      spoken_list(e_series_names(), ", "));
+  return series;
+}
+
+PadSide match_argument(const Request& t) {
+  if (t.match != "source" && t.match != "load")
+    throw BadArgument("--match: " + quoted(t.match) + " is neither source nor load");
+  return t.match == "load" ? PadSide::kLoad : PadSide::kSource;
+}
+
+DesignJob design_job(const Request& t) {
+  DesignJob job;
+  job.source = termination_argument("--source", required("--source", t.source));
+  job.load = termination_argument("--load", required("--load", t.load));
+  job.loss = loss_argument(required("--loss", t.loss), t.outputs);
+  job.design.matched = match_argument(t);
+  job.design.minimum_loss = std::holds_alternative<MinimumLoss>(job.loss);
+  job.topologies = chosen_pads(t.pad, job.source, job.load,
+                               design_losses(job.loss, job.source, job.load), job.design);
+  job.series = series_argument(t);
+  job.legs = legs_argument(t);
+  job.options = build_options(t);
+  return job;
+}
+
+// A splitter: one topology, its ports all at the impedance, designed for its own loss.
+DesignJob splitter_job(const Request& t) {
+  DesignJob job;
+  job.source = termination_argument("--impedance", required("--impedance", t.impedance));
+  job.load = job.source;
+  job.ways = static_cast<int>(
+      count_argument("--ways", required("--ways", t.ways), kFewestWays, kMostWays));
+  job.loss = FixedLoss{splitter_loss_db(job.ways)};
+  job.topologies = {&splitter_topology(job.ways)};
+  job.series = series_argument(t);
+  job.legs = legs_argument(t);
+  job.options = build_options(t);
+  return job;
+}
+
+// The one network given (--t, --pi, ...), or a reason naming them all.
+std::size_t given_network(const Request& t) {
+  std::vector<std::size_t> given;
+  std::vector<std::string> options;
+  for (std::size_t i = 0; i < topologies().size(); ++i) {
+    const Topology& topology = *topologies()[i];
+    options.push_back("--" + std::string(topology.key) + " " + part_list(topology));
+    if (i < t.network_values.size() && !t.network_values[i].empty())
+      given.push_back(i);
+  }
+  if (given.size() != 1)
+    throw BadArgument("analyse needs exactly one of " + spoken_list(options, " and "));
+  return given.front();
+}
+
+AnalyseJob analyse_job(const Request& t) {
+  AnalyseJob job;
+  job.network.source = termination_argument("--source", required("--source", t.source));
+  job.network.load = termination_argument("--load", required("--load", t.load));
+  const std::size_t i = given_network(t);
+  job.network.topology = topologies()[i];
+  job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
+  job.options = build_options(t);
+  return job;
+}
+
+BuildJob build_job(const Request& t) {
+  switch (t.command) {
+    case Command::kSplitter:
+      return splitter_job(t);
+    case Command::kAnalyse:
+      return analyse_job(t);
+    case Command::kDesign:
+      break;
+  }
+  return design_job(t);
+}
+
+}  // namespace
+
+Checked<BuildJob> request_job(const Request& request) {
+  try {
+    return build_job(request);
+  } catch (const BadArgument& e) {
+    return Reason{e.what()};
+  }
+}
+
+Checked<Report> run_request(const Request& request) {
+  Checked<BuildJob> job = request_job(request);
+  if (!job)
+    return Reason{job.reason()};
+  return build_report(*job);
+}
+
+}  // namespace padtool

@@ -1,0 +1,53 @@
+#pragma once
+// A request to the engine (engine.hpp): what padtool is asked to compute, as a plain value.
+//
+// Every setting is the text a user typed for padtool's long option of the same name ("50",
+// "1k5", "10:20:0.5", "27dBm", "t,pi"), so that every face (the command line, `padtool batch`,
+// the web page, the Python module) reads numbers the same way and a request it refuses gets the
+// same one-line reason ("--load: 'abc' is not a number"). An empty text is an option not given.
+// The engine checks the whole request; nothing here is checked yet.
+
+#include <string>
+#include <vector>
+
+namespace padtool {
+
+/// The pads designed unless --pad says otherwise, and the word for every designable pad.
+inline constexpr const char* kDefaultPads = "t,pi";
+inline constexpr const char* kAllPads = "all";
+/// The earlier word for the default pair, still taken.
+inline constexpr const char* kBothPads = "both";
+
+/// The command a request is for: design pads, analyse a network, or design a splitter.
+enum class Command { kDesign, kAnalyse, kSplitter };
+
+/// What an output asked beside the report needs of the run (outputs/output_table.hpp holds them
+/// for every output). A need the request does not meet is refused with the output's option in
+/// the reason: "--plot needs a sweep: --freq START:STOP".
+struct OutputNeeds {
+  std::string option;               // "--spice": how a reason names the output
+  std::string what;                 // "a netlist": what it writes, as a reason names it
+  bool frequency_grid = false;      // it needs --freq
+  bool one_attenuation = false;     // it takes one attenuation, not a sweep of them
+  bool attenuation_spread = false;  // it draws the Monte Carlo band of the attenuation
+};
+
+struct Request {
+  Command command = Command::kDesign;
+  // design
+  std::string source, load, loss, series, pad = kDefaultPads, match = "source", legs = "1";
+  // analyse: the part values given for each entry of the topology table, in table order
+  // ("27,24,36" for --t); exactly one of them is given
+  std::vector<std::string> network_values;
+  // splitter
+  std::string impedance, ways;
+  // every command
+  std::string power, rating, tolerance, trials = "10000", seed = "1";
+  // the frequency response
+  std::string package, parasitics, freq, points, flatness, return_loss_limit;
+  bool linear = false;
+  // the outputs asked beside the report, and what they need of it
+  std::vector<OutputNeeds> outputs;
+};
+
+}  // namespace padtool

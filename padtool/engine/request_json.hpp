@@ -1,0 +1,27 @@
+#pragma once
+// A request read from a JSON object, as `padtool batch` takes one a line, and as the web page
+// and scripts hand one to the engine. Its keys are padtool's long options' names (an underscore
+// may stand for a hyphen), with the command under "command":
+//
+//   {"command": "design", "source": 50, "load": 75, "loss": 10, "series": "E24", "pad": "t"}
+//   {"command": "analyse", "source": 50, "load": 50, "pi": [100, 100, 68]}
+//   {"command": "splitter", "impedance": 50, "ways": 4, "freq": "1MHz:3GHz", "linear": true}
+//
+// A value is what the option takes: a number or a text ("1k5", "27dBm", "1MHz:6GHz"); a list
+// (--pad, --flatness, a network's values) as a JSON array or as the text with commas; a switch
+// (--linear) as true or false. The report carries every figure, so the file outputs (--spice,
+// --touchstone, --plot) are refused, and --format takes json alone.
+
+#include <string_view>
+
+#include "padtool/engine/request.hpp"
+#include "padtool/text/checked.hpp"
+
+namespace padtool {
+
+/// The request in `text`, one JSON object, or the one-line reason it is none: bad JSON, an
+/// unknown key, a key the command does not take, a value of the wrong JSON type. Its values are
+/// checked when the engine runs it (engine.hpp), with the command line's reasons.
+Checked<Request> request_from_json(std::string_view text);
+
+}  // namespace padtool

@@ -1,0 +1,21 @@
+#pragma once
+// The options of the frequency response: --freq with --points and --linear, the parts'
+// --package and --parasitics, the summary's --flatness and --return-loss-limit, and the outputs
+// that need a sweep (Touchstone files, the plot). Everything but --package needs --freq; a
+// package alone still gives its usual power rating.
+
+#include <optional>
+
+#include "padtool/engine/build_job.hpp"
+#include "padtool/engine/request.hpp"
+
+namespace padtool {
+
+/// The response the options ask for, or none without --freq. `tolerance` tells that a Monte
+/// Carlo is asked for (an output may draw its band of the attenuation).
+std::optional<RfOptions> rf_argument(const Request& t, bool tolerance);
+
+/// The usual rating of the --package, for a run without --rating; none for ideal parts.
+std::optional<Extended> package_rating(const Request& t);
+
+}  // namespace padtool

@@ -1,0 +1,31 @@
+#include "padtool/files/file_outputs.hpp"
+
+#include <sstream>
+
+#include "padtool/files/spice_writer.hpp"
+#include "padtool/files/svg_plot.hpp"
+
+namespace padtool {
+
+Checked<std::vector<PadFile>> netlist_files(const Report& report, const std::string& path) {
+  std::ostringstream netlist;
+  walk_report(report, *spice_writer(netlist));
+  return std::vector<PadFile>{{path, netlist.str()}};
+}
+
+Checked<std::vector<PadFile>> touchstone_outputs(const Report& report, const std::string& path) {
+  return touchstone_files(report, path);
+}
+
+Checked<std::vector<PadFile>> plot_files(const Report& report, const std::string& path) {
+  std::vector<PadFile> pictures;
+  for (const PadFile& script : plot_scripts(report, path)) {
+    SvgOutcome svg = render_svg(script.text);
+    if (!svg.svg)
+      return Reason{svg.error};
+    pictures.push_back({script.path, std::move(*svg.svg)});
+  }
+  return pictures;
+}
+
+}  // namespace padtool
