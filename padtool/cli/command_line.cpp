@@ -132,6 +132,7 @@ Request request(const CommandTexts& t, const Commands& commands) {
     r.spice_path = t.spice;
   if (!t.touchstone.empty())
     r.touchstone_path = t.touchstone;
+  r.touchstone = touchstone_argument(t);
   if (!t.plot.empty())
     r.plot_path = t.plot;
   return r;

@@ -104,6 +104,16 @@ void add_response_options(CLI::App& command, CommandTexts& t) {
                   "pad's key before the extension")
       ->type_name("FILE");
   command
+      .add_option("--touchstone-version", t.touchstone_version,
+                  "The Touchstone file's version: 2 (2.0, each port with its own reference) or "
+                  "1 (1.1, which every reader takes: every port referred to --reference)")
+      ->type_name("1|2");
+  command
+      .add_option("--reference", t.reference,
+                  "With --touchstone-version 1, the one reference resistance of every port "
+                  "(default the source's); the pad is renormalised to it")
+      ->type_name("OHMS");
+  command
       .add_option("--plot", t.plot,
                   "Draw attenuation and return losses against frequency to an SVG FILE with "
                   "gnuplot (with --tolerance, the Monte Carlo spread too)")

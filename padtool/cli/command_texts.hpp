@@ -20,6 +20,7 @@ struct CommandTexts {
   std::string format, power, rating, tolerance, trials = "10000", seed = "1", spice;
   // The frequency response (rf_arguments.hpp); empty: not given.
   std::string package, parasitics, freq, points, flatness, return_loss_limit, touchstone, plot;
+  std::string touchstone_version, reference;
   bool linear = false;
 };
 

@@ -7,6 +7,7 @@
 
 #include "padtool/build/build_job.hpp"
 #include "padtool/output/output_formats.hpp"
+#include "padtool/output/touchstone.hpp"
 
 namespace padtool {
 
@@ -15,6 +16,7 @@ struct Request {
   const OutputFormat* format = nullptr;  // an entry of output_formats()
   std::optional<std::string> spice_path;
   std::optional<std::string> touchstone_path;
+  TouchstoneSettings touchstone;
   std::optional<std::string> plot_path;
 };
 

@@ -98,6 +98,8 @@ void check_needs_freq(const CommandTexts& t) {
       {"--flatness", !t.flatness.empty()},
       {"--return-loss-limit", !t.return_loss_limit.empty()},
       {"--touchstone", !t.touchstone.empty()},
+      {"--touchstone-version", !t.touchstone_version.empty()},
+      {"--reference", !t.reference.empty()},
       {"--plot", !t.plot.empty()}};
   for (const auto& [option, is_given] : given)
     if (is_given)
@@ -123,6 +125,31 @@ std::optional<RfOptions> rf_argument(const CommandTexts& t, bool loss_sweep, boo
   if (loss_sweep && !t.plot.empty())
     throw BadArgument("--plot: a plot needs one attenuation, not a sweep");
   return rf;
+}
+
+TouchstoneSettings touchstone_argument(const CommandTexts& t) {
+  TouchstoneSettings settings;
+  if (t.touchstone.empty()) {
+    for (const auto& [option, given] : {std::pair{"--touchstone-version", &t.touchstone_version},
+                                        std::pair{"--reference", &t.reference}})
+      if (!given->empty())
+        throw BadArgument(std::string(option) + " needs a Touchstone file: --touchstone FILE");
+    return settings;
+  }
+  if (t.touchstone_version == "1")
+    settings.version = TouchstoneVersion::kOne;
+  else if (t.touchstone_version == "2")
+    settings.version = TouchstoneVersion::kTwo;
+  else if (!t.touchstone_version.empty())
+    throw BadArgument("--touchstone-version: " + quoted(t.touchstone_version) +
+                      " is neither 1 (version 1.1) nor 2 (version 2.0)");
+  if (t.reference.empty())
+    return settings;
+  if (settings.version != TouchstoneVersion::kOne)
+    throw BadArgument(
+        "--reference: one reference for every port is version 1.1's: --touchstone-version 1");
+  settings.reference_ohms = Extended(termination_argument("--reference", t.reference));
+  return settings;
 }
 
 std::optional<Extended> package_rating(const CommandTexts& t) {

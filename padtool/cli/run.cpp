@@ -41,8 +41,9 @@ bool write_netlist(const Report& report, const std::string& path, std::ostream& 
   return write_file(path, netlist.str(), err);
 }
 
-bool write_touchstone(const Report& report, const std::string& path, std::ostream& err) {
-  for (const PadFile& file : touchstone_files(report, path))
+bool write_touchstone(const Report& report, const std::string& path,
+                      const TouchstoneSettings& settings, std::ostream& err) {
+  for (const PadFile& file : touchstone_files(report, path, settings))
     if (!write_file(file.path, file.text, err))
       return false;
   return true;
@@ -83,7 +84,8 @@ int run_padtool(std::span<const std::string> args, std::ostream& out, std::ostre
   const Report report = build_report(request.job);
   if (request.spice_path && !write_netlist(report, *request.spice_path, err))
     return kExitCannotWrite;
-  if (request.touchstone_path && !write_touchstone(report, *request.touchstone_path, err))
+  if (request.touchstone_path &&
+      !write_touchstone(report, *request.touchstone_path, request.touchstone, err))
     return kExitCannotWrite;
   if (request.plot_path && !write_plots(report, *request.plot_path, err))
     return kExitCannotWrite;

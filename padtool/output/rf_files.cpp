@@ -54,12 +54,38 @@ PlotData plot_data(const Report& report, const PadReport& pad) {
 
 }  // namespace
 
-std::vector<PadFile> touchstone_files(const Report& report, const std::string& path) {
+std::vector<PadFile> touchstone_files(const Report& report, const std::string& path,
+                                      const TouchstoneSettings& settings) {
   const std::vector<const PadReport*> pads = swept_pads(report);
   std::vector<PadFile> files;
-  for (const PadReport* pad : pads)
-    files.push_back({path_for(path, *pad, pads.size()),
-                     touchstone_text(pad->response->sweep, "padtool: " + describe(report, *pad))});
+  for (const PadReport* pad : pads) {
+    std::string comment = "padtool: " + describe(report, *pad);
+    const NetworkSweep& sweep = pad->response->sweep;
+    if (settings.version != TouchstoneVersion::kOne) {
+      files.push_back(
+          {path_for(path, *pad, pads.size()), touchstone_text(sweep, comment, settings.version)});
+      continue;
+    }
+    const Extended ohms = settings.reference_ohms.value_or(Extended(report.source));
+    if (all_referred_to(sweep, ohms)) {
+      files.push_back({path_for(path, *pad, pads.size()),
+                       touchstone_text(sweep, comment, TouchstoneVersion::kOne)});
+      continue;
+    }
+    RfNetwork network = pad->built_rf(report.options.rf->parasitics);
+    std::string terminations;
+    for (std::size_t k = 0; k < network.ports.size(); ++k) {
+      terminations += (k ? ", " : "") +
+                      padcalc::format_real(network.ports[k].reference_ohms, 0, 1) + " ohm at " +
+                      std::string(pad->exact.topology->ports[k].name);
+      network.ports[k].reference_ohms = ohms;
+    }
+    comment += "\nrenormalised: every port referred to " + padcalc::format_real(ohms, 0, 1) +
+               " ohm (its terminations: " + terminations + ")";
+    files.push_back(
+        {path_for(path, *pad, pads.size()),
+         touchstone_text(sweep_network(network, sweep.hz), comment, TouchstoneVersion::kOne)});
+  }
   return files;
 }
 

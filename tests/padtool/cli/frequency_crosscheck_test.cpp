@@ -18,6 +18,7 @@
 #include "padtool/output/ngspice_ac.hpp"
 #include "padtool_run.hpp"
 #include "support/command_output.hpp"
+#include "support/file_text.hpp"
 
 namespace padtool {
 namespace {
@@ -125,53 +126,82 @@ std::string scikit_rf(const std::string& arguments) {
   return run.text;
 }
 
+// The figure of the line "largest difference D" (not "... from 2.0 D"), or 1 when there is none.
 double largest_difference(const std::string& text) {
-  const std::string key = "largest difference ";
-  const std::size_t at = text.find(key);
-  return at == std::string::npos ? 1.0 : std::stod(text.substr(at + key.size()));
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("largest difference ", 0) == 0 && line.find("from") == std::string::npos)
+      return std::stod(line.substr(line.rfind(' ') + 1));
+  return 1.0;
 }
 
 struct SkrfCase {
   std::vector<std::string> args;
-  const char* version;
+  bool equal_terminations;
 };
 
 class ScikitRf : public ::testing::TestWithParam<SkrfCase> {};
 
-TEST_P(ScikitRf, ReadsTheFileAndAgreesWithItsOwnCalculation) {
+// The file padtool writes unasked (1.1 between equal terminations, else 2.0, which scikit-rf
+// reads where it can) and the version 1.1 file of --touchstone-version 1, referred to the
+// source resistance: scikit-rf reads it as it is, and renormalised to the pad's own
+// terminations it is the pad of scikit-rf's calculation and the numbers of the 2.0 file.
+TEST_P(ScikitRf, ReadsTheFilesAndAgreesWithItsOwnCalculation) {
   ASSERT_EQ(std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1"), 0)
       << "python3-scikit-rf is missing: scripts/setup.sh installs it";
-  const std::string path = temp_path("pad.s2p");
+  const std::string plainest = temp_path("pad.s2p"), one = temp_path("pad-1.s2p");
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--format", "json", "--pad", "t", "--touchstone", path});
+  args.insert(args.end(), {"--format", "json", "--pad", "t", "--touchstone", plainest});
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
+  args.back() = one;
+  args.insert(args.end(), {"--touchstone-version", "1"});
+  ASSERT_EQ(padtool_test::run(args).status, 0);
   const json doc = json::parse(outcome.out);
   const json& pad = doc["designs"][0]["pads"][0];
   const json& r = pad["frequency_response"];
   std::ostringstream a;
   a.precision(17);
-  a << "'" << path << "' " << doc["source_ohms"].get<double>() << " "
-    << doc["load_ohms"].get<double>() << " t";
+  a << doc["source_ohms"].get<double>() << " " << doc["load_ohms"].get<double>() << " t";
   for (const json& part : pad["standard"]["resistors"])
     a << " " << part["ohms"].get<double>();
   a << " " << r["series_henry"].get<double>() << " " << r["parallel_farad"].get<double>();
-  const std::string reading = scikit_rf(a.str());
-  std::remove(path.c_str());
-  EXPECT_NE(reading.find(std::string("version ") + GetParam().version), std::string::npos)
-      << reading;
-  EXPECT_NE(reading.find("points 201"), std::string::npos) << reading;
-  EXPECT_LT(largest_difference(reading), 1e-6) << reading;
+  const bool equal = GetParam().equal_terminations;
+  const std::string read = scikit_rf("'" + plainest + "' " + a.str());
+  const std::string renormalised =
+      scikit_rf("'" + one + "' " + a.str() + (equal ? "" : " '" + plainest + "'"));
+  const std::string comment = padcalc::testing::file_text(one);
+  std::remove(plainest.c_str());
+  std::remove(one.c_str());
+
+  EXPECT_NE(read.find(equal ? "version 1.1\n" : "version 2.0\n"), std::string::npos) << read;
+  if (read.find("unreadable") == std::string::npos) {
+    EXPECT_NE(read.find("points 201"), std::string::npos) << read;
+    EXPECT_LT(largest_difference(read), 1e-6) << read;
+  }
+  EXPECT_NE(renormalised.find("version 1.1\n"), std::string::npos) << renormalised;
+  EXPECT_NE(renormalised.find("points 201"), std::string::npos) << renormalised;
+  EXPECT_LT(largest_difference(renormalised), 1e-6) << renormalised;
+  if (!equal) {
+    const std::string key = "largest difference from 2.0 ";
+    const std::size_t at = renormalised.find(key);
+    ASSERT_NE(at, std::string::npos) << renormalised;
+    EXPECT_LT(std::stod(renormalised.substr(at + key.size())), 1e-12) << renormalised;
+    EXPECT_NE(comment.find("\n! renormalised: every port referred to 50.0 ohm (its terminations: "
+                           "50.0 ohm at input, 600.0 ohm at output)\n# Hz S RI R 50\n"),
+              std::string::npos)
+        << comment;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScikitRf,
     ::testing::Values(SkrfCase{{"design", "--source", "50", "--load", "50", "--loss", "10",
                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz"},
-                               "1.1"},
+                               true},
                       SkrfCase{{"design", "--source", "50", "--load", "600", "--loss", "20",
                                 "--series", "E48", "--package", "1206", "--freq", "1MHz:6GHz"},
-                               "2.0"}));
+                               false}));
 
 }  // namespace
 }  // namespace padtool
