@@ -17,13 +17,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "padtool/build/monte_carlo.hpp"
-#include "padtool/build/standard_value_search.hpp"
-#include "padtool/build/tolerance_corners.hpp"
 #include "padtool/cli/run.hpp"
+#include "padtool/engine/monte_carlo.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/tolerance_corners.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
-#include "padtool/network/splitter_pad.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/pad_response.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/quantity_parsing.hpp"
-#include "padtool/output/number_text.hpp"
+#include "padtool/text/number_text.hpp"
 #include "state/value_limits.hpp"
 
 namespace padtool {

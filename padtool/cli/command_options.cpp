@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "padtool/build/standard_value_search.hpp"
-#include "padtool/network/splitter_design.hpp"
-#include "padtool/network/topology_table.hpp"
-#include "padtool/output/number_text.hpp"
-#include "padtool/output/output_formats.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/formats/output_formats.hpp"
+#include "padtool/pads/splitter_design.hpp"
+#include "padtool/pads/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
+#include "padtool/text/number_text.hpp"
 #include "state/value_limits.hpp"
 #include "version/version.hpp"
 

@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "padtool/build/build_job.hpp"
-#include "padtool/output/output_formats.hpp"
-#include "padtool/output/touchstone.hpp"
+#include "padtool/engine/build_job.hpp"
+#include "padtool/files/touchstone.hpp"
+#include "padtool/formats/output_formats.hpp"
 
 namespace padtool {
 

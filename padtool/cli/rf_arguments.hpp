@@ -6,9 +6,9 @@
 
 #include <optional>
 
-#include "padtool/build/build_job.hpp"
 #include "padtool/cli/command_texts.hpp"
-#include "padtool/output/touchstone.hpp"
+#include "padtool/engine/build_job.hpp"
+#include "padtool/files/touchstone.hpp"
 
 namespace padtool {
 

@@ -1,0 +1,35 @@
+#pragma once
+// Seeded Monte Carlo of a pad built from resistors within +-tolerance: each trial draws every
+// resistor independently and uniformly from its whole tolerance band, value * (1 + t u) with u
+// uniform in [-1, 1) (the flat spread is the cautious model for parts sorted into a tolerance
+// class), and records the attenuation and the return loss at every port.
+//
+// The draws come from the 64-bit Mersenne Twister seeded with `seed`, one draw per resistor in
+// part order, and each uniform number is made from the generator's top 53 bits, so a seed gives
+// the same trials on every platform.
+
+#include <cstdint>
+#include <vector>
+
+#include "padtool/engine/percentiles.hpp"
+#include "padtool/network/pad_network.hpp"
+
+namespace padtool {
+
+struct MonteCarloSettings {
+  Extended tolerance = 0.01L;  // fraction, 0.01 for 1 %
+  std::uint64_t trials = 10000;
+  std::uint64_t seed = 1;
+};
+
+struct MonteCarloSpread {
+  std::uint64_t trials = 0;
+  std::uint64_t seed = 0;
+  PercentileFigures attenuation_db{};
+  std::vector<PercentileFigures> return_loss_db;  // per port
+};
+
+/// `settings.trials` must be at least 1.
+MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings& settings);
+
+}  // namespace padtool

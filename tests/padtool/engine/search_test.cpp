@@ -1,0 +1,111 @@
+// The standard value search on designed pads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "padtool/engine/build_report.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/network/network_evaluation.hpp"
+#include "padtool/network/port_match.hpp"
+#include "padtool/pads/topology_table.hpp"
+
+namespace padtool {
+namespace {
+
+struct Design {
+  long double source, load, db;
+  const char* topology;
+};
+
+PadNetwork designed(const Design& d) {
+  return designed_network(*find_topology(d.topology), Real(d.source), Real(d.load), Real(d.db));
+}
+
+// The score the search minimises, recomputed from its parts for a given set of values.
+Extended score(const PadNetwork& pad, Extended wanted_db) {
+  return std::fabs(attenuation_db(pad) - wanted_db) +
+         kReflectionWeightDb * (port_match(port_resistance(pad, 0), pad.source).reflection +
+                                port_match(port_resistance(pad, 1), pad.load).reflection);
+}
+
+// Each resistor rounded on its own to the nearest standard value (by ratio).
+PadNetwork rounded_one_by_one(const PadNetwork& exact, ESeries series) {
+  PadNetwork out = exact;
+  for (std::size_t i = 0; i < exact.resistors.size(); ++i) {
+    const auto v = neighbouring_values(series, exact.resistors[i], 1);
+    const Extended r = exact.resistors[i];
+    out.resistors[i] = (r / v[0].ohms() < v[1].ohms() / r) ? v[0].ohms() : v[1].ohms();
+  }
+  return out;
+}
+
+class Search : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {};
+
+// Searching all three resistors together never does worse than rounding each on its own, and
+// the values it returns are standard values, analysed as the calculator analyses them.
+TEST_P(Search, BeatsRoundingEachResistorOnItsOwn) {
+  const auto& [d, series] = GetParam();
+  const PadNetwork exact = designed(d);
+  const SearchGoal goal{series, Real(d.db)};
+  const StandardChoice choice = choose_standard_values(exact, goal);
+  EXPECT_EQ(choice.combinations, 216);
+  ASSERT_EQ(choice.values.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    ASSERT_TRUE(choice.values[i].has_value());
+    EXPECT_EQ(choice.values[i]->parts(), 1);
+    EXPECT_EQ(choice.network.resistors[i], Real(choice.values[i]->ohms()));
+    const auto near = neighbouring_values(series, exact.resistors[i], kNeighboursPerSide);
+    EXPECT_NE(std::find(near.begin(), near.end(), choice.values[i]->first), near.end()) << i;
+  }
+  EXPECT_NEAR(static_cast<double>(choice.score_db),
+              static_cast<double>(score(choice.network, goal.attenuation_db)), 1e-12);
+  const Extended naive = score(rounded_one_by_one(exact, series), goal.attenuation_db);
+  EXPECT_LE(choice.score_db, naive) << e_series_name(series);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pads, Search,
+    ::testing::Combine(::testing::Values(Design{50, 50, 10, "t"}, Design{50, 50, 10, "pi"},
+                                         Design{50, 600, 20, "t"}, Design{600, 50, 20, "pi"},
+                                         Design{75, 50, 6, "t"}, Design{50, 50, 40, "pi"}),
+                       ::testing::Values(ESeries::kE6, ESeries::kE24, ESeries::kE96,
+                                         ESeries::kE192)));
+
+TEST(Search, FinerSeriesComeCloser) {
+  const PadNetwork exact = designed({50, 600, 20, "t"});
+  Extended previous = 1e9L;
+  for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96, ESeries::kE192}) {
+    const StandardChoice c = choose_standard_values(exact, {series, 20.0L});
+    EXPECT_LE(c.score_db, previous) << e_series_name(series);
+    previous = c.score_db;
+  }
+  EXPECT_LT(previous, 0.02L);  // E192: attenuation and both matches together within 0.02 dB
+}
+
+// The textbook minimum-loss pad from 75 to 50 ohms (43.30 and 86.60 ohms) is an L network: the
+// wire and the open shunt stay, the other two take the nearest E96 values 43.2 and 86.6, which
+// keep both ports matched; 41.2 and 82.5 would meet the attenuation as closely but leave
+// 35 dB of return loss.
+TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
+  const Real loss = minimum_loss_design_db(Real(75), Real(50));
+  struct Case {
+    const char* topology;
+    std::size_t fixed, series, shunt;  // R2 a wire; RA open
+  };
+  for (const Case& c : {Case{"t", 1, 0, 2}, Case{"pi", 0, 2, 1}}) {
+    const PadNetwork exact = designed_network(*find_topology(c.topology), Real(75), Real(50), loss);
+    const StandardChoice s = choose_standard_values(exact, {ESeries::kE96, loss});
+    EXPECT_EQ(s.combinations, 36) << c.topology;
+    EXPECT_FALSE(s.values[c.fixed].has_value());
+    EXPECT_EQ(s.network.resistors[c.fixed], exact.resistors[c.fixed]);
+    ASSERT_TRUE(s.values[c.series] && s.values[c.shunt]);
+    EXPECT_EQ(s.values[c.series]->label(), "43.2") << c.topology;
+    EXPECT_EQ(s.values[c.shunt]->label(), "86.6") << c.topology;
+    EXPECT_GT(return_loss_db(port_resistance(s.network, 0), 75), 45.0L);
+    EXPECT_GT(return_loss_db(port_resistance(s.network, 1), 50), 45.0L);
+  }
+}
+
+}  // namespace
+}  // namespace padtool
