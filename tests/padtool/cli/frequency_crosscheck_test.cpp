@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -15,7 +14,7 @@
 #include <unistd.h>
 
 #include "deck_prefixes.hpp"
-#include "padtool/output/ngspice_ac.hpp"
+#include "ngspice_run.hpp"
 #include "padtool_run.hpp"
 #include "support/command_output.hpp"
 #include "support/file_text.hpp"
@@ -35,21 +34,12 @@ std::vector<json> pads_of(const json& doc) {
   return {doc["designs"][0]["pads"].begin(), doc["designs"][0]["pads"].end()};
 }
 
-double db(std::complex<double> s) {
-  return -20.0 * std::log10(std::abs(s));
-}
-
-// The AC voltage of a port of the test circuit with prefix `p` at point `i`: its node, less
-// its own minus line where that floats (a balanced pad's port away from the generator).
-std::complex<double> port_voltage(const padtool_test::AcVectors& v, const std::string& p,
-                                  const std::string& tag, std::size_t i) {
-  const auto minus = v.find("v(" + p + tag + "_n)");
-  return v.at("v(" + p + tag + ")")[i] - (minus == v.end() ? 0.0 : minus->second[i]);
-}
-
 class NgspiceAc : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
+// ngspice -b on the deck as written prints, for each pad, a row per frequency: the frequency and
+// the magnitude (dB) and phase (degrees) of S11, S21, S12 and S22. The frequencies are padtool's
+// own, every one of them, and the figures its JSON's.
+TEST_P(NgspiceAc, PrintsEveryPointOfTheSweep) {
   if (!padtool_test::have_ngspice())
     GTEST_SKIP() << "ngspice is not installed";
   const std::string deck = temp_path("ac.cir");
@@ -58,36 +48,34 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const json doc = json::parse(outcome.out);
-  const padtool_test::AcVectors v = padtool_test::run_ngspice_ac(deck);
+  const padtool_test::NgspicePrint printed = padtool_test::ngspice_print(deck);
   const std::vector<std::string> prefixes = padtool_test::deck_prefixes(deck);
   std::remove(deck.c_str());
-  ASSERT_FALSE(v.empty());
-  const double rs = doc["source_ohms"].get<double>(), rl = doc["load_ohms"].get<double>();
-  const double scale = std::sqrt(rs / rl);
   const std::vector<json> pads = pads_of(doc);
   ASSERT_EQ(prefixes.size(), pads.size());
   for (std::size_t k = 0; k < pads.size(); ++k) {
     const json& r = pads[k]["frequency_response"];
     const std::string& p = prefixes[k];
-    const std::string out = v.count("v(" + p + "out)") ? "out" : "out1";  // a splitter's first
+    const std::string out = r.contains("return_loss_out_db") ? "out" : "out1";  // a splitter's
     const std::size_t n = r["frequency_hz"].size();
-    ASSERT_EQ(v.at("frequency").size(), n) << p;
+    const auto column = [&](const std::string& name) -> const std::vector<double>& {
+      static const std::vector<double> kNone;
+      const auto found = printed.columns.find(name);
+      return found == printed.columns.end() ? kNone : found->second;
+    };
+    ASSERT_EQ(column("frequency_hz").size(), n) << p;
+    ASSERT_EQ(column(p + "db21").size(), n) << p;
     for (std::size_t i = 0; i < n; ++i) {
       const double hz = r["frequency_hz"][i].get<double>();
-      ASSERT_NEAR(v.at("frequency")[i].real() / hz, 1.0, 1e-9) << i;
-      // ngspice's raw file carries 16 digits.
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, out, i) * scale),
-                  r["attenuation_db"][i].get<double>(), 1e-4)
+      // ngspice prints 16 significant digits: the very frequency.
+      ASSERT_NEAR(column("frequency_hz")[i] / hz, 1.0, 1e-15) << i;
+      const double loss = r["attenuation_db"][i].get<double>();
+      EXPECT_NEAR(-column(p + "db21")[i], loss, 1e-9) << p << hz;
+      EXPECT_NEAR(-column(p + "db12")[i], loss, 1e-9) << p << hz;  // S12 = S21
+      EXPECT_NEAR(column(p + "ph21")[i], r["phase_deg"][i].get<double>(), 1e-9) << p << hz;
+      EXPECT_NEAR(-column(p + "db11")[i], r["return_loss_in_db"][i].get<double>(), 1e-4) << p << hz;
+      EXPECT_NEAR(-column(p + "db22")[i], r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
           << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "in", i) - 1.0),
-                  r["return_loss_in_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "r" + out, i) - 1.0),
-                  r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "rin", i) / scale),
-                  r["attenuation_db"][i].get<double>(), 1e-4)
-          << p << hz;  // S12 = S21
     }
   }
 }
@@ -95,10 +83,10 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
 INSTANTIATE_TEST_SUITE_P(
     Decks, NgspiceAc,
     ::testing::Values(
-        // 20 points a decade: ngspice's points are padtool's.
+        // 37 points over 3.78 decades: no whole number a decade, and still padtool's points.
         std::vector<std::string>{"design", "--source", "50", "--load", "50", "--loss", "10",
-                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:10GHz",
-                                 "--points", "81"},
+                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz",
+                                 "--points", "37"},
         std::vector<std::string>{"design", "--source", "50", "--load", "600", "--loss", "20",
                                  "--series", "E96", "--parasitics", "L=1.2nH,C=0.15pF", "--freq",
                                  "100kHz:10GHz", "--points", "51"},
