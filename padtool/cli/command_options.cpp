@@ -115,8 +115,9 @@ void add_response_options(CLI::App& command, CommandTexts& t) {
       ->type_name("OHMS");
   command
       .add_option("--plot", t.plot,
-                  "Draw attenuation and return losses against frequency to an SVG FILE with "
-                  "gnuplot (with --tolerance, the Monte Carlo spread too)")
+                  "Draw attenuation and return losses against frequency with gnuplot to FILE, "
+                  "an SVG, PNG or PDF picture as its extension says (with --tolerance, the "
+                  "Monte Carlo spread too)")
       ->type_name("FILE");
 }
 

@@ -1,6 +1,7 @@
 #include "padtool/cli/rf_arguments.hpp"
 
 #include "padtool/cli/argument_checks.hpp"
+#include "padtool/files/svg_plot.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 #include "padtool/text/number_text.hpp"
@@ -124,6 +125,9 @@ std::optional<RfOptions> rf_argument(const CommandTexts& t, bool loss_sweep, boo
     throw BadArgument("--touchstone: a Touchstone file needs one attenuation, not a sweep");
   if (loss_sweep && !t.plot.empty())
     throw BadArgument("--plot: a plot needs one attenuation, not a sweep");
+  if (!t.plot.empty() && !plot_format(t.plot))
+    throw BadArgument("--plot: " + quoted(t.plot) + " does not end in " + kPlotExtensions +
+                      ", the pictures padtool draws");
   return rf;
 }
 

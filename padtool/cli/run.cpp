@@ -53,12 +53,12 @@ bool write_touchstone(const Report& report, const std::string& path,
 // gnuplot draws each pad's picture; padtool writes it where the user asked.
 bool write_plots(const Report& report, const std::string& path, std::ostream& err) {
   for (const PadFile& script : plot_scripts(report, path)) {
-    const SvgOutcome svg = render_svg(script.text);
-    if (!svg.svg) {
-      err << "padtool: " << svg.error << "\n";
+    const PlotOutcome plot = render_plot(script.text, *plot_format(script.path));
+    if (!plot.picture) {
+      err << "padtool: " << plot.error << "\n";
       return false;
     }
-    if (!write_file(script.path, *svg.svg, err))
+    if (!write_file(script.path, *plot.picture, err))
       return false;
   }
   return true;

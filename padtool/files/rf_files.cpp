@@ -37,9 +37,14 @@ std::string describe(const Report& report, const PadReport& pad) {
   return text;
 }
 
-PlotData plot_data(const Report& report, const PadReport& pad) {
+PlotData plot_data(const Report& report, const PadReport& pad, const std::string& path) {
+  const RfOptions& rf = *report.options.rf;
   PlotData plot;
+  plot.format = plot_format(path).value_or(PlotFormat::kSvg);
   plot.title = "padtool: " + describe(report, pad);
+  plot.dc_attenuation_db = pad.response->summary.dc.attenuation_db;
+  plot.flatness_db = rf.limits.flatness_db;
+  plot.return_loss_limit_db = rf.limits.return_loss_db;
   plot.spacing = report.options.rf->grid.spacing;
   plot.hz = pad.response->sweep.hz;
   plot.points = sweep_figures(pad.response->sweep);
@@ -93,7 +98,8 @@ std::vector<PadFile> plot_scripts(const Report& report, const std::string& path)
   const std::vector<const PadReport*> pads = swept_pads(report);
   std::vector<PadFile> files;
   for (const PadReport* pad : pads)
-    files.push_back({path_for(path, *pad, pads.size()), gnuplot_script(plot_data(report, *pad))});
+    files.push_back(
+        {path_for(path, *pad, pads.size()), gnuplot_script(plot_data(report, *pad, path))});
   return files;
 }
 

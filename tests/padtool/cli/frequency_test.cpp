@@ -66,6 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--linear"}, "--linear needs a sweep"},
         BadCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"},
         BadCall{{"--touchstone-version", "1"}, "--touchstone-version needs a sweep"},
+        BadCall{{"--freq", "1MHz:1GHz", "--plot", "pad.jpg"},
+                "--plot: 'pad.jpg' does not end in .svg, .png or .pdf, the pictures padtool "
+                "draws"},
         BadCall{{"--freq", "1MHz:1GHz", "--reference", "50"},
                 "--reference needs a Touchstone file: --touchstone FILE"},
         BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1.1"},
