@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "padtool/build/e_series.hpp"
+#include "padtool/build/tolerance_draw.hpp"
+#include "padtool/build/value_preference.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/rf/rf_options.hpp"
 
@@ -32,7 +34,11 @@ struct BuildOptions {
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
-  std::optional<RfOptions> rf;  // with --freq: the frequency response of each built pad
+  Distribution distribution = Distribution::kUniform;  // of the Monte Carlo's draws
+  std::optional<RfOptions> rf{};  // with --freq: the frequency response of each built pad
+  Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
+  std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
+  bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
 };
 
 struct DesignJob {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "padtool/build/build_job.hpp"
+#include "padtool/build/check_failure.hpp"
 #include "padtool/build/monte_carlo.hpp"
 #include "padtool/build/power_budget.hpp"
 #include "padtool/build/power_rating.hpp"
@@ -34,6 +35,7 @@ struct PadReport {
   std::optional<PadResponse> response;             // with --freq: the sweep of the built pad
   std::optional<AttenuationBand> response_spread;  // and with --tolerance, for a plot
   std::vector<std::string> notes;
+  std::optional<std::vector<CheckFailure>> check;  // with --check: what fails; empty: passes
 
   const PadNetwork& built() const { return standard ? standard->network : exact; }
   const NetworkFigures& built_figures() const {

@@ -18,6 +18,22 @@ namespace padtool {
 
 namespace {
 
+// How the Monte Carlo draws: only with --tolerance, whose band it fills.
+Distribution distribution_argument(const CommandTexts& t) {
+  if (t.distribution.empty())
+    return Distribution::kUniform;
+  Distribution distribution = Distribution::kUniform;
+  if (t.distribution == distribution_name(Distribution::kNormal))
+    distribution = Distribution::kNormal;
+  else if (t.distribution != distribution_name(Distribution::kUniform))
+    throw BadArgument("--distribution: " + quoted(t.distribution) + " is neither " +
+                      std::string(distribution_name(Distribution::kUniform)) + " nor " +
+                      std::string(distribution_name(Distribution::kNormal)));
+  if (t.tolerance.empty())
+    throw BadArgument("--distribution " + t.distribution + " needs --tolerance PCT to draw within");
+  return distribution;
+}
+
 // `loss_sweep`: the run covers several attenuations.
 BuildOptions build_options(const CommandTexts& t, bool loss_sweep) {
   BuildOptions options;
@@ -29,9 +45,13 @@ BuildOptions build_options(const CommandTexts& t, bool loss_sweep) {
     options.rating_watts = package_rating(t);
   if (!t.tolerance.empty())
     options.tolerance = tolerance_argument(t.tolerance);
+  options.distribution = distribution_argument(t);
   options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
   options.rf = rf_argument(t, loss_sweep, options.tolerance.has_value());
+  if (!t.min_return_loss.empty())
+    options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
+  options.check = t.check;
   return options;
 }
 
@@ -51,6 +71,18 @@ int legs_argument(const CommandTexts& t) {
     throw BadArgument("--legs " + t.legs +
                       ": two parts a resistor need --series to choose them from");
   return legs;
+}
+
+// What standard values trade: only with --series, which they are chosen from.
+Preference preference_argument(const CommandTexts& t) {
+  if (t.prefer.empty())
+    return Preference::kBalanced;
+  const PreferenceRule* rule = find_preference(t.prefer);
+  if (!rule)
+    throw BadArgument("--prefer: " + quoted(t.prefer) + " is none of " + preference_names());
+  if (t.series.empty())
+    throw BadArgument("--prefer " + t.prefer + ": a preference needs --series to choose from");
+  return rule->preference;
 }
 
 std::optional<ESeries> series_argument(const CommandTexts& t) {
@@ -73,6 +105,7 @@ DesignJob design_job(const CommandTexts& t) {
   job.series = series_argument(t);
   job.legs = legs_argument(t);
   job.options = build_options(t, std::holds_alternative<LossSweep>(job.loss));
+  job.options.prefer = preference_argument(t);
   return job;
 }
 
@@ -87,6 +120,7 @@ DesignJob splitter_job(const CommandTexts& t) {
   job.series = series_argument(t);
   job.legs = legs_argument(t);
   job.options = build_options(t, false);
+  job.options.prefer = preference_argument(t);
   return job;
 }
 

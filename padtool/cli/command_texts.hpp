@@ -18,6 +18,8 @@ struct CommandTexts {
   std::vector<std::string> network_values;  // analyse: one per topology table entry
   std::string impedance, ways;              // splitter
   std::string format, power, rating, tolerance, trials = "10000", seed = "1", spice;
+  std::string prefer, min_return_loss, distribution;
+  bool check = false;
   // The frequency response (rf_arguments.hpp); empty: not given.
   std::string package, parasitics, freq, points, flatness, return_loss_limit, touchstone, plot;
   bool linear = false;

@@ -62,6 +62,15 @@ bool write_plots(const Report& report, const std::string& path, std::ostream& er
   return true;
 }
 
+// With --check, whether any pad failed it.
+bool check_failed(const Report& report) {
+  for (const DesignStep& step : report.steps)
+    for (const PadReport& pad : step.pads)
+      if (pad.check && !pad.check->empty())
+        return true;
+  return false;
+}
+
 // Everything written to standard output must have reached it (a full disk, a closed pipe).
 int finish(int status, std::ostream& out, std::ostream& err) {
   out.flush();
@@ -89,7 +98,7 @@ int run_padtool(std::span<const std::string> args, std::ostream& out, std::ostre
     return kExitCannotWrite;
   errno = 0;
   walk_report(report, *request.format->writer(out));
-  return finish(kExitSuccess, out, err);
+  return finish(check_failed(report) ? kExitCheckFailed : kExitSuccess, out, err);
 }
 
 }  // namespace padtool

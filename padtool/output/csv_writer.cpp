@@ -19,7 +19,10 @@ namespace {
 
 using Columns = std::vector<std::pair<std::string, std::string>>;
 
-std::string text(const Value& value) {
+// A perfect match, like an absent value, is an empty field (figure.hpp).
+std::string text(const Value& value, Form form = Form::kPlain) {
+  if (is_perfect_match(value, form))
+    return "";
   if (const auto* x = std::get_if<Extended>(&value)) {
     char digits[32];
     const auto result = std::to_chars(digits, digits + sizeof digits, static_cast<double>(*x));
@@ -48,7 +51,7 @@ void add_per_part(Columns& columns, const std::string& prefix, const Figure& f) 
     const std::string part = prefix + std::string(f.parts[i].name);
     if (!f.labels.empty())
       columns.emplace_back(part, f.labels[i]);
-    columns.emplace_back(part + "_" + *f.column, text(f.values[i]));
+    columns.emplace_back(part + "_" + *f.column, text(f.values[i], f.form));
   }
 }
 
@@ -56,12 +59,12 @@ void add_list(Columns& columns, const std::string& prefix, const Figure& f) {
   if (f.element_columns.empty()) {
     std::string joined;
     for (const Value& v : f.values)
-      joined += (joined.empty() ? "" : "; ") + text(v);
+      joined += (joined.empty() ? "" : "; ") + text(v, f.form);
     columns.emplace_back(prefix + *f.column, joined);
     return;
   }
   for (std::size_t k = 0; k < f.values.size(); ++k)
-    columns.emplace_back(prefix + *f.column + f.element_columns[k], text(f.values[k]));
+    columns.emplace_back(prefix + *f.column + f.element_columns[k], text(f.values[k], f.form));
 }
 
 void add_group(Columns& columns, const std::string& prefix, const Figure& group) {
@@ -70,7 +73,7 @@ void add_group(Columns& columns, const std::string& prefix, const Figure& group)
       continue;
     switch (m.shape) {
       case Shape::kSingle:
-        columns.emplace_back(prefix + *m.column, text(m.values.front()));
+        columns.emplace_back(prefix + *m.column, text(m.values.front(), m.form));
         break;
       case Shape::kPerPart:
         add_per_part(columns, prefix, m);

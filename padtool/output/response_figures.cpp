@@ -119,6 +119,7 @@ Figure response_group(const PadReport& pad, const RfOptions& rf) {
   const PadResponse* r = pad.response ? &*pad.response : nullptr;
   std::vector<Figure> members;
   members.push_back(single("package", "package", Form::kPlain, rf.package));
+  members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
   members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
   members.push_back(
       single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));

@@ -30,7 +30,7 @@ std::string describe(const Report& report, const PadReport& pad) {
   text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
           : report.kind == ReportKind::kAnalyse ? "given values"
                                                 : "exact values";
-  text += ", " + rf.package + " parts (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
+  text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
           engineering(rf.parasitics.parallel_farad, "F") + "), " +
           padcalc::format_real(report.source, 0, 1) + " ohm to " +
           padcalc::format_real(report.load, 0, 1) + " ohm";

@@ -87,7 +87,8 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.loss = LossSweep{19, 20, 1};
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
-  job.options = {1.0L, 0.25L, 0.01L, 100, 1, std::nullopt};
+  job.options = {
+      .power_watts = 1.0L, .rating_watts = 0.25L, .tolerance = 0.01L, .trials = 100, .seed = 1};
   const std::string csv = written(build_report(job), "csv");
   std::istringstream lines(csv);
   std::string header, first, second;
