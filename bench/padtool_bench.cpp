@@ -4,17 +4,26 @@
 // sweep of both pads: well under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "padtool/build/monte_carlo.hpp"
-#include "padtool/build/standard_value_search.hpp"
-#include "padtool/build/tolerance_corners.hpp"
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "padtool/cli/run.hpp"
+#include "padtool/engine/monte_carlo.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/tolerance_corners.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
-#include "padtool/network/splitter_pad.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/pad_response.hpp"
 
@@ -144,5 +153,131 @@ void BM_WholeRunBothPadsJson(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_WholeRunBothPadsJson)->Unit(benchmark::kMillisecond);
+
+// ---- The cost of a sweep's output -----------------------------------------------------------
+// A 1001-point sweep of both pads written as CSV or JSON, against a plain design, each as a
+// whole padtool process (start, run, write to /dev/null, exit): the processor time the child
+// took, user and system, which a busy machine does not inflate as it does the wall clock.
+// Target: the sweep's output at most 3 times the plain design.
+
+const std::vector<std::string> kPlainDesign{"design", "--source", "50", "--load",
+                                            "50",     "--loss",   "10"};
+
+std::vector<std::string> sweep_1001(const char* format) {
+  std::vector<std::string> args = kPlainDesign;
+  args.insert(args.end(), {"--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz",
+                           "--points", "1001", "--format", format});
+  return args;
+}
+
+// The child's processor time in seconds, or a negative figure when it could not run.
+double process_seconds(const std::vector<std::string>& args) {
+  std::vector<char*> argv{const_cast<char*>(PADTOOL)};
+  for (const std::string& a : args)
+    argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int started = posix_spawn(&pid, PADTOOL, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (started != 0)
+    return -1.0;
+  int status = 0;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    return -1.0;
+  const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+void whole_process(benchmark::State& state, const std::vector<std::string>& args) {
+  for (auto _ : state) {
+    const double seconds = process_seconds(args);
+    if (seconds < 0.0) {
+      state.SkipWithError("padtool did not run");
+      break;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_ProcessPlainDesign(benchmark::State& state) {
+  whole_process(state, kPlainDesign);
+}
+BENCHMARK(BM_ProcessPlainDesign)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessSweep1001BothPadsCsv(benchmark::State& state) {
+  whole_process(state, sweep_1001("csv"));
+}
+BENCHMARK(BM_ProcessSweep1001BothPadsCsv)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_ProcessSweep1001BothPadsJson(benchmark::State& state) {
+  whole_process(state, sweep_1001("json"));
+}
+BENCHMARK(BM_ProcessSweep1001BothPadsJson)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same runs in this process, without its start: the report, its figures and the writer.
+void in_process(benchmark::State& state, const std::vector<std::string>& args) {
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    std::ostringstream out, err;
+    benchmark::DoNotOptimize(padtool::run_padtool(args, out, err));
+    bytes = out.str().size();
+  }
+  state.SetLabel(std::to_string(bytes) + " bytes");
+}
+
+void BM_RunSweep1001BothPadsCsv(benchmark::State& state) {
+  in_process(state, sweep_1001("csv"));
+}
+BENCHMARK(BM_RunSweep1001BothPadsCsv)->Unit(benchmark::kMillisecond);
+
+void BM_RunSweep1001BothPadsJson(benchmark::State& state) {
+  in_process(state, sweep_1001("json"));
+}
+BENCHMARK(BM_RunSweep1001BothPadsJson)->Unit(benchmark::kMillisecond);
+
+// The number formatting on its own: the 28,028 numbers of that CSV (1001 rows of 28 figures),
+// as the shortest digits that read back (to_chars) and, for comparison, as printf's 17
+// significant digits.
+std::vector<double> sweep_like_numbers() {
+  std::vector<double> numbers;
+  for (int i = 0; i < 1001 * 28; ++i)
+    numbers.push_back(std::sin(i * 0.37) * std::pow(10.0, i % 7 - 3));
+  return numbers;
+}
+
+void BM_FormatNumbersToChars(benchmark::State& state) {
+  const std::vector<double> numbers = sweep_like_numbers();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char digits[32];
+    for (const double x : numbers) {
+      text.append(digits, std::to_chars(digits, digits + sizeof digits, x).ptr);
+      text += ',';
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatNumbersToChars)->Unit(benchmark::kMicrosecond);
+
+void BM_FormatNumbersPrintf17(benchmark::State& state) {
+  const std::vector<double> numbers = sweep_like_numbers();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    char digits[32];
+    for (const double x : numbers) {
+      text.append(digits,
+                  static_cast<std::size_t>(std::snprintf(digits, sizeof digits, "%.17g", x)));
+      text += ',';
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatNumbersPrintf17)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

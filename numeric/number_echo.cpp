@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <utility>
+
+#include "numeric/extended_text.hpp"
 
 namespace padcalc {
 
@@ -53,8 +52,8 @@ Digits exact_digits(Extended magnitude) {
     return d;
   }
   int exponent = 0;
-  const Extended unit = std::frexp(magnitude, &exponent);  // magnitude = unit * 2^exponent
-  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(unit, 64));
+  const Extended unit = frexp(magnitude, &exponent);  // magnitude = unit * 2^exponent
+  const auto mantissa = static_cast<std::uint64_t>(ldexp(unit, 64));
   const int scale = exponent - 64;  // magnitude = mantissa * 2^scale, exactly
 
   if (exponent > 64) {
@@ -79,19 +78,13 @@ Digits exact_digits(Extended magnitude) {
   return d;
 }
 
-// Magnitudes of 2^127 and more are never stored reals; the C library gives their leading digits
-// exactly (41 significant digits, of which the 19th decides the rounding below).
+// Magnitudes of 2^127 and more are never stored reals; their exact expansion gives the leading
+// digits.
 Digits huge_digits(Extended magnitude) {
-  std::array<char, 64> buffer{};
-  std::snprintf(buffer.data(), buffer.size(), "%.40Le", magnitude);
-  Digits d;
-  d.digits.push_back(buffer[0]);
-  d.digits.append(buffer.data() + 2, 40);
-  const int exponent = std::atoi(buffer.data() + 2 + 40 + 1);
-  d.integer_len = static_cast<std::size_t>(exponent) + 1;
-  if (d.digits.size() < d.integer_len + kFractionDigits) {
+  const ExactDecimal exact = exact_decimal(magnitude);
+  Digits d{exact.digits, static_cast<std::size_t>(exact.point)};
+  if (d.digits.size() < d.integer_len + kFractionDigits)
     d.digits.append(d.integer_len + kFractionDigits - d.digits.size(), '0');
-  }
   return d;
 }
 
@@ -129,11 +122,11 @@ std::string scientific(bool negative, const Digits& d, int width) {
 
 std::string format_real(Extended value, int width, int decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  const bool negative = std::signbit(value);
-  const Extended magnitude = std::fabs(value);
-  if (!std::isfinite(magnitude))
+  const bool negative = signbit(value);
+  const Extended magnitude = fabs(value);
+  if (!isfinite(magnitude))
     return right_align(negative ? "-?" : "?", width);
-  Digits d = magnitude < 0x1p127L ? exact_digits(magnitude) : huge_digits(magnitude);
+  Digits d = magnitude < 0x1p127_ext ? exact_digits(magnitude) : huge_digits(magnitude);
 
   // Keep the digits up to the last decimal shown, but no more than 18 significant ones. Below 1
   // the significant digits start at or after the first decimal, and at most 18 decimals are

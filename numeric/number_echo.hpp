@@ -35,9 +35,9 @@
 
 namespace padcalc {
 
-/// Formats `value` by the number echo rules above. Every stored real (and every extended value
-/// below 2^127) is converted exactly; larger extended values, which are never stored, take their
-/// leading digits from the C library's exact conversion.
+/// Formats `value` by the number echo rules above. Every value is converted exactly: below 2^127
+/// (every stored real) in 128-bit integers, larger extended values, which are never stored,
+/// through their exact decimal expansion.
 std::string format_real(Extended value, int width, int decimals);
 
 }  // namespace padcalc

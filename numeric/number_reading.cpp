@@ -1,9 +1,6 @@
 #include "numeric/number_reading.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
 #include <string>
 
 namespace padcalc {
@@ -72,20 +69,11 @@ std::optional<int> read_exponent(Cursor& in) {
   return negative ? -exponent : exponent;
 }
 
-// Hands the C library an integer mantissa and an exponent only: no decimal point, so the
-// conversion does not depend on the locale's decimal separator.
+// The exact conversion of the digits and the exponent (numeric/decimal_conversion.hpp): the
+// correctly rounded value, as the C library's strtold gives it, and the same on every machine.
 std::optional<Extended> convert(bool negative, const std::string& digits, int exponent) {
-  std::string text;
-  text.reserve(digits.size() + 8);
-  if (negative)
-    text.push_back('-');
-  text += digits;
-  text.push_back('e');
-  text += std::to_string(exponent);
-
-  errno = 0;
-  const Extended value = std::strtold(text.c_str(), nullptr);
-  if (errno == ERANGE && std::isinf(value))
+  const Extended value = decimal_to_extended(negative, digits, exponent);
+  if (isinf(value))
     return std::nullopt;  // beyond the extended range
   return value;           // an underflow reads as the tiny value or 0, which is a valid number
 }

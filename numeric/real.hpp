@@ -1,9 +1,9 @@
 #pragma once
 // The stored real.
 //
-// Every quantity of the calculator is evaluated in x87 extended precision (64-bit mantissa) while
-// an expression is being worked out, and rounded to a shorter "stored real" whenever it is
-// assigned to a variable or returned from a function:
+// Every quantity of the calculator is evaluated in extended precision (64-bit mantissa, each
+// operation rounded to nearest-even) while an expression is being worked out, and rounded to a
+// shorter "stored real" whenever it is assigned to a variable or returned from a function:
 //
 //   * mantissa: 40 bits (a leading 1 and 39 stored bits),
 //   * magnitudes from 2^-128 (about 2.94e-39) to (2 - 2^-39) * 2^126 (about 1.70e38),
@@ -25,7 +25,11 @@
 // any expression over Reals is computed in extended precision, and it is built implicitly from
 // `Extended`, so the single rounding happens at the assignment:
 //
-//   R3 = sqrtl(RS * RL) / SINH(THETA);   // product, root and quotient in extended, one rounding
+//   R3 = sqrt(RS * RL) / SINH(THETA);   // product, root and quotient in extended, one rounding
+//
+// `Extended` is the x87 long double where the compiler has it and the same format in software
+// elsewhere (numeric/extended.hpp says which a build has and why both give the same bits); the
+// rounding below works on the format's bits, which both share.
 //
 // A value beyond the stored range cannot be stored. `Real::checked` reports that case; the
 // implicit conversion, which cannot report, saturates to the largest stored magnitude with the
@@ -33,17 +37,11 @@
 // such values decides explicitly what to store, through `checked` or `fits`.
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 
+#include "numeric/extended.hpp"
+
 namespace padcalc {
-
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "padcalc needs the x87 80-bit extended type (64-bit mantissa) as long double");
-static_assert(std::numeric_limits<long double>::radix == 2);
-
-/// The precision in which every expression is evaluated.
-using Extended = long double;
 
 namespace real_detail {
 
@@ -66,10 +64,10 @@ class Real {
 
   /// Largest stored magnitude, (2 - 2^-39) * 2^126, about 1.7014118346e38.
   static constexpr Extended max() noexcept {
-    return (2.0L - 1.0L / (Extended)(1ULL << 39)) * 0x1p126L;
+    return (2.0_ext - 1.0_ext / Extended(1ULL << 39)) * 0x1p126_ext;
   }
   /// Smallest positive stored magnitude, 2^-128, about 2.9387358771e-39.
-  static constexpr Extended min_positive() noexcept { return 0x1p-128L; }
+  static constexpr Extended min_positive() noexcept { return 0x1p-128_ext; }
 
   constexpr Real() noexcept = default;
 
@@ -98,11 +96,11 @@ class Real {
     if (r.fits)
       return r.value;
     if (x != x)
-      return 0.0L;  // NaN
+      return 0.0_ext;  // NaN
     return x < 0 ? -max() : max();
   }
 
-  Extended value_ = 0.0L;
+  Extended value_ = 0.0_ext;
 };
 
 }  // namespace padcalc

@@ -7,12 +7,12 @@
 // exact tie away from zero). For every value a stored real can hold, from 2^-128 to about 1.7e38
 // in magnitude, and for zero, a WorkingReal therefore *is* that stored real, bit for bit:
 //
-//   WorkingReal third = 1.0L / 3.0L;   // 0.33333333333348491..., the stored real nearest 1/3
+//   WorkingReal third = 1.0_ext / 3;   // 0.33333333333348491..., the stored real nearest 1/3
 //
 // It differs from `Real` only where a stored real would lose the value:
 //
 //   * a magnitude beyond the largest stored real is kept, rounded to the same 40-bit mantissa:
-//     WorkingReal(1e40L) holds 1.0000000000001039e40, where Real(1e40L) would be cut to
+//     WorkingReal(1e40_ext) holds 1.0000000000001039e40, where Real(1e40_ext) would be cut to
 //     1.7014118346e38 without a word;
 //   * a magnitude below 2^-128 (about 2.9e-39) is kept likewise, where a stored real becomes 0:
 //     a load power of 1e-45 W is still a power, not none;

@@ -4,7 +4,7 @@
 
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/quantity_parsing.hpp"
-#include "padtool/output/number_text.hpp"
+#include "padtool/text/number_text.hpp"
 #include "state/value_limits.hpp"
 
 namespace padtool {
@@ -85,8 +85,10 @@ Extended watts_argument(const char* option, const std::string& text) {
   if (!value)
     throw BadArgument(std::string(option) + ": " + quoted(text) +
                       " is not a power (watts, mW or dBm)");
-  if (!(*value > 0.0L) || *value > kLargestPower)
-    throw BadArgument(std::string(option) + ": " + text + " lies outside 0 to " +
+  if (!(*value > 0.0L))
+    throw BadArgument(std::string(option) + ": " + text + " must be above 0 W");
+  if (*value > kLargestPower)
+    throw BadArgument(std::string(option) + ": " + text + " lies above " +
                       limit_text(kLargestPower) + " W");
   return *value;
 }
@@ -95,8 +97,10 @@ Extended decibel_argument(const char* option, std::string_view text) {
   const auto db = read_quantity(text, QuantityKind::kDecibels);
   if (!db)
     throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
-  if (!(*db > 0.0L) || *db > kLargestLimitDb)
-    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
+  if (!(*db > 0.0L))
+    throw BadArgument(std::string(option) + ": " + std::string(text) + " must be above 0 dB");
+  if (*db > kLargestLimitDb)
+    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies above " +
                       limit_text(kLargestLimitDb) + " dB");
   return *db;
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/build/build_job.hpp"
+#include "padtool/engine/build_job.hpp"
 
 namespace padtool {
 

@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "padtool/build/build_report.hpp"
-#include "padtool/build/standard_value_search.hpp"
 #include "padtool/cli/argument_checks.hpp"
 #include "padtool/cli/argument_limits.hpp"
 #include "padtool/cli/command_options.hpp"
 #include "padtool/cli/exit_status.hpp"
 #include "padtool/cli/pad_choice.hpp"
 #include "padtool/cli/rf_arguments.hpp"
-#include "padtool/network/splitter_pad.hpp"
-#include "padtool/network/topology_table.hpp"
-#include "padtool/output/one_line.hpp"
+#include "padtool/engine/build_report.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/topology_table.hpp"
+#include "padtool/text/one_line.hpp"
 
 namespace padtool {
 
@@ -202,8 +202,9 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
                               std::ostream& err) {
   CommandTexts texts;
   CLI::App app(
-      "Resistive pads built from real parts: exact designs, standard values, power,\n"
-      "tolerance and SPICE export, with the calculator's own arithmetic.",
+      "Resistive pads built from real parts, at DC and RF: S-parameters, Touchstone,\n"
+      "SPICE and plots; exact designs, standard values, power and tolerance, with the\n"
+      "calculator's own arithmetic.",
       "padtool");
   add_program_options(app);
   const Commands commands = add_commands(app, texts);

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "padtool/build/standard_value_search.hpp"
-#include "padtool/build/value_preference.hpp"
-#include "padtool/network/splitter_design.hpp"
-#include "padtool/network/topology_table.hpp"
-#include "padtool/output/number_text.hpp"
-#include "padtool/output/output_formats.hpp"
+#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/value_preference.hpp"
+#include "padtool/formats/output_formats.hpp"
+#include "padtool/pads/splitter_design.hpp"
+#include "padtool/pads/topology_table.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
+#include "padtool/text/number_text.hpp"
 #include "state/value_limits.hpp"
 #include "version/version.hpp"
 
@@ -59,8 +59,8 @@ void add_standard_options(CLI::App& command, CommandTexts& t) {
       .add_option("--prefer", t.prefer,
                   "What standard values trade when none give both exactly (with --series): " +
                       preference_names() +
-                      " (default balanced: symmetric between equal terminations, a dB of "
-                      "return loss up to 40 dB worth 0.01 dB of attenuation)")
+                      " (default balanced: symmetric between equal terminations, each port's "
+                      "reflection |G| worth 2 dB of attenuation error)")
       ->type_name("WHAT");
 }
 

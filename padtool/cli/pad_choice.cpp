@@ -6,7 +6,7 @@
 #include "padtool/cli/argument_checks.hpp"
 #include "padtool/cli/command_texts.hpp"
 #include "padtool/cli/pad_list.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 

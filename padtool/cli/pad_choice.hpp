@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "padtool/build/build_job.hpp"
+#include "padtool/engine/build_job.hpp"
 
 namespace padtool {
 

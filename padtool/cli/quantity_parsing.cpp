@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "padtool/build/power_budget.hpp"
+#include "padtool/engine/power_budget.hpp"
 
 namespace padtool {
 

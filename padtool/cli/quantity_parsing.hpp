@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/build/build_job.hpp"
+#include "padtool/engine/build_job.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 
 namespace padtool {

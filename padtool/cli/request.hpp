@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "padtool/build/build_job.hpp"
-#include "padtool/output/output_formats.hpp"
+#include "padtool/engine/build_job.hpp"
+#include "padtool/formats/output_formats.hpp"
 
 namespace padtool {
 

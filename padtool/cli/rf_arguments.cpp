@@ -1,9 +1,9 @@
 #include "padtool/cli/rf_arguments.hpp"
 
 #include "padtool/cli/argument_checks.hpp"
-#include "padtool/output/number_text.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/unit_quantity.hpp"
+#include "padtool/text/number_text.hpp"
 
 namespace padtool {
 

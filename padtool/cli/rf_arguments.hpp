@@ -6,8 +6,8 @@
 
 #include <optional>
 
-#include "padtool/build/build_job.hpp"
 #include "padtool/cli/command_texts.hpp"
+#include "padtool/engine/build_job.hpp"
 
 namespace padtool {
 

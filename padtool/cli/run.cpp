@@ -5,12 +5,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "padtool/build/build_report.hpp"
 #include "padtool/cli/command_line.hpp"
 #include "padtool/cli/exit_status.hpp"
-#include "padtool/output/output_formats.hpp"
-#include "padtool/output/rf_files.hpp"
-#include "padtool/output/svg_plot.hpp"
+#include "padtool/engine/build_report.hpp"
+#include "padtool/files/rf_files.hpp"
+#include "padtool/files/spice_writer.hpp"
+#include "padtool/files/svg_plot.hpp"
+#include "padtool/formats/output_formats.hpp"
 
 namespace padtool {
 

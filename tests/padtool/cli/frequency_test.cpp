@@ -134,6 +134,28 @@ TEST(FrequencyResponse, PackageGivesParasiticsAndItsRatingAndParasiticsOverrideI
   EXPECT_FALSE(rated["network"].contains("frequency_response"));
 }
 
+// With an attenuation sweep as well, each attenuation repeats the frequencies, marked by its
+// loss in the first column (pandas reads the sweep itself: sweep_csv_test.cpp).
+TEST(FrequencyResponse, CsvOfASweepHasALinePerAttenuationAndFrequency) {
+  const auto outcome =
+      run({"design", "--source", "50", "--load", "50", "--loss", "10:12:1", "--pad", "t", "--freq",
+           "1MHz:4MHz", "--points", "4", "--linear", "--format", "csv"});
+  ASSERT_EQ(outcome.status, 0) << outcome.err;
+  std::istringstream lines(outcome.out);
+  std::string header;
+  std::getline(lines, header);
+  EXPECT_EQ(header,
+            "loss_db,frequency_hz,T_attenuation_db,T_return_loss_in_db,T_return_loss_out_db,"
+            "T_vswr_in,T_vswr_out,T_phase_deg,T_s11_re,T_s11_im,T_s12_re,T_s12_im,T_s21_re,"
+            "T_s21_im,T_s22_re,T_s22_im");
+  std::vector<std::string> starts;
+  for (std::string line; std::getline(lines, line);)
+    starts.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
+  EXPECT_EQ(starts, (std::vector<std::string>{"10,1e+06", "10,2e+06", "10,3e+06", "10,4e+06",
+                                              "11,1e+06", "11,2e+06", "11,3e+06", "11,4e+06",
+                                              "12,1e+06", "12,2e+06", "12,3e+06", "12,4e+06"}));
+}
+
 std::string temp_path(const std::string& name) {
   return ::testing::TempDir() + "padtool_" + std::to_string(getpid()) + "_" + name;
 }

@@ -10,7 +10,7 @@
 #include "padtool/network/nodal_evaluation.hpp"
 #include "padtool/network/parallel.hpp"
 #include "padtool/network/port_drive.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 namespace {

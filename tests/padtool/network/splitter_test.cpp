@@ -10,9 +10,9 @@
 #include "nodal_reference.hpp"
 #include "padtool/network/network_figures.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
-#include "padtool/network/splitter_design.hpp"
-#include "padtool/network/splitter_pad.hpp"
-#include "padtool/network/star_splitter.hpp"
+#include "padtool/pads/splitter_design.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/star_splitter.hpp"
 
 namespace padtool {
 namespace {

@@ -7,12 +7,12 @@
 
 #include "design/pad_design.hpp"
 #include "nodal_reference.hpp"
-#include "padtool/network/balanced_design.hpp"
-#include "padtool/network/bridged_t_design.hpp"
-#include "padtool/network/l_pad_design.hpp"
 #include "padtool/network/network_figures.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/balanced_design.hpp"
+#include "padtool/pads/bridged_t_design.hpp"
+#include "padtool/pads/l_pad_design.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "padtool/network/pad_network.hpp"
-#include "padtool/network/topology_table.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 namespace {

@@ -1,8 +1,8 @@
 // The number forms of padtool's own figures, the limits its messages quote, and one-line texts.
 #include <gtest/gtest.h>
 
-#include "padtool/output/number_text.hpp"
-#include "padtool/output/one_line.hpp"
+#include "padtool/text/number_text.hpp"
+#include "padtool/text/one_line.hpp"
 
 namespace padtool {
 namespace {

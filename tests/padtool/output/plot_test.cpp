@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "padtool/output/child_process.hpp"
-#include "padtool/output/svg_plot.hpp"
+#include "padtool/files/child_process.hpp"
+#include "padtool/files/svg_plot.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
 #include "support/command_output.hpp"

@@ -1,7 +1,7 @@
 // One resistor of a netlist as the parts it is built from.
 #include <gtest/gtest.h>
 
-#include "padtool/output/spice_leg.hpp"
+#include "padtool/files/spice_leg.hpp"
 
 namespace padtool {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ngspice_ac.hpp"
-#include "padtool/output/spice_parts.hpp"
+#include "padtool/files/spice_parts.hpp"
 #include "padtool/rf/network_sweep.hpp"
 
 namespace padtool {

@@ -10,7 +10,7 @@
 
 #include <unistd.h>
 
-#include "padtool/output/touchstone.hpp"
+#include "padtool/files/touchstone.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "support/command_output.hpp"
 

@@ -7,9 +7,10 @@
 #include <array>
 #include <sstream>
 
-#include "padtool/build/build_report.hpp"
-#include "padtool/network/topology_table.hpp"
-#include "padtool/output/output_formats.hpp"
+#include "padtool/engine/build_report.hpp"
+#include "padtool/files/spice_writer.hpp"
+#include "padtool/formats/output_formats.hpp"
+#include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
 namespace {

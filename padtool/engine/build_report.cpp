@@ -1,0 +1,86 @@
+#include "padtool/engine/build_report.hpp"
+
+#include <cmath>
+
+#include "design/pad_design.hpp"
+#include "padtool/engine/pad_report.hpp"
+#include "padtool/network/network_evaluation.hpp"
+#include "state/value_limits.hpp"
+
+namespace padtool {
+
+namespace {
+
+// The attenuations a design covers; `report` learns whether they are a sweep or the minimum loss.
+std::vector<Real> design_losses(const DesignJob& job, Report& report) {
+  if (const auto* fixed = std::get_if<FixedLoss>(&job.loss))
+    return {Real(fixed->db)};
+  if (const auto* sweep = std::get_if<LossSweep>(&job.loss)) {
+    report.sweep = true;
+    return sweep_losses(*sweep);
+  }
+  report.minimum_loss = true;
+  return {minimum_loss_design_db(job.source, job.load)};
+}
+
+Report design_report(const DesignJob& job) {
+  Report report;
+  report.kind = job.ways ? ReportKind::kSplitter : ReportKind::kDesign;
+  report.ways = job.ways;
+  report.source = job.source;
+  report.load = job.load;
+  report.series = job.series;
+  report.options = job.options;
+  const padcalc::SourceLoadLosses losses = padcalc::source_load_losses(job.source, job.load);
+  for (const Real loss : design_losses(job, report)) {
+    DesignStep step{loss, losses.DBMINLOSS, losses.DBMISMATCH, {}};
+    const PadSettings settings{job.series, job.legs, loss, losses.DBMINLOSS, &report.options};
+    DesignOptions design = job.design;
+    design.minimum_loss = report.minimum_loss;
+    for (const Topology* topology : job.topologies) {
+      const PadNetwork exact = designed_network(*topology, job.source, job.load, loss, design);
+      step.pads.push_back(pad_report(exact, settings, true));
+    }
+    report.steps.push_back(std::move(step));
+  }
+  return report;
+}
+
+Report analyse_report(const AnalyseJob& job) {
+  Report report;
+  report.kind = ReportKind::kAnalyse;
+  report.source = job.network.source;
+  report.load = job.network.load;
+  report.options = job.options;
+  const padcalc::SourceLoadLosses losses = padcalc::source_load_losses(report.source, report.load);
+  const Real attenuation = attenuation_db(job.network);
+  DesignStep step{attenuation, losses.DBMINLOSS, losses.DBMISMATCH, {}};
+  const PadSettings settings{std::nullopt, 1, attenuation, losses.DBMINLOSS, &report.options};
+  step.pads.push_back(pad_report(job.network, settings, false));
+  report.steps.push_back(std::move(step));
+  return report;
+}
+
+}  // namespace
+
+std::vector<Real> sweep_losses(const LossSweep& sweep) {
+  const Extended span = (sweep.to_db - sweep.from_db) / sweep.step_db;
+  const long long count = static_cast<long long>(std::floor(span + 1e-9L)) + 1;
+  std::vector<Real> losses;
+  for (long long i = 0; i < count; ++i)
+    losses.push_back(
+        padcalc::clamp_attenuation(Real(sweep.from_db + static_cast<Extended>(i) * sweep.step_db)));
+  return losses;
+}
+
+Real minimum_loss_design_db(Real source, Real load) {
+  return padcalc::clamp_attenuation(padcalc::source_load_losses(source, load).DBMINLOSS);
+}
+
+Report build_report(const BuildJob& job) {
+  if (const auto* design = std::get_if<DesignJob>(&job))
+    return design_report(*design);
+  return analyse_report(std::get<AnalyseJob>(job));
+}
+
+}  // namespace padtool

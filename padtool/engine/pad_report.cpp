@@ -1,0 +1,74 @@
+#include "padtool/engine/pad_report.hpp"
+
+#include "numeric/number_echo.hpp"
+#include "padtool/engine/build_check.hpp"
+#include "padtool/engine/condition_notes.hpp"
+
+namespace padtool {
+
+namespace {
+
+// The frequency response of the network as it is built, and its Monte Carlo band for a plot.
+void add_response(PadReport& pad, const RfOptions& rf, const BuildOptions& options) {
+  const RfNetwork network = pad.built_rf(rf.parasitics);
+  const std::vector<Extended> hz = grid_frequencies(rf.grid);
+  pad.response = pad_response(network, hz, rf.limits);
+  if (rf.attenuation_spread && options.tolerance)
+    pad.response_spread = response_spread(
+        network, hz, {*options.tolerance, options.trials, options.seed, options.distribution});
+}
+
+// Power, rating, tolerance and frequency response of the network as it is built.
+void add_build_figures(PadReport& pad, const BuildOptions& options) {
+  if (options.power_watts)
+    pad.power = power_budget(pad.built_figures(), *options.power_watts);
+  if (options.rating_watts)
+    pad.rating = power_rating(pad.built_figures(), *options.rating_watts, pad.power);
+  if (options.tolerance) {
+    pad.corners = tolerance_corners(pad.built(), *options.tolerance);
+    pad.monte_carlo = monte_carlo(
+        pad.built(), {*options.tolerance, options.trials, options.seed, options.distribution});
+  }
+  if (options.rf)
+    add_response(pad, *options.rf, options);
+}
+
+// The standard values when a series is asked for, then the figures of the pad as built.
+void add_standard_and_build_figures(PadReport& pad, const PadSettings& settings) {
+  if (settings.series) {
+    const BuildOptions& options = *settings.options;
+    pad.standard =
+        choose_standard_values(pad.exact, {.series = *settings.series,
+                                           .attenuation_db = settings.loss_db,
+                                           .legs = settings.legs,
+                                           .prefer = options.prefer,
+                                           .min_return_loss_db = options.min_return_loss_db});
+    pad.standard_figures = network_figures(pad.standard->network);
+    if (!pad.standard->meets_return_loss)
+      pad.notes.push_back("no set of " + std::string(e_series_name(*settings.series)) +
+                          " values keeps " +
+                          padcalc::format_real(*options.min_return_loss_db, 0, 2) +
+                          " dB of return loss at the matched ports; the one chosen keeps " +
+                          padcalc::format_real(pad.standard->worst_return_loss_db, 0, 2) + " dB");
+  }
+  add_build_figures(pad, *settings.options);
+}
+
+}  // namespace
+
+PadReport pad_report(const PadNetwork& exact, const PadSettings& settings, bool designed) {
+  PadReport pad;
+  pad.exact = exact;
+  pad.conditions =
+      designed ? resistor_conditions(exact)
+               : std::vector<ResistorCondition>(exact.resistors.size(), ResistorCondition::kUsable);
+  pad.exact_figures = network_figures(exact);
+  pad.notes = condition_notes(exact, pad.conditions, settings.loss_db, settings.minimum_loss_db);
+  if (pad.buildable())
+    add_standard_and_build_figures(pad, settings);
+  if (settings.options->check)
+    pad.check = check_failures(pad, *settings.options, designed);
+  return pad;
+}
+
+}  // namespace padtool

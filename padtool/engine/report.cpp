@@ -1,0 +1,48 @@
+#include "padtool/engine/report.hpp"
+
+namespace padtool {
+
+std::vector<PartBuild> PadReport::part_builds() const {
+  std::vector<PartBuild> builds;
+  for (const ResistorCondition c : conditions)
+    builds.push_back(c == ResistorCondition::kVanishing      ? PartBuild::kWire
+                     : c == ResistorCondition::kAtShuntLimit ? PartBuild::kOpen
+                                                             : PartBuild::kPart);
+  return builds;
+}
+
+RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {
+  std::vector<std::optional<PartPair>> pairs(exact.resistors.size());
+  if (standard)
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+      if (const std::optional<Leg>& leg = standard->values[i]; leg && leg->second)
+        pairs[i] = PartPair{leg->first.ohms(), leg->second->ohms(), leg->join == LegJoin::kSeries};
+  return rf_network(built(), part_builds(), parasitics, pairs);
+}
+
+std::string built_label(const PadReport& pad, std::size_t index) {
+  if (pad.standard && pad.standard->values[index])
+    return pad.standard->values[index]->label();
+  switch (pad.conditions[index]) {
+    case ResistorCondition::kVanishing:
+      return "wire";
+    case ResistorCondition::kAtShuntLimit:
+      return "open";
+    default:
+      return "";
+  }
+}
+
+std::string_view command_name(ReportKind kind) {
+  switch (kind) {
+    case ReportKind::kAnalyse:
+      return "analyse";
+    case ReportKind::kSplitter:
+      return "splitter";
+    case ReportKind::kDesign:
+      break;
+  }
+  return "design";
+}
+
+}  // namespace padtool

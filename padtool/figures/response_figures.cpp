@@ -1,0 +1,168 @@
+// The frequency response group of a pad's figures: the parts' parasitics, the summary of the
+// sweep against the DC figures, and the sweep itself, one figure per quantity with a value per
+// point (a JSON list; with a sweep, the CSV is these figures, a row per frequency).
+//
+//   package, series_henry, parallel_farad, points, spacing
+//   dc_attenuation_db             |S21| at DC, in dB (the designed attenuation of a matched pad)
+//   largest_departure_db, _hz     the attenuation's largest departure from it, and where
+//   worst_return_loss_<port>_db, _hz   for the input and the output
+//   return_loss_limit_db, flat_within_db, flat_up_to_hz, flat_whole_sweep   the flat bands
+//   per point: frequency_hz, attenuation_db (-20 log10 |S21|), return_loss_<port>_db,
+//     vswr_<port>, phase_deg (of S21), and every entry of S as s<k><j>_re and s<k><j>_im
+//     (ports from 1 in the topology's order; "s1_12_re" when a port's number has two digits)
+#include <limits>
+
+#include "padtool/figures/figure_groups.hpp"
+#include "padtool/text/number_text.hpp"
+
+namespace padtool {
+
+namespace {
+
+using Points = std::vector<double>;
+
+Figure point_list(std::string name, std::string heading, Form form, Points points) {
+  Figure f;
+  f.name = name;
+  f.column = std::move(name);
+  f.heading = std::move(heading);
+  f.form = form;
+  f.shape = Shape::kPerPoint;
+  f.points = std::move(points);
+  return f;
+}
+
+Figure flat_list(std::string name, Form form, std::vector<Value> values,
+                 const SweepLimits& limits) {
+  Figure f;
+  f.name = name;
+  f.column = std::move(name);
+  f.form = form;
+  f.shape = Shape::kList;
+  f.values = std::move(values);
+  for (const Extended within : limits.flatness_db)
+    f.element_columns.push_back("_" + short_number(within));
+  return f;
+}
+
+// "s21" for S_21 of a network of at most nine ports, "s1_12" beside a tenth.
+std::string entry_name(std::size_t k, std::size_t j, std::size_t ports) {
+  const std::string separator = ports > 9 ? "_" : "";
+  return "s" + std::to_string(k + 1) + separator + std::to_string(j + 1);
+}
+
+// The points of the sweep: frequency, attenuation, each port's match, phase, and S itself.
+// A pad with no response (one that cannot be built) has the same figures with no values, so
+// that every CSV line of a run has the same columns.
+void add_points(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
+                const PadResponse* r) {
+  const auto count = static_cast<std::size_t>(rf.grid.points);
+  const std::size_t ports = topology.ports.size();
+  const Points none(count, std::numeric_limits<double>::quiet_NaN());
+  Points hz = none, attenuation = none, phase = none;
+  std::vector<Points> loss(ports, none), vswr(ports, none);
+  for (std::size_t p = 0; r && p < count; ++p) {
+    const TwoPortFigures f = point_figures(r->sweep, p);
+    hz[p] = static_cast<double>(r->sweep.hz[p]);
+    attenuation[p] = static_cast<double>(f.attenuation_db);
+    phase[p] = static_cast<double>(f.phase_deg);
+    for (std::size_t k = 0; k < ports; ++k) {
+      const auto port = static_cast<int>(k);
+      const Extended magnitude = std::abs(r->sweep.at(p, port, port));
+      loss[k][p] = static_cast<double>(loss_db(magnitude));
+      if (magnitude < 1.0L)
+        vswr[k][p] = static_cast<double>((1.0L + magnitude) / (1.0L - magnitude));
+    }
+  }
+  members.push_back(point_list("frequency_hz", "frequency", Form::kHertz, std::move(hz)));
+  members.push_back(
+      point_list("attenuation_db", "attenuation dB", Form::kDecibels, std::move(attenuation)));
+  for (std::size_t k = 0; k < ports; ++k) {
+    const std::string tag(topology.ports[k].tag);
+    members.push_back(point_list("return_loss_" + tag + "_db", "return loss " + tag + " dB",
+                                 Form::kReturnLoss, std::move(loss[k])));
+  }
+  for (std::size_t k = 0; k < ports; ++k) {
+    const std::string tag(topology.ports[k].tag);
+    members.push_back(point_list("vswr_" + tag, "VSWR " + tag, Form::kRatio, std::move(vswr[k])));
+  }
+  members.push_back(point_list("phase_deg", "phase deg", Form::kDegrees, std::move(phase)));
+  for (std::size_t k = 0; k < ports; ++k)
+    for (std::size_t j = 0; j < ports; ++j) {
+      Points re = none, im = none;
+      for (std::size_t p = 0; r && p < count; ++p) {
+        const Complex& s = r->sweep.at(p, static_cast<int>(k), static_cast<int>(j));
+        re[p] = s.real();
+        im[p] = s.imag();
+      }
+      const std::string name = entry_name(k, j, ports);
+      members.push_back(point_list(name + "_re", "", Form::kPlain, std::move(re)));
+      members.push_back(point_list(name + "_im", "", Form::kPlain, std::move(im)));
+    }
+}
+
+void add_summary(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
+                 const SweepSummary* s) {
+  const auto at = [](const AtFrequency* a, bool hz) {
+    return a ? Value(hz ? a->hz : a->value) : Value();
+  };
+  members.push_back(single("dc_attenuation_db", "dc_attenuation_db", Form::kDecibels,
+                           s ? Value(s->dc.attenuation_db) : Value()));
+  members.push_back(single("largest_departure_db", "largest_departure_db", Form::kDecibels,
+                           at(s ? &s->largest_departure_db : nullptr, false)));
+  members.push_back(single("largest_departure_hz", "largest_departure_hz", Form::kHertz,
+                           at(s ? &s->largest_departure_db : nullptr, true)));
+  const AtFrequency* worst[] = {s ? &s->worst_return_loss_in_db : nullptr,
+                                s ? &s->worst_return_loss_out_db : nullptr};
+  for (std::size_t k = 0; k < 2 && k < topology.ports.size(); ++k) {
+    const std::string name = "worst_return_loss_" + std::string(topology.ports[k].tag);
+    members.push_back(single(name + "_db", name + "_db", Form::kReturnLoss, at(worst[k], false)));
+    members.push_back(single(name + "_hz", name + "_hz", Form::kHertz, at(worst[k], true)));
+  }
+  members.push_back(single("return_loss_limit_db", "return_loss_limit_db", Form::kSetting,
+                           rf.limits.return_loss_db));
+  std::vector<Value> within, up_to, whole;
+  for (std::size_t k = 0; k < rf.limits.flatness_db.size(); ++k) {
+    within.emplace_back(rf.limits.flatness_db[k]);
+    up_to.push_back(s ? maybe(s->flat[k].up_to_hz) : Value());
+    whole.push_back(s ? Value(s->flat[k].whole_sweep) : Value());
+  }
+  members.push_back(flat_list("flat_within_db", Form::kSetting, std::move(within), rf.limits));
+  members.push_back(flat_list("flat_up_to_hz", Form::kHertz, std::move(up_to), rf.limits));
+  members.push_back(flat_list("flat_whole_sweep", Form::kPlain, std::move(whole), rf.limits));
+}
+
+// The points a table shows (pad_response.hpp): for the table alone.
+Figure table_points_figure(const RfOptions& rf, const PadResponse* r) {
+  Figure f;
+  f.name = "table_points";
+  f.shape = Shape::kList;
+  f.in_json = false;
+  if (r)
+    for (const std::size_t i : table_points(rf.grid, r->sweep.hz))
+      f.values.emplace_back(static_cast<std::uint64_t>(i));
+  return f;
+}
+
+}  // namespace
+
+Figure response_group(const PadReport& pad, const RfOptions& rf) {
+  const Topology& topology = *pad.exact.topology;
+  const PadResponse* r = pad.response ? &*pad.response : nullptr;
+  std::vector<Figure> members;
+  members.push_back(single("package", "package", Form::kPlain, rf.package));
+  members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
+  members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
+  members.push_back(
+      single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));
+  members.push_back(single("points", std::nullopt, Form::kPlain, rf.grid.points));
+  members.push_back(
+      single("spacing", std::nullopt, Form::kPlain,
+             std::string(rf.grid.spacing == GridSpacing::kLinear ? "linear" : "logarithmic")));
+  add_summary(members, topology, rf, r ? &r->summary : nullptr);
+  members.push_back(table_points_figure(rf, r));
+  add_points(members, topology, rf, r);
+  return group("frequency_response", "rf_", std::move(members), r != nullptr);
+}
+
+}  // namespace padtool

@@ -1,0 +1,74 @@
+#include "padtool/files/rf_files.hpp"
+
+#include "numeric/number_echo.hpp"
+#include "padtool/engine/percentiles.hpp"
+#include "padtool/files/svg_plot.hpp"
+#include "padtool/files/touchstone.hpp"
+#include "padtool/text/number_text.hpp"
+
+namespace padtool {
+
+namespace {
+
+std::vector<const PadReport*> swept_pads(const Report& report) {
+  std::vector<const PadReport*> pads;
+  if (!report.steps.empty())
+    for (const PadReport& pad : report.steps.front().pads)
+      if (pad.response)
+        pads.push_back(&pad);
+  return pads;
+}
+
+std::string path_for(const std::string& path, const PadReport& pad, std::size_t pads) {
+  return pads > 1 ? marked_path(path, "-" + std::string(pad.exact.topology->key)) : path;
+}
+
+// "T pad, E24 values, 0603 parts (L 500.0 pH, C 50.00 fF), 50.0 ohm to 50.0 ohm".
+std::string describe(const Report& report, const PadReport& pad) {
+  const RfOptions& rf = *report.options.rf;
+  std::string text = std::string(pad.exact.topology->name) + " pad, ";
+  text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
+          : report.kind == ReportKind::kAnalyse ? "given values"
+                                                : "exact values";
+  text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
+          engineering(rf.parasitics.parallel_farad, "F") + "), " +
+          padcalc::format_real(report.source, 0, 1) + " ohm to " +
+          padcalc::format_real(report.load, 0, 1) + " ohm";
+  return text;
+}
+
+PlotData plot_data(const Report& report, const PadReport& pad) {
+  PlotData plot;
+  plot.title = "padtool: " + describe(report, pad);
+  plot.spacing = report.options.rf->grid.spacing;
+  plot.hz = pad.response->sweep.hz;
+  plot.points = sweep_figures(pad.response->sweep);
+  if (pad.response_spread) {
+    plot.band = *pad.response_spread;
+    plot.band_label = "percentiles " + std::to_string(kReportedPercentiles.front()) + " to " +
+                      std::to_string(kReportedPercentiles.back()) + " of " +
+                      std::to_string(pad.response_spread->trials) + " trials";
+  }
+  return plot;
+}
+
+}  // namespace
+
+std::vector<PadFile> touchstone_files(const Report& report, const std::string& path) {
+  const std::vector<const PadReport*> pads = swept_pads(report);
+  std::vector<PadFile> files;
+  for (const PadReport* pad : pads)
+    files.push_back({path_for(path, *pad, pads.size()),
+                     touchstone_text(pad->response->sweep, "padtool: " + describe(report, *pad))});
+  return files;
+}
+
+std::vector<PadFile> plot_scripts(const Report& report, const std::string& path) {
+  const std::vector<const PadReport*> pads = swept_pads(report);
+  std::vector<PadFile> files;
+  for (const PadReport* pad : pads)
+    files.push_back({path_for(path, *pad, pads.size()), gnuplot_script(plot_data(report, *pad))});
+  return files;
+}
+
+}  // namespace padtool

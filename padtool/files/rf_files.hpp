@@ -1,0 +1,24 @@
+#pragma once
+// The files of a run's frequency response, one per pad: its Touchstone file (--touchstone) and
+// the gnuplot script of its plot (--plot). They are for the pads of the first attenuation that
+// have a response (the pads of --pad that can be built); with more than one, each file name
+// takes the pad's key before its extension ("pad.s2p" becomes "pad-t.s2p" and "pad-pi.s2p").
+
+#include <string>
+#include <vector>
+
+#include "padtool/engine/report.hpp"
+
+namespace padtool {
+
+struct PadFile {
+  std::string path;
+  std::string text;
+};
+
+std::vector<PadFile> touchstone_files(const Report& report, const std::string& path);
+
+/// The scripts that draw each pad's plot (svg_plot.hpp), to be written to `path`.
+std::vector<PadFile> plot_scripts(const Report& report, const std::string& path);
+
+}  // namespace padtool

@@ -1,0 +1,165 @@
+// The JSON form of a report: one document. Stored reals convert to JSON numbers without loss
+// (their 40-bit mantissa fits a double), so a reader gets the calculator's values exactly.
+//
+// A pad's figures become one object: each figure under its name, each group as an object of
+// its own (or, unnamed, merged into the one around it), a group's per-part figures gathered in
+// one "resistors" array with an object per part ({"name": "R1", <figure>: value, ..., "label":
+// label}). A group that was not computed for the pad is left out; an absent value is null, and
+// so is a perfect match, with a note beside it (figure.hpp).
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <iomanip>
+
+#include "padtool/formats/output_formats.hpp"
+
+namespace padtool {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+json value_json(const Value& value, Form form = Form::kPlain) {
+  if (is_perfect_match(value, form))
+    return nullptr;
+  if (const auto* x = std::get_if<Extended>(&value))
+    return static_cast<double>(*x);
+  if (const auto* text = std::get_if<std::string>(&value))
+    return *text;
+  if (const auto* flag = std::get_if<bool>(&value))
+    return *flag;
+  if (const auto* count = std::get_if<std::uint64_t>(&value))
+    return *count;
+  return nullptr;
+}
+
+void add_members(json& object, const Figure& group);
+
+void add_per_part(json& object, const Figure& f) {
+  json& parts = object["resistors"];
+  if (parts.is_null()) {
+    parts = json::array();
+    for (const Part& part : f.parts)
+      parts.push_back({{"name", part.name}});
+  }
+  for (std::size_t i = 0; i < f.parts.size(); ++i)
+    parts[i][f.name] = value_json(f.values[i]);
+}
+
+// The note beside a figure that wrote a perfect match as null.
+void add_perfect_note(json& object, const Figure& m) {
+  for (const Value& v : m.values)
+    if (is_perfect_match(v, m.form)) {
+      object[m.name + "_note"] = perfect_match_note();
+      return;
+    }
+}
+
+void add_member(json& object, const Figure& m) {
+  switch (m.shape) {
+    case Shape::kSingle:
+      object[m.name] = value_json(m.values.front(), m.form);
+      add_perfect_note(object, m);
+      break;
+    case Shape::kPerPoint: {
+      json list = json::array();
+      list.get_ref<json::array_t&>().reserve(m.points.size());
+      for (const double x : m.points)
+        list.push_back(std::isnan(x) ? json(nullptr) : json(x));
+      object[m.name] = std::move(list);
+      break;
+    }
+    case Shape::kList: {
+      json list = json::array();
+      for (const Value& v : m.values)
+        list.push_back(value_json(v, m.form));
+      object[m.name] = std::move(list);
+      add_perfect_note(object, m);
+      break;
+    }
+    case Shape::kPerPart:
+      add_per_part(object, m);
+      break;
+    case Shape::kGroup:
+      if (!m.computed)
+        break;
+      if (m.name.empty()) {
+        add_members(object, m);
+      } else {
+        object[m.name] = json::object();
+        add_members(object[m.name], m);
+      }
+      break;
+  }
+}
+
+void add_members(json& object, const Figure& group) {
+  for (const Figure& m : group.members)
+    if (m.in_json)
+      add_member(object, m);
+  // Parts-list labels close each part's object.
+  for (const Figure& m : group.members)
+    if (m.shape == Shape::kPerPart && m.in_json)
+      for (std::size_t i = 0; i < m.labels.size(); ++i)
+        object["resistors"][i]["label"] = m.labels[i];
+}
+
+class JsonWriter : public ReportWriter {
+ public:
+  explicit JsonWriter(std::ostream& out) : out_(out) {}
+
+  void begin_report(const Report& report) override {
+    analyse_ = report.kind == ReportKind::kAnalyse;
+    const DesignStep& first = report.steps.front();
+    doc_ = {{"command", command_name(report.kind)},
+            {"source_ohms", static_cast<double>(report.source)},
+            {"load_ohms", static_cast<double>(report.load)},
+            {"minimum_loss_db", static_cast<double>(first.minimum_loss_db)},
+            {"mismatch_loss_db", static_cast<double>(first.mismatch_loss_db)}};
+    if (analyse_) {
+      doc_["attenuation_db"] = static_cast<double>(first.loss_db);
+      return;
+    }
+    if (report.kind == ReportKind::kSplitter)
+      doc_["ways"] = report.ways;
+    doc_["minimum_loss_pad"] = report.minimum_loss;
+    if (report.series)
+      doc_["series"] = e_series_name(*report.series);
+  }
+  void begin_step(const DesignStep& step) override {
+    step_ = {{"loss_db", static_cast<double>(step.loss_db)}, {"pads", json::array()}};
+  }
+  void pad(const Figure& figures, const PadReport&) override {
+    json object = json::object();
+    add_members(object, figures);
+    if (analyse_)
+      doc_["network"] = std::move(object);
+    else
+      step_["pads"].push_back(std::move(object));
+  }
+  void end_step() override {
+    if (!analyse_)
+      designs_.push_back(std::move(step_));
+  }
+  void end_report() override {
+    if (!analyse_)
+      doc_["designs"] = std::move(designs_);
+    // Straight to the stream, two spaces a level: no copy of the whole text in between.
+    out_ << std::setw(2) << doc_ << "\n";
+  }
+
+ private:
+  std::ostream& out_;
+  bool analyse_ = false;
+  json doc_;
+  json step_;
+  json designs_ = json::array();
+};
+
+}  // namespace
+
+std::unique_ptr<ReportWriter> json_writer(std::ostream& out) {
+  return std::make_unique<JsonWriter>(out);
+}
+
+}  // namespace padtool

@@ -1,0 +1,97 @@
+#include "padtool/pads/splitter_pad.hpp"
+
+#include <array>
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "padtool/network/pad_network.hpp"
+#include "padtool/pads/star_splitter.hpp"
+
+namespace padtool {
+
+namespace {
+
+// The design of one number of ways, as a plain function for the entry.
+template <int Ways>
+std::vector<Real> design(Real, Real load, Real, const DesignOptions&) {
+  return std::vector<Real>(Ways + 1, splitter_arm(load, Ways));
+}
+
+template <std::size_t... I>
+constexpr std::array<DesignFunction, sizeof...(I)> designs(std::index_sequence<I...>) {
+  return {design<static_cast<int>(I) + kFewestWays>...};
+}
+
+constexpr auto kDesigns = designs(std::make_index_sequence<kMostWays - kFewestWays + 1>());
+
+Real attenuation(const PadNetwork& n) {
+  return Real(splitter_figures(n.resistors, n.load).loss_db.front());
+}
+
+std::vector<Real> shares(const PadNetwork& n) {
+  const std::vector<Extended> percent = splitter_figures(n.resistors, n.load).arm_percent;
+  return {percent.begin(), percent.end()};
+}
+
+Extended port_resistance(const PadNetwork& n, std::size_t port) {
+  return splitter_port_resistance(n.resistors, n.load, port);
+}
+
+Extended isolation(const PadNetwork& n) {
+  return splitter_figures(n.resistors, n.load).isolation_db;
+}
+
+constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
+constexpr std::array<ExtraFigure, 1> kExtra{{{"isolation_db", "isolation", isolation}}};
+
+// One entry with the storage its spans point into.
+struct Entry {
+  std::deque<std::string> texts;  // names of nodes, parts and ports; a deque never moves them
+  std::vector<std::string_view> nodes;
+  std::vector<Part> parts;
+  std::vector<Port> ports;
+  std::vector<std::size_t> arms;  // the output arms and their ports: R1 ... RN, output1 ...
+  Topology topology;
+
+  std::string_view text(std::string value) { return texts.emplace_back(std::move(value)); }
+
+  explicit Entry(int ways) {
+    const NodeIndex centre = static_cast<NodeIndex>(ways) + 2;
+    nodes = {"com", "in"};
+    for (int k = 1; k <= ways; ++k)
+      nodes.push_back(text("o" + std::to_string(k)));
+    nodes.push_back("c");
+    parts.push_back({"R0", 1, centre, Arm::kSeries, "input arm"});
+    ports.push_back({"input", "in", 1, 0});
+    for (int k = 1; k <= ways; ++k) {
+      const NodeIndex out = static_cast<NodeIndex>(k) + 1;
+      parts.push_back({text("R" + std::to_string(k)), centre, out, Arm::kSeries,
+                       text("arm " + std::to_string(k)), 0});
+      ports.push_back(
+          {text("output" + std::to_string(k)), text("out" + std::to_string(k)), out, 0});
+      arms.push_back(static_cast<std::size_t>(k));
+    }
+    topology = {"Splitter", "splitter", nodes,
+                parts,      ports,      kDesigns[static_cast<std::size_t>(ways - kFewestWays)],
+                &kExact};
+    topology.extra = kExtra;
+    topology.alike = arms;  // part k is arm k and leads to port k
+    topology.alike_ports = arms;
+  }
+};
+
+}  // namespace
+
+const Topology& splitter_topology(int ways) {
+  static const std::deque<Entry> kEntries = [] {
+    std::deque<Entry> entries;
+    for (int ways = kFewestWays; ways <= kMostWays; ++ways)
+      entries.emplace_back(ways);
+    return entries;
+  }();
+  return kEntries[static_cast<std::size_t>(ways - kFewestWays)].topology;
+}
+
+}  // namespace padtool

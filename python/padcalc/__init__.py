@@ -1,0 +1,423 @@
+"""Exact resistive attenuators and matching pads: padtool's engine in Python.
+
+padcalc designs T, Pi, bridged-T, H, O and L pads and resistive splitters between a source and
+a load resistance, analyses networks you have built, chooses standard resistor values, works
+out the power in each resistor and the spread that tolerances give, and sweeps a pad built of
+real chip parts over frequency. Every figure is computed by the same engine as the ``padtool``
+program, with the same digits; this module only asks and reads.
+
+    >>> import padcalc
+    >>> pad = padcalc.design(50, 75, 10, series="E24")
+    >>> pad.resistors[0].ohms, pad.standard.resistors[0].label
+    (18.077962819923414, '16')
+    >>> pad.network("1MHz:6GHz", package="0603")       # an skrf.Network, ports at 50 and 75 ohm
+
+Functions: :func:`design`, :func:`analyse`, :func:`splitter`, :func:`minimum_loss`,
+:func:`series`. Each keyword is one of padtool's long options (``return_loss_limit`` for
+``--return-loss-limit``); see ``man padtool`` for every option's meaning and range.
+
+Errors: a request padtool refuses raises ValueError with padtool's one-line reason (without the
+program's name); an argument of the wrong Python type raises TypeError.
+
+The engine runs without the global interpreter lock, so designs, Monte Carlo runs and sweeps in
+several threads run in parallel.
+"""
+
+from __future__ import annotations
+
+import copy
+from typing import Any, Optional, Sequence, Union
+
+import numpy as np
+
+from . import _engine, _request, _response
+from ._figures import Figures
+from ._response import Response
+
+__all__ = [
+    "Design",
+    "Figures",
+    "Response",
+    "analyse",
+    "design",
+    "minimum_loss",
+    "series",
+    "splitter",
+]
+__version__: str = _engine.__version__
+
+Number = Union[int, float]
+
+
+class Design(Figures):
+    """One pad as padtool's engine designed or analysed it.
+
+    Its figures are attributes named as in padtool's JSON report:
+
+    - the run's: ``command``, ``source_ohms``, ``load_ohms``, ``minimum_loss_db``,
+      ``mismatch_loss_db``, ``minimum_loss_pad``, ``series``, ``ways`` (a splitter's) and
+      ``loss_db`` (the loss asked for; not for an analysis);
+    - the pad's: ``topology`` ("T", "Pi", ...); ``resistors``, each with ``name``, ``ohms`` and
+      ``share_percent`` (its share of the input power); ``load_share_percent``;
+      ``attenuation_db``; ``input`` and ``output`` (``ohms``, ``reflection``,
+      ``return_loss_db``, ``vswr`` of each port); ``notes``;
+    - with ``series``: ``standard``, the standard-value choice (each resistor's ``label``,
+      such as "27 || 680", and the built pad's figures and ``attenuation_error_db``);
+    - with ``power``: ``power`` (``input_watts``, ``input_dbm``, each resistor's ``watts`` and
+      ``over_rating``, ``load_watts``); with a rating (``rating`` or a package): ``rating``
+      (``rating_watts``, ``max_input_watts``, ``max_input_dbm``, ``limited_by``);
+    - with ``tolerance``: ``tolerance.corners`` (``low`` and ``high`` of ``attenuation_db``,
+      ``return_loss_in_db``, ``return_loss_out_db`` over every corner) and
+      ``tolerance.monte_carlo`` (``trials``, ``seed``, ``distribution``, and numpy arrays of
+      ``percentiles`` and of each figure at those percentiles);
+    - with ``freq``: ``frequency_response``, the sweep's summary and every point's figures as
+      numpy arrays (``frequency_hz``, ``attenuation_db``, ``phase_deg``, ...), and
+      ``s_parameters`` (``ports``, ``real`` and ``imag`` of S_kj, point by point, row by row),
+      which :meth:`network` shapes into a network.
+
+    A figure a design does not have is absent (``hasattr`` says which). ``repr`` shows padtool's
+    table of the design; :meth:`network` sweeps it over frequency.
+    """
+
+    __slots__ = ("_request", "_report", "_table")
+
+    def __init__(self, request: dict[str, Any], report: dict[str, Any]):
+        run = {k: v for k, v in report.items() if k not in ("designs", "network")}
+        if "designs" in report:
+            only = report["designs"][0]
+            pad = only["pads"][0]
+            run["loss_db"] = only["loss_db"]
+        else:
+            pad = report["network"]
+        super().__init__({**run, **pad})
+        object.__setattr__(self, "_request", request)
+        object.__setattr__(self, "_report", report)
+        object.__setattr__(self, "_table", None)
+
+    @property
+    def report(self) -> dict[str, Any]:
+        """padtool's whole JSON report of this design, as a dict (a copy)."""
+        return copy.deepcopy(self._report)
+
+    @property
+    def table(self) -> str:
+        """padtool's table of this design, the text ``padtool`` prints for the same request."""
+        if self._table is None:
+            object.__setattr__(self, "_table", _request.table(self._request))
+        return self._table
+
+    def __repr__(self) -> str:
+        return self.table.rstrip("\n")
+
+    def network(
+        self,
+        frequency: Any = None,
+        *,
+        package: Optional[str] = None,
+        parasitics: Optional[Union[str, dict[str, Number]]] = None,
+        points: Optional[int] = None,
+        linear: Optional[bool] = None,
+    ) -> Any:
+        """The pad as built (standard values when a series was chosen) swept over frequency.
+
+        Each resistor is a chip part: R in series with L, the pair bridged by C.
+
+        Args:
+            frequency: the sweep: padtool's 'START:STOP' text ("1MHz:6GHz"), a pair of numbers
+                in Hz, an ``skrf.Frequency``, or an array of Hz spaced evenly, logarithmically or
+                linearly (the engine sweeps such grids; its frequencies are the network's).
+                None reuses the design's own ``freq``.
+            package: chip size for typical parasitics: "0201", "0402", "0603", "0805", "1206",
+                "2512" or "ideal" (the default, the DC behaviour at every frequency).
+            parasitics: measured values instead, as padtool's text ("L=0.5nH,C=0.05pF") or a
+                mapping {"L": henry, "C": farad}; a value left out keeps the package's.
+            points: frequencies of a 'START:STOP' sweep (default 201).
+            linear: space a 'START:STOP' sweep linearly (default logarithmically).
+
+        Returns:
+            An ``skrf.Network`` when scikit-rf is importable; otherwise a :class:`Response`
+            holding numpy arrays ``f``, ``s`` and ``z0``. Port 1 is referred to the source
+            resistance and every other port to the load resistance (``z0`` 50 and 75 for a pad
+            from 50 to 75 ohms).
+        """
+        # The built pad's S-parameters depend on neither power nor tolerance: a sweep asked with
+        # a tolerance would also run a Monte Carlo at every frequency.
+        base = {
+            k: v
+            for k, v in self._request.items()
+            if k not in ("tolerance", "trials", "seed", "power", "rating")
+        }
+        sweep: dict[str, Any] = {}
+        if frequency is not None:
+            sweep = _response.grid_of(frequency)
+            for option in ("freq", "points", "linear"):
+                base.pop(option, None)
+        elif "freq" not in base:
+            raise ValueError("frequency: this design has no freq of its own; give a frequency")
+        options: dict[str, Any] = dict(
+            package=package, parasitics=parasitics, points=points, linear=linear
+        )
+        for option, value in sweep.items():
+            if options.get(option) is not None:
+                raise TypeError(f"{option}: given by the frequency array already")
+            options[option] = value
+        extra = _request.request(base["command"], **options)
+        del extra["command"]
+        report = _request.run({**base, **extra})
+        pad = report["network"] if "network" in report else report["designs"][0]["pads"][0]
+        return _response.network_of(report, pad)
+
+
+def _design(request: dict[str, Any]) -> Design:
+    return Design(request, _request.run(request))
+
+
+def _one_pad(pad: Any) -> None:
+    if isinstance(pad, str) and ("," in pad or pad.strip() == "all"):
+        raise ValueError(f"pad: one pad per design, not {pad!r}; call design() once for each")
+
+
+def _one_loss(loss: Any) -> None:
+    if isinstance(loss, str) and ":" in loss:
+        raise ValueError(f"loss: one attenuation per design, not the sweep {loss!r}")
+
+
+def design(
+    source: Number,
+    load: Number,
+    loss: Union[Number, str],
+    pad: str = "t",
+    *,
+    series: Optional[str] = None,
+    legs: Optional[int] = None,
+    match: Optional[str] = None,
+    tolerance: Optional[Number] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
+    power: Optional[Union[Number, str]] = None,
+    rating: Optional[Union[Number, str]] = None,
+    freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    points: Optional[int] = None,
+    linear: Optional[bool] = None,
+    package: Optional[str] = None,
+    parasitics: Optional[Union[str, dict[str, Number]]] = None,
+    flatness: Optional[Sequence[Number]] = None,
+    return_loss_limit: Optional[Number] = None,
+) -> Design:
+    """Design a pad between a source and a load resistance for an attenuation.
+
+    The same design as ``padtool design``: each keyword is its long option.
+
+    Args:
+        source: source resistance, ohms (at least 1).
+        load: load resistance, ohms (at least 1).
+        loss: attenuation in dB, or "min" for the minimum-loss pad.
+        pad: which pad: "t", "pi", "bridged-t" (equal terminations), "h", "o" (balanced) or
+            "l" (one pad per call).
+        series: choose standard values from "E6", "E12", "E24", "E48", "E96" or "E192", all
+            resistors together, keeping both the attenuation and the match.
+        legs: standard parts per resistor: 1, or 2 in series or in parallel (with series).
+        match: the side an L pad matches at a loss other than "min": "source" or "load".
+        tolerance: resistor tolerance in percent: worst-case corners and a Monte Carlo.
+        trials: Monte Carlo trials (default 10000).
+        seed: Monte Carlo seed (default 1).
+        power: power entering the pad: watts (0.5) or padtool's text ("500mW", "27dBm").
+        rating: power rating of each resistor, watts or text ("0.25W").
+        freq: sweep the built pad from START to STOP: "1MHz:6GHz" or a pair of Hz.
+        points: frequencies of the sweep (default 201, logarithmic).
+        linear: space the sweep linearly.
+        package: chip size for parasitics and the usual rating ("0603", ...; default "ideal").
+        parasitics: measured parasitics, "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}.
+        flatness: limits in dB for the sweep summary's flat bands (default (0.1, 0.5)).
+        return_loss_limit: return loss in dB both ports keep within a flat band (default 20).
+
+    Returns:
+        A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
+        ``input``, ``standard``, ``power``, ``tolerance``...), its ``repr`` padtool's table.
+
+    Raises:
+        ValueError: padtool refuses the request; the message is its one-line reason.
+        TypeError: an argument is not of the type it takes.
+    """
+    _one_pad(pad)
+    _one_loss(loss)
+    return _design(
+        _request.request(
+            "design",
+            source=source,
+            load=load,
+            loss=loss,
+            pad=pad,
+            series=series,
+            legs=legs,
+            match=match,
+            tolerance=tolerance,
+            trials=trials,
+            seed=seed,
+            power=power,
+            rating=rating,
+            freq=freq,
+            points=points,
+            linear=linear,
+            package=package,
+            parasitics=parasitics,
+            flatness=flatness,
+            return_loss_limit=return_loss_limit,
+        )
+    )
+
+
+def analyse(
+    source: Number,
+    load: Number,
+    *,
+    t: Optional[Sequence[Number]] = None,
+    pi: Optional[Sequence[Number]] = None,
+    bridged_t: Optional[Sequence[Number]] = None,
+    h: Optional[Sequence[Number]] = None,
+    o: Optional[Sequence[Number]] = None,
+    l: Optional[Sequence[Number]] = None,  # noqa: E741 - padtool's option --l
+    l_load: Optional[Sequence[Number]] = None,
+    tolerance: Optional[Number] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
+    power: Optional[Union[Number, str]] = None,
+    rating: Optional[Union[Number, str]] = None,
+    freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    points: Optional[int] = None,
+    linear: Optional[bool] = None,
+    package: Optional[str] = None,
+    parasitics: Optional[Union[str, dict[str, Number]]] = None,
+    flatness: Optional[Sequence[Number]] = None,
+    return_loss_limit: Optional[Number] = None,
+) -> Design:
+    """Analyse a network you have built, with the values it holds.
+
+    The same analysis as ``padtool analyse``. Give exactly one network, its resistors in
+    padtool's order:
+
+    - ``t=(R1, R2, R3)``: series in, series out, shunt;
+    - ``pi=(RA, RB, RC)``: shunt in, shunt out, series;
+    - ``bridged_t=(R1, R2, R3, R4)``: series in, series out, bridge, shunt;
+    - ``h=(R1p, R1n, R2p, R2n, R3)``: series in + and -, series out + and -, shunt;
+    - ``o=(RA, RB, RCp, RCn)``: shunt in, shunt out, series + and -;
+    - ``l=(Rs, Rp)``: series in, shunt out; ``l_load=(Rs, Rp)``: series out, shunt in.
+
+    The other keywords are those of :func:`design`. Returns a :class:`Design` of the network
+    as it stands (its ``attenuation_db`` is what the network does).
+
+    Raises:
+        ValueError: padtool refuses the request; the message is its one-line reason.
+        TypeError: an argument is not of the type it takes.
+    """
+    return _design(
+        _request.request(
+            "analyse",
+            source=source,
+            load=load,
+            t=t,
+            pi=pi,
+            bridged_t=bridged_t,
+            h=h,
+            o=o,
+            l=l,
+            l_load=l_load,
+            tolerance=tolerance,
+            trials=trials,
+            seed=seed,
+            power=power,
+            rating=rating,
+            freq=freq,
+            points=points,
+            linear=linear,
+            package=package,
+            parasitics=parasitics,
+            flatness=flatness,
+            return_loss_limit=return_loss_limit,
+        )
+    )
+
+
+def splitter(
+    impedance: Number,
+    ways: int,
+    *,
+    series: Optional[str] = None,
+    legs: Optional[int] = None,
+    tolerance: Optional[Number] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
+    power: Optional[Union[Number, str]] = None,
+    rating: Optional[Union[Number, str]] = None,
+    freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    points: Optional[int] = None,
+    linear: Optional[bool] = None,
+    package: Optional[str] = None,
+    parasitics: Optional[Union[str, dict[str, Number]]] = None,
+    flatness: Optional[Sequence[Number]] = None,
+    return_loss_limit: Optional[Number] = None,
+) -> Design:
+    """Design a resistive star splitter, every port at one resistance.
+
+    The same design as ``padtool splitter``: ways + 1 arms of impedance (N - 1)/(N + 1), each
+    output 20 log10(N) dB below the input. Its network has ways + 1 ports (the input first).
+
+    Args:
+        impedance: resistance of every port, ohms (at least 1).
+        ways: outputs, 2 to 16.
+
+    The other keywords are those of :func:`design`.
+
+    Raises:
+        ValueError: padtool refuses the request; the message is its one-line reason.
+        TypeError: an argument is not of the type it takes.
+    """
+    return _design(
+        _request.request(
+            "splitter",
+            impedance=impedance,
+            ways=ways,
+            series=series,
+            legs=legs,
+            tolerance=tolerance,
+            trials=trials,
+            seed=seed,
+            power=power,
+            rating=rating,
+            freq=freq,
+            points=points,
+            linear=linear,
+            package=package,
+            parasitics=parasitics,
+            flatness=flatness,
+            return_loss_limit=return_loss_limit,
+        )
+    )
+
+
+def minimum_loss(source: Number, load: Number) -> float:
+    """The least attenuation in dB of a resistive pad matched both ways between source and load.
+
+    Zero for equal resistances; the attenuation of the minimum-loss L pad otherwise.
+
+    Raises:
+        ValueError: padtool refuses a resistance; the message is its one-line reason.
+        TypeError: an argument is not a number.
+    """
+    # Every report carries the run's minimum loss; the analysis of any network is the
+    # cheapest request that has it.
+    req = _request.request("analyse", source=source, load=load, t=(1, 1, 1))
+    return float(_request.run(req)["minimum_loss_db"])
+
+
+def series(name: str) -> np.ndarray:
+    """One decade of a standard resistor series, ascending from 1 (E24: 1.0, 1.1 ... 9.1).
+
+    Args:
+        name: "E6", "E12", "E24", "E48", "E96" or "E192" (any case).
+
+    Raises:
+        ValueError: not a series padtool knows; the message is its one-line reason.
+        TypeError: the name is not a str.
+    """
+    return np.array(_engine._series(_request.text("series", name)), dtype=float)

@@ -1,0 +1,134 @@
+from typing import Any, Iterator, Mapping, Optional, Sequence, Union
+
+import numpy as np
+import numpy.typing as npt
+
+__version__: str
+
+Number = Union[int, float]
+Parasitics = Union[str, Mapping[str, Number]]
+FrequencyRange = Union[str, tuple[Number, Number]]
+
+class Figures(Mapping[str, Any]):
+    def __init__(self, fields: Mapping[str, Any]) -> None: ...
+    def __getattr__(self, name: str) -> Any: ...
+    def __getitem__(self, name: str) -> Any: ...
+    def __iter__(self) -> Iterator[str]: ...
+    def __len__(self) -> int: ...
+
+class Response:
+    f: npt.NDArray[np.float64]
+    s: npt.NDArray[np.complex128]
+    z0: npt.NDArray[np.float64]
+    name: str
+    def __init__(
+        self,
+        f: npt.NDArray[np.float64],
+        s: npt.NDArray[np.complex128],
+        z0: npt.NDArray[np.float64],
+        name: str,
+    ) -> None: ...
+
+class Design(Figures):
+    command: str
+    source_ohms: float
+    load_ohms: float
+    minimum_loss_db: float
+    mismatch_loss_db: float
+    minimum_loss_pad: bool
+    loss_db: float
+    ways: int
+    series: str
+    topology: str
+    resistors: tuple[Figures, ...]
+    load_share_percent: float
+    attenuation_db: float
+    input: Figures
+    output: Figures
+    standard: Figures
+    power: Figures
+    rating: Figures
+    tolerance: Figures
+    frequency_response: Figures
+    notes: tuple[str, ...]
+    @property
+    def report(self) -> dict[str, Any]: ...
+    @property
+    def table(self) -> str: ...
+    def network(
+        self,
+        frequency: Any = ...,
+        *,
+        package: Optional[str] = ...,
+        parasitics: Optional[Parasitics] = ...,
+        points: Optional[int] = ...,
+        linear: Optional[bool] = ...,
+    ) -> Any: ...
+
+def design(
+    source: Number,
+    load: Number,
+    loss: Union[Number, str],
+    pad: str = ...,
+    *,
+    series: Optional[str] = ...,
+    legs: Optional[int] = ...,
+    match: Optional[str] = ...,
+    tolerance: Optional[Number] = ...,
+    trials: Optional[int] = ...,
+    seed: Optional[int] = ...,
+    power: Optional[Union[Number, str]] = ...,
+    rating: Optional[Union[Number, str]] = ...,
+    freq: Optional[FrequencyRange] = ...,
+    points: Optional[int] = ...,
+    linear: Optional[bool] = ...,
+    package: Optional[str] = ...,
+    parasitics: Optional[Parasitics] = ...,
+    flatness: Optional[Sequence[Number]] = ...,
+    return_loss_limit: Optional[Number] = ...,
+) -> Design: ...
+def analyse(
+    source: Number,
+    load: Number,
+    *,
+    t: Optional[Sequence[Number]] = ...,
+    pi: Optional[Sequence[Number]] = ...,
+    bridged_t: Optional[Sequence[Number]] = ...,
+    h: Optional[Sequence[Number]] = ...,
+    o: Optional[Sequence[Number]] = ...,
+    l: Optional[Sequence[Number]] = ...,
+    l_load: Optional[Sequence[Number]] = ...,
+    tolerance: Optional[Number] = ...,
+    trials: Optional[int] = ...,
+    seed: Optional[int] = ...,
+    power: Optional[Union[Number, str]] = ...,
+    rating: Optional[Union[Number, str]] = ...,
+    freq: Optional[FrequencyRange] = ...,
+    points: Optional[int] = ...,
+    linear: Optional[bool] = ...,
+    package: Optional[str] = ...,
+    parasitics: Optional[Parasitics] = ...,
+    flatness: Optional[Sequence[Number]] = ...,
+    return_loss_limit: Optional[Number] = ...,
+) -> Design: ...
+def splitter(
+    impedance: Number,
+    ways: int,
+    *,
+    series: Optional[str] = ...,
+    legs: Optional[int] = ...,
+    tolerance: Optional[Number] = ...,
+    trials: Optional[int] = ...,
+    seed: Optional[int] = ...,
+    power: Optional[Union[Number, str]] = ...,
+    rating: Optional[Union[Number, str]] = ...,
+    freq: Optional[FrequencyRange] = ...,
+    points: Optional[int] = ...,
+    linear: Optional[bool] = ...,
+    package: Optional[str] = ...,
+    parasitics: Optional[Parasitics] = ...,
+    flatness: Optional[Sequence[Number]] = ...,
+    return_loss_limit: Optional[Number] = ...,
+) -> Design: ...
+def minimum_loss(source: Number, load: Number) -> float: ...
+def series(name: str) -> npt.NDArray[np.float64]: ...

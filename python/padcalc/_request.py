@@ -1,0 +1,151 @@
+"""A request to padtool's engine from Python's keyword arguments.
+
+A request is a mapping of padtool's long option names (``return-loss-limit`` for the keyword
+``return_loss_limit``) to their values, plus the command. Here each keyword is checked for its
+Python type (a wrong type raises TypeError) and turned into the value the option takes; whether
+the value is acceptable (a resistance of at least 1 ohm, a known series) is the engine's to say,
+in its own words, as a ValueError.
+"""
+
+from __future__ import annotations
+
+import json
+import math
+import numbers
+from typing import Any, Callable, Mapping
+
+from . import _engine
+
+
+def _kind(value: Any) -> str:
+    """The type's name, as an error message says it."""
+    return type(value).__name__
+
+
+def number(keyword: str, value: Any) -> Any:
+    """A real number; one that is not finite goes to the engine as its text, to be refused."""
+    if isinstance(value, bool) or not isinstance(value, numbers.Real):
+        raise TypeError(f"{keyword}: expected a number, not {_kind(value)}")
+    if isinstance(value, numbers.Integral):
+        # Beyond 64 bits a JSON reader may not keep an integer: its digits say it exactly.
+        value = int(value)
+        return value if abs(value) < 2**63 else str(value)
+    value = float(value)
+    return value if math.isfinite(value) else repr(value)
+
+
+def integer(keyword: str, value: Any) -> int:
+    """A whole number (a count of trials, points, ways or legs, a seed)."""
+    if isinstance(value, bool) or not isinstance(value, numbers.Integral):
+        raise TypeError(f"{keyword}: expected an integer, not {_kind(value)}")
+    return int(value)
+
+
+def text(keyword: str, value: Any) -> str:
+    """A name padtool knows (a pad, a series, a package), as a str."""
+    if not isinstance(value, str):
+        raise TypeError(f"{keyword}: expected a str, not {_kind(value)}")
+    return value
+
+
+def number_or_text(keyword: str, value: Any) -> Any:
+    """A number, or padtool's text for it ("min", "27dBm", "500mW")."""
+    return value if isinstance(value, str) else number(keyword, value)
+
+
+def switch(keyword: str, value: Any) -> bool:
+    """A switch, True or False."""
+    if not isinstance(value, bool):
+        raise TypeError(f"{keyword}: expected True or False, not {_kind(value)}")
+    return value
+
+
+def numbers_list(keyword: str, value: Any) -> list[Any]:
+    """A sequence of numbers (resistor values, flatness limits)."""
+    if isinstance(value, (str, bytes, Mapping)) or not hasattr(value, "__iter__"):
+        raise TypeError(f"{keyword}: expected a sequence of numbers, not {_kind(value)}")
+    return [number(keyword, x) for x in value]
+
+
+def frequency_range(keyword: str, value: Any) -> str:
+    """START:STOP as padtool reads it, from its text or a pair of numbers in hertz."""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, tuple) and len(value) == 2:
+        start, stop = (number(keyword, x) for x in value)
+        return f"{start}:{stop}"
+    raise TypeError(f"{keyword}: expected 'START:STOP' or a pair of numbers in Hz, not {_kind(value)}")
+
+
+def parasitics(keyword: str, value: Any) -> str:
+    """padtool's L=..,C=.. text, from itself or a mapping of L (henry) and C (farad)."""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, Mapping):
+        units = {"L": "H", "C": "F"}
+        parts = []
+        for name, amount in value.items():
+            if name not in units:
+                raise TypeError(f"{keyword}: expected the keys L and C, not {name!r}")
+            parts.append(f"{name}={number(keyword, amount)}{units[name]}")
+        return ",".join(parts)
+    raise TypeError(f"{keyword}: expected 'L=..,C=..' or a mapping of L and C, not {_kind(value)}")
+
+
+Check = Callable[[str, Any], Any]
+
+# Each keyword of the module and how it is checked; the option is its name with dashes.
+CHECKS: dict[str, Check] = {
+    "source": number,
+    "load": number,
+    "loss": number_or_text,
+    "impedance": number,
+    "ways": integer,
+    "pad": text,
+    "match": text,
+    "series": text,
+    "legs": integer,
+    "power": number_or_text,
+    "rating": number_or_text,
+    "tolerance": number,
+    "trials": integer,
+    "seed": integer,
+    "freq": frequency_range,
+    "points": integer,
+    "linear": switch,
+    "package": text,
+    "parasitics": parasitics,
+    "flatness": numbers_list,
+    "return_loss_limit": number,
+    "t": numbers_list,
+    "pi": numbers_list,
+    "bridged_t": numbers_list,
+    "h": numbers_list,
+    "o": numbers_list,
+    "l": numbers_list,
+    "l_load": numbers_list,
+}
+
+
+# What a command cannot do without: None is a wrong type for these, not padtool's default.
+REQUIRED = {"source", "load", "loss", "impedance", "ways"}
+
+
+def request(command: str, **keywords: Any) -> dict[str, Any]:
+    """The request of a command; a keyword given as None is left out (padtool's default)."""
+    out: dict[str, Any] = {"command": command}
+    for keyword, value in keywords.items():
+        if value is None and keyword not in REQUIRED:
+            continue
+        out[keyword.replace("_", "-")] = CHECKS[keyword](keyword, value)
+    return out
+
+
+def run(req: Mapping[str, Any]) -> dict[str, Any]:
+    """The engine's report of a request, as parsed JSON."""
+    return json.loads(_engine._run(json.dumps(req)))
+
+
+def table(req: Mapping[str, Any]) -> str:
+    """padtool's table of a request."""
+    return _engine._run(json.dumps(req), "table")

@@ -1,0 +1,51 @@
+// The designs the browser tests type into the page, and the bad input they try. Each design is
+// what a user enters: the fields by name (the page's fields carry padtool's option names), the
+// further pads ticked, and the resistors typed into a pad.
+
+export const DESIGNS = [
+  { name: 'T and Pi between unequal terminations', fields: { source: '50', load: '600', loss: '20' } },
+  { name: 'equal terminations', fields: { source: '75', load: '75', loss: '6' } },
+  { name: 'below the minimum loss', fields: { source: '50', load: '600', loss: '10' } },
+  { name: 'the minimum-loss pad', fields: { source: '75', load: '50', loss: 'min' } },
+  { name: 'a typed T resistor redesigns the Pi pad', fields: { source: '50', load: '50', loss: '10' }, typed: { R1: '27' } },
+  { name: 'a typed Pi resistor redesigns the T pad', fields: { source: '50', load: '600', loss: '20' }, typed: { RC: '820' } },
+  { name: 'standard values, two parts a leg', fields: { source: '50', load: '50', loss: '10', series: 'E24', legs: '2' } },
+  { name: 'E96 values with power and a rating', fields: { source: '50', load: '75', loss: '3', series: 'E96', power: '2W', rating: '0.25W' } },
+  { name: 'tolerance corners and a Monte Carlo spread', fields: { source: '50', load: '50', loss: '10', series: 'E12', tolerance: '5', trials: '2000', seed: '7' } },
+  { name: 'the response of E24 parts in 0603', fields: { source: '50', load: '50', loss: '20', series: 'E24', freq: '1MHz:6GHz', package: '0603' } },
+  { name: 'every further pad', fields: { source: '50', load: '50', loss: '10' }, pads: ['bridged-t', 'h', 'o', 'l'] },
+  { name: 'an L pad matched at the load', fields: { source: '75', load: '50', loss: '8', match: 'load' }, pads: ['l'] },
+  { name: 'a four-way splitter', fields: { command: 'splitter', impedance: '50', ways: '4', series: 'E24', power: '30dBm' } },
+];
+
+// Bad input: the field typed into, what is typed (over a good design), and the field whose
+// message must appear.
+export const BAD_INPUT = [
+  { field: 'source', text: 'abc', message: 'source' },
+  { field: 'source', text: '0.5', message: 'source' },
+  { field: 'load', text: '', message: 'load' },
+  { field: 'loss', text: '90', message: 'loss' },
+  { field: 'loss', text: '1e400', message: 'loss' },
+  { field: 'loss', text: '-', message: 'loss' },
+  { field: 'power', text: 'x', message: 'power' },
+  { field: 'tolerance', text: '-1', message: 'tolerance' },
+  { field: 'freq', text: '1MHz:1kHz', message: 'freq' },
+  { field: 'points', text: '50', message: 'points' },
+  { field: 'legs', text: '2', message: 'legs' },
+  { field: 'R1', text: 'abc', message: 't' },
+];
+export const BAD_INPUT_BASE = { source: '50', load: '50', loss: '10' };
+
+// Forms of numbers a user may type; the page must show what padtool makes of each.
+export const NUMBER_FORMS = [
+  { field: 'source', text: '1k5' },
+  { field: 'source', text: '2.2k' },
+  { field: 'loss', text: '10dB' },
+];
+
+// The benchmark's keystrokes: each design is typed over and over with the attenuation changing
+// between the two values.
+export const BENCH = [
+  { name: 'T and Pi', fields: { source: '50', load: '600' }, losses: ['20', '19.97'] },
+  { name: '201-point response with E24 values', fields: { source: '50', load: '50', series: 'E24', freq: '1MHz:6GHz', package: '0603' }, losses: ['20', '19.97'] },
+];

@@ -1,0 +1,304 @@
+// padcalc's page in a real browser: designs typed as a user types them, every figure shown held
+// against padtool's JSON for the same request, downloads against padtool's files, links, keys,
+// bad input, the console, the layout and screenshots.
+//   PADCALC_WEB_ROOT=build/web PADCALC_PADTOOL=build/padtool/padtool \
+//   PADCALC_ARTEFACTS=build/web-artefacts node --test tests/browser/page.test.mjs
+
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { serve } from './serve.mjs';
+import { launch } from './browser.mjs';
+import { padtoolJson, runPadtool } from './padtool.mjs';
+import { requestsOf, variantsOf } from './states.mjs';
+import { DESIGNS, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS } from './cases.mjs';
+import { DOWNLOADS } from '../../web/js/downloads.js';
+
+const ROOT = process.env.PADCALC_WEB_ROOT ?? 'build/web';
+const PADTOOL = process.env.PADCALC_PADTOOL ?? 'build/padtool/padtool';
+const ARTEFACTS = process.env.PADCALC_ARTEFACTS ?? 'build/web-artefacts';
+const BAD_WORDS = /\b(NaN|Infinity|undefined|null)\b/;
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(ROOT);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// A fresh page, its console watched; the test fails on any error it logs.
+async function open(t, query = '') {
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  t.after(async () => {
+    await page.close();
+    assert.deepEqual(errors, [], 'the console logged errors');
+  });
+  await page.goto(`${server.url}${query ? `?${query}` : ''}`);
+  await page.waitForSelector('body[data-ready]');
+  return page;
+}
+
+async function typeInto(page, id, text) {
+  const field = page.locator(`#${id}`);
+  const section = page.locator(`details:has(#${id})`);
+  if (await section.count() > 0 && !(await section.evaluate((d) => d.open))) {
+    await section.locator('summary').click();
+  }
+  if (await field.evaluate((f) => f.tagName === 'SELECT')) {
+    await field.selectOption(text);
+    return;
+  }
+  await field.click();
+  await field.press('Control+a');
+  if (text === '') await field.press('Delete');
+  else await field.pressSequentially(text);
+}
+
+// A design entered as a user enters it: mode, fields, further pads, typed resistors.
+async function typeDesign(page, design) {
+  const { command, ...fields } = design.fields;
+  if (command === 'splitter') await page.getByLabel('Resistive splitter').check();
+  for (const [name, text] of Object.entries(fields)) await typeInto(page, name, text);
+  for (const pad of design.pads ?? []) {
+    await typeInto(page, 'match', fields.match ?? '');
+    await page.locator(`input[name=pad][value="${pad}"]`).check();
+  }
+  for (const [name, text] of Object.entries(design.typed ?? {})) await typeInto(page, `r-${name}`, text);
+}
+
+// Every figure on the page and the requests it showed them for.
+function readPage(page) {
+  return page.evaluate(() => ({
+    figures: [...document.querySelectorAll('[data-path]')].map((e) => ({
+      figure: e.dataset.figure, value: e.dataset.value, path: e.dataset.path,
+      text: e instanceof HTMLInputElement ? e.value : e.textContent,
+    })),
+    requests: [...document.querySelectorAll('#requests [data-role]')].map((e) => ({
+      role: e.dataset.role, request: JSON.parse(e.dataset.request),
+    })),
+    text: document.body.innerText,
+    general: document.getElementById('general-msg').textContent,
+  }));
+}
+
+function at(report, path) {
+  return path.split('.').reduce((node, key) => node?.[key], report);
+}
+
+// Each figure shown equals padtool's JSON for the request the page shows it for.
+function assertFigures(shown, reports) {
+  assert.ok(shown.figures.length > 0, 'no figures shown');
+  for (const f of shown.figures) {
+    const [role, path] = f.path.split(':');
+    const expected = at(reports[role], path);
+    assert.notEqual(expected, undefined, `${f.path} is not in padtool's report`);
+    const value = typeof expected === 'string' ? f.value : JSON.parse(f.value);
+    assert.deepEqual(value, expected, `${f.figure} at ${f.path}`);
+    assert.doesNotMatch(f.text, BAD_WORDS, `${f.figure} reads ${f.text}`);
+  }
+  assert.doesNotMatch(shown.text, BAD_WORDS);
+}
+
+for (const design of DESIGNS) {
+  test(`figures equal padtool's JSON: ${design.name}`, async (t) => {
+    const page = await open(t);
+    await typeDesign(page, design);
+    const shown = await readPage(page);
+    const expected = requestsOf(PADTOOL, design);
+    assert.deepEqual(shown.requests, expected.map(({ role, request }) => ({ role, request })));
+    assert.equal(shown.general, '');
+    assertFigures(shown, Object.fromEntries(expected.map((e) => [e.role, e.report])));
+    // Each resistor of each pad shows its value and its share.
+    for (const { role, report } of expected) {
+      const pads = report.network ? [report.network] : report.designs[0].pads;
+      for (const pad of pads) {
+        for (const r of pad.resistors) {
+          assert.ok(shown.figures.some((f) => f.path.startsWith(`${role}:`) && f.figure === r.name), `${pad.topology} ${r.name} shown`);
+        }
+      }
+    }
+  });
+}
+
+test('downloads are the bytes padtool writes', async (t) => {
+  const page = await open(t);
+  for (const design of [DESIGNS.find((d) => d.fields.freq), DESIGNS.find((d) => d.typed)]) {
+    await page.goto(server.url);
+    await page.waitForSelector('body[data-ready]');
+    await typeDesign(page, design);
+    for (const { role, request } of requestsOf(PADTOOL, design)) {
+      const variants = variantsOf(role, request);
+      for (const [i, download] of DOWNLOADS.filter((d) => !d.needs || request[d.needs]).entries()) {
+        const result = runPadtool(PADTOOL, variants[i]);
+        const files = download.stdout ? { [download.stdout(`padcalc-${role}`)]: result.stdout } : result.files;
+        const got = {};
+        const saved = [];
+        const all = new Promise((done) => {
+          const take = (d) => {
+            saved.push(d);
+            if (saved.length === Object.keys(files).length) {
+              page.off('download', take);
+              done();
+            }
+          };
+          page.on('download', take);
+        });
+        await page.locator(`button[data-role="${role}"][data-download="${download.label.toLowerCase()}"]`).click();
+        await all;
+        for (const d of saved) got[d.suggestedFilename()] = readFileSync(await d.path(), 'utf8');
+        assert.deepEqual(got, files, `${download.label} of the ${role}`);
+      }
+    }
+  }
+});
+
+test('a copied link restores the page', async (t) => {
+  const page = await open(t);
+  const design = DESIGNS.find((d) => d.typed && d.fields.load === '600');
+  await typeDesign(page, { ...design, fields: { ...design.fields } });
+  const before = await readPage(page);
+  const link = await page.locator('#link').getAttribute('href');
+  const copy = await open(t, new URL(link).search.slice(1));
+  const after = await readPage(copy);
+  assert.deepEqual(after.requests, before.requests);
+  assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
+  for (const id of ['source', 'load', 'loss', 'r-RC']) {
+    assert.equal(await copy.locator(`#${id}`).inputValue(), await page.locator(`#${id}`).inputValue(), id);
+  }
+});
+
+test('keys and buttons: the 0.03 dB steps, the minimum-loss pad, typing a resistor', async (t) => {
+  const page = await open(t);
+  const figureOf = async (path) => page.locator(`[data-path="${path}"]`).first().getAttribute('data-value');
+  await page.locator('body').press('9');
+  assert.equal(await page.locator('#loss').inputValue(), '19.97');
+  assert.equal(await figureOf('design:designs.0.loss_db'), JSON.stringify(padtoolJson(PADTOOL, { command: 'design', source: '50', load: '600', loss: '19.97' }).designs[0].loss_db));
+  await page.locator('body').press('0');
+  await page.locator('body').press('0');
+  assert.equal(await page.locator('#loss').inputValue(), '20.03');
+  await page.getByRole('button', { name: /Minimum loss/ }).click();
+  assert.equal(await page.locator('#loss').inputValue(), 'min');
+  const min = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '600', loss: 'min' });
+  assert.equal(await figureOf('design:designs.0.loss_db'), JSON.stringify(min.designs[0].loss_db));
+  assert.equal(await page.locator('[data-figure="minimum_loss_pad"]').count(), 1);
+  await page.locator('body').press('g');
+  await page.locator('body').press('2');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'r-R2');
+  await page.keyboard.press('Escape');
+  await page.locator('body').press('d');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'loss');
+});
+
+for (const bad of BAD_INPUT) {
+  test(`bad input shows its message: ${bad.field} '${bad.text}'`, async (t) => {
+    const page = await open(t);
+    await typeDesign(page, { fields: BAD_INPUT_BASE });
+    await typeInto(page, bad.field.startsWith('R') ? `r-${bad.field}` : bad.field, bad.text);
+    const message = (await page.locator(`#${bad.message}-msg`).textContent()).trim();
+    assert.notEqual(message, '', `no message beside ${bad.message}`);
+    assert.equal(await page.locator('#general-msg').textContent(), '');
+    const shown = await readPage(page);
+    assert.doesNotMatch(shown.text, BAD_WORDS);
+    // The message is padtool's own reason, for the same request.
+    const request = bad.field.startsWith('R') ? null : { command: 'design', ...BAD_INPUT_BASE, [bad.field]: bad.text };
+    if (request && request[bad.field] === '') delete request[bad.field];
+    if (request) {
+      const result = runPadtool(PADTOOL, { ...request, format: 'json' });
+      assert.equal(result.status, 2);
+      assert.ok(result.error.endsWith(message), `${message} is not padtool's ${result.error}`);
+    }
+  });
+}
+
+for (const form of NUMBER_FORMS) {
+  test(`a number typed as '${form.text}' reads as padtool reads it`, async (t) => {
+    const page = await open(t);
+    await typeDesign(page, { fields: { ...BAD_INPUT_BASE, [form.field]: form.text } });
+    const request = { command: 'design', ...BAD_INPUT_BASE, [form.field]: form.text };
+    const result = runPadtool(PADTOOL, { ...request, format: 'json' });
+    if (result.status === 0) {
+      assertFigures(await readPage(page), { design: JSON.parse(result.stdout) });
+    } else {
+      assert.ok(result.error.endsWith((await page.locator(`#${form.field}-msg`).textContent()).trim()));
+    }
+  });
+}
+
+test('every control is labelled, the phone layout does not scroll sideways, text meets AA contrast', async (t) => {
+  mkdirSync(ARTEFACTS, { recursive: true });
+  const page = await open(t, 'load=50&loss=10&series=E12&tolerance=5&trials=2000&seed=7');
+  for (const scheme of ['light', 'dark']) {
+    await page.emulateMedia({ colorScheme: scheme });
+    for (const [width, height] of [[1280, 800], [390, 844], [360, 740]]) {
+      await page.setViewportSize({ width, height });
+      const check = await page.evaluate(() => {
+        const unlabelled = [...document.querySelectorAll('input, select, button')]
+          .filter((c) => !c.closest('[hidden]') && c.labels?.length === 0 && !c.getAttribute('aria-label') && !c.textContent.trim())
+          .map((c) => c.id || c.name);
+        const rgb = (text) => (text.match(/[\d.]+/g) ?? []).map(Number);
+        const lum = ([r, g, b]) => {
+          const f = (c) => { const s = c / 255; return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4; };
+          return 0.2126 * f(r) + 0.7152 * f(g) + 0.0722 * f(b);
+        };
+        const background = (e) => {
+          for (let n = e; n; n = n.parentElement) {
+            const c = rgb(getComputedStyle(n).backgroundColor);
+            if (c.length === 3 || c[3] === 1) return c.slice(0, 3);
+          }
+          return rgb(getComputedStyle(document.documentElement).backgroundColor).slice(0, 3);
+        };
+        const low = [];
+        for (const e of document.querySelectorAll('body *')) {
+          if (e.closest('svg') || e.closest('[hidden]') || e.closest('.visually-hidden') || e.closest('.skip')) continue;
+          if (![...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim())) continue;
+          if (e.getClientRects().length === 0) continue;
+          const l1 = lum(rgb(getComputedStyle(e).color));
+          const l2 = lum(background(e));
+          const ratio = (Math.max(l1, l2) + 0.05) / (Math.min(l1, l2) + 0.05);
+          if (ratio < 4.5) low.push(`${e.tagName}.${e.className} "${e.textContent.trim().slice(0, 20)}" ${ratio.toFixed(2)}`);
+        }
+        return { unlabelled, low, overflow: document.documentElement.scrollWidth - window.innerWidth };
+      });
+      assert.deepEqual(check.unlabelled, [], 'controls without a label');
+      assert.deepEqual(check.low, [], `text below 4.5:1 (${scheme})`);
+      assert.ok(check.overflow <= 0, `${width} px wide: the page scrolls sideways by ${check.overflow} px`);
+      if (height !== 740) await page.screenshot({ path: join(ARTEFACTS, `page-${width}x${height}-${scheme}.png`), fullPage: false });
+    }
+  }
+});
+
+test('everything is reachable from the keyboard', async (t) => {
+  const page = await open(t);
+  const reached = new Set();
+  for (let i = 0; i < 80; i += 1) {
+    await page.keyboard.press('Tab');
+    reached.add(await page.evaluate(() => document.activeElement.id || document.activeElement.textContent.trim().slice(0, 20)));
+  }
+  for (const id of ['source', 'load', 'loss', 'r-R1', 'r-R3', 'r-RA', 'r-RC', 'step-up', 'minimum', 'link']) {
+    assert.ok(reached.has(id), `${id} is not reached by Tab`);
+  }
+});
+
+test('the page loads nothing but its own files, under a strict policy', async (t) => {
+  const page = await open(t);
+  const origins = new Set();
+  page.on('request', (r) => origins.add(new URL(r.url()).origin));
+  await page.reload();
+  await page.waitForSelector('body[data-ready]');
+  assert.deepEqual([...origins].filter((o) => o !== new URL(server.url).origin && o !== 'null'), []);
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  assert.match(policy, /default-src 'none'/);
+  assert.match(policy, /script-src 'self' 'wasm-unsafe-eval'(;|$)/);
+  assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*|data:|https?:/);
+  // Typed text never becomes markup.
+  await typeInto(page, 'source', '<img src=x onerror=alert(1)>');
+  assert.equal(await page.locator('img').count(), 0);
+});

@@ -1,0 +1,142 @@
+// The tolerance corners, the Monte Carlo and the percentiles they report.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "padtool/engine/monte_carlo.hpp"
+#include "padtool/engine/percentiles.hpp"
+#include "padtool/engine/spread.hpp"
+#include "padtool/engine/tolerance_corners.hpp"
+#include "padtool/pads/splitter_pad.hpp"
+#include "padtool/pads/topology_table.hpp"
+
+namespace padtool {
+namespace {
+
+PadNetwork designed(const char* topology, long double rs, long double rl, long double db) {
+  return designed_network(*find_topology(topology), Real(rs), Real(rl), Real(db));
+}
+
+TEST(ToleranceCorners, BoundTheMonteCarloAndWidenWithTheTolerance) {
+  const PadNetwork pad = designed("t", 50, 50, 10);
+  const CornerSpread one = tolerance_corners(pad, 0.01L);
+  const CornerSpread five = tolerance_corners(pad, 0.05L);
+  EXPECT_EQ(one.corners, 8);
+  EXPECT_LT(one.attenuation_db.low, 10.0L);
+  EXPECT_GT(one.attenuation_db.high, 10.0L);
+  EXPECT_LT(five.attenuation_db.low, one.attenuation_db.low);
+  EXPECT_GT(five.attenuation_db.high, one.attenuation_db.high);
+  ASSERT_EQ(one.return_loss_db.size(), 2u);
+  EXPECT_LT(five.return_loss_db[0].low, one.return_loss_db[0].low);
+
+  const MonteCarloSpread mc = monte_carlo(pad, {0.01L, 5000, 3});
+  ASSERT_EQ(mc.return_loss_db.size(), 2u);
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_GE(mc.attenuation_db[k], one.attenuation_db.low);
+    EXPECT_LE(mc.attenuation_db[k], one.attenuation_db.high);
+    EXPECT_GE(mc.return_loss_db[0][k], one.return_loss_db[0].low);
+    EXPECT_GE(mc.return_loss_db[1][k], one.return_loss_db[1].low);
+  }
+  // The median of a symmetric spread lies near the nominal attenuation.
+  EXPECT_NEAR(static_cast<double>(mc.attenuation_db[2]), 10.0, 0.01);
+}
+
+// A splitter's output arms are taken by how many are high, not which. Every one of the 2^n
+// corners, tried one by one, must give the same ranges, at every port; and arms that do not
+// hold one value are told apart again.
+TEST(ToleranceCorners, AlikeArmsGiveTheRangesOfEveryCorner) {
+  PadNetwork split = designed_network(splitter_topology(6), Real(50), Real(50), Real(0));
+  for (const bool unequal : {false, true}) {
+    if (unequal)
+      split.resistors[3] = Real(36);
+    const CornerSpread fast = tolerance_corners(split, 0.05L);
+    const std::size_t n = split.resistors.size();
+    CornerSpread all = fast;
+    PadNetwork corner = split;
+    PadOutcome outcome;
+    const PadOutcome centre = pad_outcome(split);
+    all.attenuation_db = {centre.attenuation_db, centre.attenuation_db};
+    for (std::size_t p = 0; p < n; ++p)
+      all.return_loss_db[p] = {centre.return_loss_db[p], centre.return_loss_db[p]};
+    std::vector<Extended> deviation(n);
+    for (unsigned c = 0; c < (1u << n); ++c) {
+      for (std::size_t i = 0; i < n; ++i)
+        deviation[i] = (c >> i) & 1 ? 0.05L : -0.05L;
+      deviate(split, deviation, corner);
+      measure_outcome(corner, outcome);
+      all.attenuation_db.low = std::min(all.attenuation_db.low, outcome.attenuation_db);
+      all.attenuation_db.high = std::max(all.attenuation_db.high, outcome.attenuation_db);
+      for (std::size_t p = 0; p < n; ++p) {
+        all.return_loss_db[p].low = std::min(all.return_loss_db[p].low, outcome.return_loss_db[p]);
+        all.return_loss_db[p].high =
+            std::max(all.return_loss_db[p].high, outcome.return_loss_db[p]);
+      }
+    }
+    EXPECT_EQ(fast.corners, 1 << n);
+    EXPECT_EQ(fast.attenuation_db.low, all.attenuation_db.low) << unequal;
+    EXPECT_EQ(fast.attenuation_db.high, all.attenuation_db.high) << unequal;
+    for (std::size_t p = 0; p < n; ++p) {
+      EXPECT_EQ(fast.return_loss_db[p].low, all.return_loss_db[p].low) << p << unequal;
+      EXPECT_EQ(fast.return_loss_db[p].high, all.return_loss_db[p].high) << p << unequal;
+    }
+  }
+}
+
+struct SpreadCase {
+  const char* topology;
+  long double source, load, db, tolerance;
+};
+
+class MonteCarloBand : public ::testing::TestWithParam<SpreadCase> {};
+
+// Every trial draws each resistor from its whole tolerance band. The attenuation moves almost
+// linearly with small deviations, so its 1st to 99th percentile spans a fixed part of the
+// corners' range: 0.74 of it when three resistors weigh alike (the 99th percentile of a sum of
+// three uniform draws lies at 2.22 of 3), up to 0.98 when one dominates. Draws from half the
+// band would span half of that, 0.49 at most; draws beyond the band would pass the corners.
+TEST_P(MonteCarloBand, PercentilesSpanTheCornersOfTheWholeBand) {
+  const SpreadCase& c = GetParam();
+  const PadNetwork pad = designed(c.topology, c.source, c.load, c.db);
+  const CornerSpread corners = tolerance_corners(pad, c.tolerance);
+  const MonteCarloSpread mc = monte_carlo(pad, {c.tolerance, 20000, 11});
+  const Extended corner_range = corners.attenuation_db.high - corners.attenuation_db.low;
+  const Extended spread = (mc.attenuation_db[4] - mc.attenuation_db[0]) / corner_range;
+  EXPECT_GT(spread, 0.65L) << c.topology << " at " << c.tolerance;
+  EXPECT_LE(spread, 1.0L) << c.topology << " at " << c.tolerance;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pads, MonteCarloBand,
+    ::testing::Values(SpreadCase{"t", 50, 50, 10, 0.01L}, SpreadCase{"t", 50, 50, 10, 0.05L},
+                      SpreadCase{"pi", 50, 600, 20, 0.02L}, SpreadCase{"t", 75, 50, 6, 0.05L},
+                      SpreadCase{"pi", 50, 50, 40, 0.01L}),
+    [](const ::testing::TestParamInfo<SpreadCase>& info) {
+      return std::string(info.param.topology) + "_" + std::to_string(info.index);
+    });
+
+TEST(MonteCarlo, TheSeedFixesTheTrials) {
+  const PadNetwork pad = designed("pi", 50, 600, 20);
+  const MonteCarloSpread a = monte_carlo(pad, {0.02L, 1000, 42});
+  const MonteCarloSpread b = monte_carlo(pad, {0.02L, 1000, 42});
+  const MonteCarloSpread c = monte_carlo(pad, {0.02L, 1000, 43});
+  EXPECT_EQ(a.attenuation_db, b.attenuation_db);
+  EXPECT_EQ(a.return_loss_db, b.return_loss_db);
+  EXPECT_NE(a.attenuation_db, c.attenuation_db);
+  const MonteCarloSpread single = monte_carlo(pad, {0.02L, 1, 42});
+  EXPECT_EQ(single.attenuation_db[0], single.attenuation_db[4]);
+}
+
+TEST(Percentiles, NearestRank) {
+  std::vector<Extended> ten{10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
+  EXPECT_EQ(reported_percentiles(ten), (PercentileFigures{1, 1, 5, 10, 10}));
+  std::vector<Extended> hundred;
+  for (int i = 100; i >= 1; --i)
+    hundred.push_back(i);
+  EXPECT_EQ(reported_percentiles(hundred), (PercentileFigures{1, 5, 50, 95, 99}));
+  std::vector<Extended> one{7};
+  EXPECT_EQ(reported_percentiles(one), (PercentileFigures{7, 7, 7, 7, 7}));
+}
+
+}  // namespace
+}  // namespace padtool

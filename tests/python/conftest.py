@@ -1,0 +1,55 @@
+"""What every test of the Python module shares: padtool itself, run as a program, to compare
+the module's answers with."""
+
+import json
+import os
+import subprocess
+from pathlib import Path
+
+import numpy as np
+import pytest
+
+# Debian's scikit-rf 0.15 still spells numpy's complex type as the alias numpy 1.24 removed, in
+# its conversions between S, Z and Y parameters (its resistor element and renormalize use them).
+# The alias is the builtin complex, as it always was.
+if "complex" not in np.__dict__:
+    np.complex = complex
+
+# ctest names the padtool of this build; by hand, the one in the README's build folder.
+PADTOOL = os.environ.get("PADTOOL") or str(
+    Path(__file__).resolve().parents[2] / "build" / "padtool" / "padtool"
+)
+
+
+class Padtool:
+    """padtool run as a program, with its exit status, output and error line."""
+
+    path = PADTOOL
+
+    def run(self, args, cwd=None):
+        return subprocess.run(
+            [self.path, *args], capture_output=True, text=True, cwd=cwd, check=False
+        )
+
+    def json(self, args, cwd=None):
+        done = self.run([*args, "--format", "json"], cwd)
+        assert done.returncode == 0, done.stderr
+        return json.loads(done.stdout)
+
+    def table(self, args):
+        done = self.run(args)
+        assert done.returncode == 0, done.stderr
+        return done.stdout
+
+    def refusal(self, args):
+        """padtool's one-line reason for refusing a request, without its name."""
+        done = self.run(args)
+        assert done.returncode == 2, done.stdout
+        line = done.stderr.rstrip("\n")
+        assert "\n" not in line
+        return line.removeprefix("padtool: ")
+
+
+@pytest.fixture(scope="session")
+def padtool():
+    return Padtool()

@@ -1,0 +1,160 @@
+"""Bad requests: what padtool refuses raises ValueError with padtool's own one-line reason
+(without its name), a wrong type raises TypeError, and no answer holds a NaN or an infinity."""
+
+import math
+
+import numpy as np
+import pytest
+
+import padcalc
+
+# (the module's call, padtool's command line for the same request)
+REFUSED = [
+    (lambda: padcalc.design(0.5, 50, 10), "design --source 0.5 --load 50 --loss 10"),
+    (lambda: padcalc.design(50, 2e12, 10), "design --source 50 --load 2000000000000 --loss 10"),
+    # An integer too large for any double reaches padtool as its digits, not lost on the way.
+    (lambda: padcalc.design(10**400, 50, 10), f"design --source {10**400} --load 50 --loss 10"),
+    (lambda: padcalc.design(50, 50, 1e-9), "design --source 50 --load 50 --loss 1e-09"),
+    (lambda: padcalc.design(50, 50, 81), "design --source 50 --load 50 --loss 81"),
+    (lambda: padcalc.design(50, 50, "lots"), "design --source 50 --load 50 --loss lots"),
+    (lambda: padcalc.design(float("nan"), 50, 10), "design --source nan --load 50 --loss 10"),
+    (lambda: padcalc.design(50, float("inf"), 10), "design --source 50 --load inf --loss 10"),
+    (lambda: padcalc.design(50, 50, 10, "x"), "design --source 50 --load 50 --loss 10 --pad x"),
+    (
+        lambda: padcalc.design(50, 75, 10, "bridged-t"),
+        "design --source 50 --load 75 --loss 10 --pad bridged-t",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E25"),
+        "design --source 50 --load 50 --loss 10 --series E25",
+    ),
+    (lambda: padcalc.design(50, 50, 10, legs=2), "design --source 50 --load 50 --loss 10 --legs 2"),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", legs=3),
+        "design --source 50 --load 50 --loss 10 --series E24 --legs 3",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, "l", match="middle"),
+        "design --source 50 --load 50 --loss 10 --pad l --match middle",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, tolerance=-1),
+        "design --source 50 --load 50 --loss 10 --tolerance -1",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, tolerance=5, trials=0),
+        "design --source 50 --load 50 --loss 10 --tolerance 5 --trials 0",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, power="lots"),
+        "design --source 50 --load 50 --loss 10 --power lots",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, rating=-1),
+        "design --source 50 --load 50 --loss 10 --rating -1",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="6GHz:1MHz"),
+        "design --source 50 --load 50 --loss 10 --freq 6GHz:1MHz",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:6GHz", points=1),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:6GHz --points 1",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:6GHz", package="9999"),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:6GHz --package 9999",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10).network("1MHz:6GHz", parasitics={"L": -1e-9}),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:6GHz --parasitics L=-1nH",
+    ),
+    (lambda: padcalc.analyse(50, 50), "analyse --source 50 --load 50"),
+    (lambda: padcalc.analyse(50, 50, t=(1, 2)), "analyse --source 50 --load 50 --t 1,2"),
+    (
+        lambda: padcalc.analyse(50, 50, t=(1, 2, 3), pi=(1, 2, 3)),
+        "analyse --source 50 --load 50 --t 1,2,3 --pi 1,2,3",
+    ),
+    (lambda: padcalc.splitter(50, 17), "splitter --impedance 50 --ways 17"),
+    (lambda: padcalc.splitter(0, 2), "splitter --impedance 0 --ways 2"),
+    (lambda: padcalc.minimum_loss(50, 0.1), "analyse --source 50 --load 0.1 --t 1,1,1"),
+    (lambda: padcalc.series("E25"), "design --source 50 --load 50 --loss 10 --series E25"),
+]
+
+
+@pytest.mark.parametrize("call, line", REFUSED, ids=[line for _, line in REFUSED])
+def test_refused_request_raises_padtools_reason(padtool, call, line):
+    with pytest.raises(ValueError) as raised:
+        call()
+    assert str(raised.value) == padtool.refusal(line.split())
+
+
+def test_requests_the_module_itself_refuses():
+    with pytest.raises(ValueError, match="one pad per design"):
+        padcalc.design(50, 50, 10, "t,pi")
+    with pytest.raises(ValueError, match="one attenuation per design"):
+        padcalc.design(50, 50, "10:20:5")
+
+
+WRONG_TYPES = [
+    lambda: padcalc.design("50", 50, 10),
+    lambda: padcalc.design(50, None, 10),
+    lambda: padcalc.design(True, 50, 10),
+    lambda: padcalc.design(50, 50, [10]),
+    lambda: padcalc.design(50, 50, 10, 1),
+    lambda: padcalc.design(50, 50, 10, series=24),
+    lambda: padcalc.design(50, 50, 10, series="E24", legs=2.0),
+    lambda: padcalc.design(50, 50, 10, tolerance="5"),
+    lambda: padcalc.design(50, 50, 10, trials=1e4, tolerance=5),
+    lambda: padcalc.design(50, 50, 10, freq=1e9),
+    lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", linear="yes"),
+    lambda: padcalc.design(50, 50, 10, parasitics={"R": 1.0}),
+    lambda: padcalc.design(50, 50, 10, parasitics=0.5e-9),
+    lambda: padcalc.design(50, 50, 10, flatness=0.1),
+    lambda: padcalc.design(50, 50, 10, bogus=1),
+    lambda: padcalc.analyse(50, 50, t="27,24,36"),
+    lambda: padcalc.analyse(50, 50, t=(27, "24", 36)),
+    lambda: padcalc.splitter(50, 2.0),
+    lambda: padcalc.minimum_loss("50", 50),
+    lambda: padcalc.series(24),
+    lambda: padcalc.design(50, 50, 10).network(object()),
+    lambda: padcalc.design(50, 50, 10).network("1MHz:1GHz", points="many"),
+]
+
+
+@pytest.mark.parametrize("call", WRONG_TYPES)
+def test_wrong_type_raises_type_error(call):
+    with pytest.raises(TypeError):
+        call()
+
+
+def numbers_of(value):
+    if isinstance(value, dict) or hasattr(value, "items"):
+        for v in value.values():
+            yield from numbers_of(v)
+    elif isinstance(value, (tuple, list)):
+        for v in value:
+            yield from numbers_of(v)
+    elif isinstance(value, np.ndarray):
+        yield from value.ravel().tolist()
+    elif isinstance(value, (int, float)):
+        yield value
+
+
+# Requests at the edges of what padtool computes: every figure stays a finite number.
+EDGES = [
+    lambda: padcalc.design(1, 1e12, "min", "l"),
+    lambda: padcalc.design(1, 1e12, 80, "pi", series="E192", tolerance=50, trials=100),
+    lambda: padcalc.design(50, 5000, 10),
+    lambda: padcalc.design(50, 50, 0.001, series="E6", power="1mW", rating="0.001mW"),
+    lambda: padcalc.analyse(50, 50, t=(0.00001, 1e12, 0.00001), power=1e6),
+    lambda: padcalc.analyse(1e12, 1, l=(1e12, 1e-5), tolerance=50, trials=10),
+    lambda: padcalc.splitter(1e12, 16, series="E24", legs=2, tolerance=10, trials=10),
+]
+
+
+@pytest.mark.parametrize("call", EDGES)
+def test_no_figure_is_nan_or_infinite(call):
+    design = call()
+    assert all(math.isfinite(x) for x in numbers_of(design))
+    repr(design)
