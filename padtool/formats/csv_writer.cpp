@@ -180,7 +180,7 @@ class CsvSweepWriter : public ReportWriter {
     if (!header_written_) {
       text = loss_column_ ? "loss_db,frequency_hz" : "frequency_hz";
       for (const PointColumn& column : columns_)
-        text += "," + field(column.name);
+        text.append(",").append(field(column.name));
       text += '\n';
       header_written_ = true;
     }
