@@ -35,7 +35,7 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   PadOutcome outcome;
   for (std::uint64_t t = 0; t < settings.trials; ++t) {
     for (Extended& d : deviation)
-      d = settings.tolerance * symmetric_unit(engine);
+      d = draw_deviation(engine, settings.tolerance, settings.distribution);
     deviate(nominal, deviation, trial);
     measure_outcome(trial, outcome);
     samples.add(outcome);
@@ -43,6 +43,7 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   MonteCarloSpread spread;
   spread.trials = settings.trials;
   spread.seed = settings.seed;
+  spread.distribution = settings.distribution;
   spread.attenuation_db = reported_percentiles(samples.attenuation_db);
   for (std::vector<Extended>& port : samples.return_loss_db)
     spread.return_loss_db.push_back(reported_percentiles(port));

@@ -30,6 +30,9 @@ struct OutputNeeds {
   bool frequency_grid = false;      // it needs --freq
   bool one_attenuation = false;     // it takes one attenuation, not a sweep of them
   bool attenuation_spread = false;  // it draws the Monte Carlo band of the attenuation
+  // The file it was given, and the extensions it takes, lower case without the dot; none: any.
+  std::string path;
+  std::vector<std::string> extensions;
 };
 
 struct Request {
@@ -42,10 +45,14 @@ struct Request {
   // splitter
   std::string impedance, ways;
   // every command
-  std::string power, rating, tolerance, trials = "10000", seed = "1";
+  std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
+  std::string prefer, min_return_loss, distribution;
+  bool check = false;
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;
+  // the Touchstone files' version ("1" or "2") and the one reference of version 1
+  std::string touchstone_version, reference;
   // the outputs asked beside the report, and what they need of it
   std::vector<OutputNeeds> outputs;
 };

@@ -9,9 +9,8 @@ namespace padtool {
 
 namespace {
 
-// The most flatness limits a summary reports, and the largest decibel limit.
+// The most flatness limits a summary reports.
 constexpr std::size_t kMostFlatnessLimits = 4;
-constexpr Extended kLargestLimitDb = 100.0_ext;
 
 const ChipPackage& package_argument(const std::string& text) {
   const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
@@ -59,27 +58,17 @@ FrequencyGrid grid_argument(const Request& t) {
   return grid;
 }
 
-Extended decibels(const char* option, std::string_view text) {
-  const auto db = read_quantity(text, QuantityKind::kDecibels);
-  if (!db)
-    throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
-  if (!(*db > 0.0_ext) || *db > kLargestLimitDb)
-    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
-                      limit_text(kLargestLimitDb) + " dB");
-  return *db;
-}
-
 SweepLimits limits_argument(const Request& t) {
   SweepLimits limits;
   if (!t.return_loss_limit.empty())
-    limits.return_loss_db = decibels("--return-loss-limit", t.return_loss_limit);
+    limits.return_loss_db = decibel_argument("--return-loss-limit", t.return_loss_limit);
   if (t.flatness.empty())
     return limits;
   limits.flatness_db.clear();
   std::string_view rest = t.flatness;
   while (true) {
     const std::size_t comma = rest.find(',');
-    limits.flatness_db.push_back(decibels("--flatness", rest.substr(0, comma)));
+    limits.flatness_db.push_back(decibel_argument("--flatness", rest.substr(0, comma)));
     if (comma == std::string_view::npos)
       break;
     rest.remove_prefix(comma + 1);
@@ -96,7 +85,9 @@ void check_needs_freq(const Request& t) {
       {"--linear", t.linear},
       {"--parasitics", !t.parasitics.empty()},
       {"--flatness", !t.flatness.empty()},
-      {"--return-loss-limit", !t.return_loss_limit.empty()}};
+      {"--return-loss-limit", !t.return_loss_limit.empty()},
+      {"--touchstone-version", !t.touchstone_version.empty()},
+      {"--reference", !t.reference.empty()}};
   for (const auto& [option, is_given] : given)
     if (is_given)
       throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");
@@ -117,6 +108,7 @@ std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
   rf.grid = grid_argument(t);
   rf.package = std::string(package_argument(t.package).name);
   rf.parasitics = parasitics_argument(t);
+  rf.parasitics_given = !t.parasitics.empty();
   rf.limits = limits_argument(t);
   for (const OutputNeeds& output : t.outputs)
     rf.attenuation_spread = rf.attenuation_spread || (output.attenuation_spread && tolerance);

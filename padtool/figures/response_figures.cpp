@@ -7,6 +7,8 @@
 //   largest_departure_db, _hz     the attenuation's largest departure from it, and where
 //   worst_return_loss_<port>_db, _hz   for the input and the output
 //   return_loss_limit_db, flat_within_db, flat_up_to_hz, flat_whole_sweep   the flat bands
+//   flat_ended_by                 per band, the limit that ends it: "attenuation",
+//                                 "return_loss_in" or "return_loss_out" (none: the whole sweep)
 //   per point: frequency_hz, attenuation_db (-20 log10 |S21|), return_loss_<port>_db,
 //     vswr_<port>, phase_deg (of S21), and every entry of S as s<k><j>_re and s<k><j>_im
 //     (ports from 1 in the topology's order; "s1_12_re" when a port's number has two digits)
@@ -41,14 +43,17 @@ Figure flat_list(std::string name, Form form, std::vector<Value> values,
   f.shape = Shape::kList;
   f.values = std::move(values);
   for (const Extended within : limits.flatness_db)
-    f.element_columns.push_back("_" + short_number(within));
+    f.element_columns.push_back(std::string("_").append(short_number(within)));
   return f;
 }
 
 // "s21" for S_21 of a network of at most nine ports, "s1_12" beside a tenth.
 std::string entry_name(std::size_t k, std::size_t j, std::size_t ports) {
   const std::string separator = ports > 9 ? "_" : "";
-  return "s" + std::to_string(k + 1) + separator + std::to_string(j + 1);
+  return std::string("s")
+      .append(std::to_string(k + 1))
+      .append(separator)
+      .append(std::to_string(j + 1));
 }
 
 // The points of the sweep: frequency, attenuation, each port's match, phase, and S itself.
@@ -101,6 +106,18 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
     }
 }
 
+std::string limit_name(FlatLimit limit) {
+  switch (limit) {
+    case FlatLimit::kAttenuation:
+      return "attenuation";
+    case FlatLimit::kReturnLossIn:
+      return "return_loss_in";
+    case FlatLimit::kReturnLossOut:
+      return "return_loss_out";
+  }
+  return "";
+}
+
 void add_summary(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
                  const SweepSummary* s) {
   const auto at = [](const AtFrequency* a, bool hz) {
@@ -121,15 +138,28 @@ void add_summary(std::vector<Figure>& members, const Topology& topology, const R
   }
   members.push_back(single("return_loss_limit_db", "return_loss_limit_db", Form::kSetting,
                            rf.limits.return_loss_db));
-  std::vector<Value> within, up_to, whole;
+  std::vector<Value> within, up_to, whole, ended_by;
   for (std::size_t k = 0; k < rf.limits.flatness_db.size(); ++k) {
     within.emplace_back(rf.limits.flatness_db[k]);
-    up_to.push_back(s ? maybe(s->flat[k].up_to_hz) : Value());
-    whole.push_back(s ? Value(s->flat[k].whole_sweep) : Value());
+    // Each value made in place: a variant built in either arm of a conditional draws GCC 12's
+    // false -Wmaybe-uninitialized at -O3 on the string it may hold.
+    if (s) {
+      up_to.push_back(maybe(s->flat[k].up_to_hz));
+      whole.emplace_back(s->flat[k].whole_sweep);
+      if (s->flat[k].ended_by)
+        ended_by.emplace_back(limit_name(*s->flat[k].ended_by));
+      else
+        ended_by.emplace_back();
+    } else {
+      up_to.emplace_back();
+      whole.emplace_back();
+      ended_by.emplace_back();
+    }
   }
   members.push_back(flat_list("flat_within_db", Form::kSetting, std::move(within), rf.limits));
   members.push_back(flat_list("flat_up_to_hz", Form::kHertz, std::move(up_to), rf.limits));
   members.push_back(flat_list("flat_whole_sweep", Form::kPlain, std::move(whole), rf.limits));
+  members.push_back(flat_list("flat_ended_by", Form::kPlain, std::move(ended_by), rf.limits));
 }
 
 // The points a table shows (pad_response.hpp): for the table alone.
@@ -151,6 +181,7 @@ Figure response_group(const PadReport& pad, const RfOptions& rf) {
   const PadResponse* r = pad.response ? &*pad.response : nullptr;
   std::vector<Figure> members;
   members.push_back(single("package", "package", Form::kPlain, rf.package));
+  members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
   members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
   members.push_back(
       single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));

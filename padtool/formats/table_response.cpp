@@ -28,11 +28,19 @@ std::vector<const Figure*> port_lists(const Figure& response, std::string_view p
   return lists;
 }
 
+// The limit that ends a flat band, as the summary names it.
+std::string ending(const std::string& limit) {
+  if (limit == "attenuation")
+    return "set by the attenuation";
+  return std::string("set by the ") + (limit == "return_loss_in" ? "input" : "output") +
+         " return loss";
+}
+
 void write_summary(const Figure& r, std::ostream& out) {
   const Figure& hz = *r.member("frequency_hz");
-  out << "  frequency response, " << text(r, "package") << " parts (L " << text(r, "series_henry")
-      << ", C " << text(r, "parallel_farad") << "), " << text(r, "points") << " points, "
-      << element(hz, 0) << " to " << element(hz, hz.points.size() - 1) << ":\n";
+  out << "  frequency response, " << text(r, "parts") << " (L " << text(r, "series_henry") << ", C "
+      << text(r, "parallel_farad") << "), " << text(r, "points") << " points, " << element(hz, 0)
+      << " to " << element(hz, hz.points.size() - 1) << ":\n";
   out << "    attenuation |S21| " << text(r, "dc_attenuation_db") << " dB at DC, largest departure "
       << text(r, "largest_departure_db") << " dB at " << text(r, "largest_departure_hz") << "\n";
   out << "    worst return loss:";
@@ -42,14 +50,15 @@ void write_summary(const Figure& r, std::ostream& out) {
     if (m.name.rfind(worst, 0) != 0 || !m.name.ends_with("_db"))
       continue;
     const std::string stem = m.name.substr(0, m.name.size() - 3);
-    out << separator << stem.substr(worst.size()) << " " << table_text(m.values.front(), m.form)
-        << " dB at " << text(r, stem + "_hz");
+    out << separator << stem.substr(worst.size()) << " "
+        << table_text(m.values.front(), m.form, "dB") << " at " << text(r, stem + "_hz");
     separator = ", ";
   }
   out << "\n";
   const Figure& within = *r.member("flat_within_db");
   const Figure& up_to = *r.member("flat_up_to_hz");
   const Figure& whole = *r.member("flat_whole_sweep");
+  const Figure& ended_by = *r.member("flat_ended_by");
   for (std::size_t k = 0; k < within.values.size(); ++k) {
     out << "    within " << element(within, k) << " dB, return losses above "
         << text(r, "return_loss_limit_db") << " dB: ";
@@ -59,6 +68,8 @@ void write_summary(const Figure& r, std::ostream& out) {
       out << "the whole sweep, to " << element(up_to, k);
     else
       out << "up to " << element(up_to, k);
+    if (const auto* limit = std::get_if<std::string>(&ended_by.values[k]))
+      out << ", " << ending(*limit);
     out << "\n";
   }
 }

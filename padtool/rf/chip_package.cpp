@@ -9,13 +9,27 @@ namespace {
 // hundredths of a picofarad for the smallest, nears a tenth as the terminations grow. Ratings
 // are the usual ones of standard thick-film parts at 70 degrees C.
 constexpr ChipPackage kPackages[] = {
-    {"0201", {0.3e-9_ext, 0.025e-12_ext}, 1.0_ext / 20.0_ext},
-    {"0402", {0.4e-9_ext, 0.035e-12_ext}, 1.0_ext / 16.0_ext},
-    {"0603", {0.5e-9_ext, 0.05e-12_ext}, 1.0_ext / 10.0_ext},
-    {"0805", {0.7e-9_ext, 0.06e-12_ext}, 1.0_ext / 8.0_ext},
-    {"1206", {1.0e-9_ext, 0.08e-12_ext}, 1.0_ext / 4.0_ext},
-    {"2512", {1.5e-9_ext, 0.1e-12_ext}, 1.0_ext},
-    {kIdealPackage, {0.0_ext, 0.0_ext}, std::nullopt},
+    {.name = "0201",
+     .typical = {.series_henry = 0.3e-9_ext, .parallel_farad = 0.025e-12_ext},
+     .rating_watts = 1.0_ext / 20.0_ext},
+    {.name = "0402",
+     .typical = {.series_henry = 0.4e-9_ext, .parallel_farad = 0.035e-12_ext},
+     .rating_watts = 1.0_ext / 16.0_ext},
+    {.name = "0603",
+     .typical = {.series_henry = 0.5e-9_ext, .parallel_farad = 0.05e-12_ext},
+     .rating_watts = 1.0_ext / 10.0_ext},
+    {.name = "0805",
+     .typical = {.series_henry = 0.7e-9_ext, .parallel_farad = 0.06e-12_ext},
+     .rating_watts = 1.0_ext / 8.0_ext},
+    {.name = "1206",
+     .typical = {.series_henry = 1.0e-9_ext, .parallel_farad = 0.08e-12_ext},
+     .rating_watts = 1.0_ext / 4.0_ext},
+    {.name = "2512",
+     .typical = {.series_henry = 1.5e-9_ext, .parallel_farad = 0.1e-12_ext},
+     .rating_watts = 1.0_ext},
+    {.name = kIdealPackage,
+     .typical = {.series_henry = 0.0_ext, .parallel_farad = 0.0_ext},
+     .rating_watts = std::nullopt},
 };
 
 }  // namespace

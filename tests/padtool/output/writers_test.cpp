@@ -88,7 +88,10 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.loss = LossSweep{19, 20, 1};
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
-  job.options = {1.0_ext, 0.25_ext, 0.01_ext, 100, 1, std::nullopt};
+  job.options.power_watts = 1.0_ext;
+  job.options.rating_watts = 0.25_ext;
+  job.options.tolerance = 0.01_ext;
+  job.options.trials = 100;
   const std::string csv = written(build_report(job), "csv");
   std::istringstream lines(csv);
   std::string header, first, second;

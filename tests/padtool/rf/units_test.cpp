@@ -22,14 +22,48 @@ struct QuantityCase {
 TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
   using K = QuantityKind;
   const QuantityCase cases[] = {
-      {"1H", K::kInductance, 1.0_ext},        {"2.5mH", K::kInductance, 2.5e-3_ext},
-      {"10uH", K::kInductance, 1e-5_ext},     {"0.5nH", K::kInductance, 5e-10_ext},
-      {"750pH", K::kInductance, 7.5e-10_ext}, {"1e-9", K::kInductance, 1e-9_ext},
-      {"1F", K::kCapacitance, 1.0_ext},       {"2.2nF", K::kCapacitance, 2.2e-9_ext},
-      {".05pF", K::kCapacitance, 5e-14_ext},  {"50fF", K::kCapacitance, 5e-14_ext},
-      {"100Hz", K::kFrequency, 100.0_ext},    {"10kHz", K::kFrequency, 1e4_ext},
-      {"1MHz", K::kFrequency, 1e6_ext},       {"6GHz", K::kFrequency, 6e9_ext},
-      {"2.4E3MHz", K::kFrequency, 2.4e9_ext}, {"-1nH", K::kInductance, -1e-9_ext},
+      {"1H", K::kInductance, 1.0_ext},
+      {"2.5mH", K::kInductance, 2.5e-3_ext},
+      {"10uH", K::kInductance, 1e-5_ext},
+      {"0.5nH", K::kInductance, 5e-10_ext},
+      {"750pH", K::kInductance, 7.5e-10_ext},
+      {"1e-9", K::kInductance, 1e-9_ext},
+      {"1F", K::kCapacitance, 1.0_ext},
+      {"2.2nF", K::kCapacitance, 2.2e-9_ext},
+      {".05pF", K::kCapacitance, 5e-14_ext},
+      {"50fF", K::kCapacitance, 5e-14_ext},
+      {"100Hz", K::kFrequency, 100.0_ext},
+      {"10kHz", K::kFrequency, 1e4_ext},
+      {"1MHz", K::kFrequency, 1e6_ext},
+      {"6GHz", K::kFrequency, 6e9_ext},
+      {"2.4E3MHz", K::kFrequency, 2.4e9_ext},
+      {"-1nH", K::kInductance, -1e-9_ext},
+      // Frequencies and levels in any case, and a space before the unit.
+      {"1Mhz", K::kFrequency, 1e6_ext},
+      {"1 MHz", K::kFrequency, 1e6_ext},
+      {"1mhz", K::kFrequency, 1e6_ext},
+      {"2.5 ghz", K::kFrequency, 2.5e9_ext},
+      {"10dB", K::kDecibels, 10.0_ext},
+      {"10 db", K::kDecibels, 10.0_ext},
+      {"0.5DB", K::kDecibels, 0.5_ext},
+      {"1 nH", K::kInductance, 1e-9_ext},
+      // Resistances as parts lists and schematics write them.
+      {"50", K::kResistance, 50.0_ext},
+      {"1k", K::kResistance, 1e3_ext},
+      {"1K", K::kResistance, 1e3_ext},
+      {"1k5", K::kResistance, 1.5e3_ext},
+      {"2.2k", K::kResistance, 2.2e3_ext},
+      {"4M7", K::kResistance, 4.7e6_ext},
+      {"4R7", K::kResistance, 4.7_ext},
+      {"0R1", K::kResistance, 0.1_ext},
+      {"50R", K::kResistance, 50.0_ext},
+      {"50ohm", K::kResistance, 50.0_ext},
+      {"50 Ohms", K::kResistance, 50.0_ext},
+      {"4.7 kohm", K::kResistance, 4.7e3_ext},
+      {"1G", K::kResistance, 1e9_ext},
+      {"75\u03a9", K::kResistance, 75.0_ext},
+      {"2.2E3", K::kResistance, 2.2e3_ext},
+      {"10k0", K::kResistance, 1e4_ext},
   };
   for (const auto& c : cases) {
     const auto value = read_quantity(c.text, c.kind);
@@ -38,21 +72,47 @@ TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
   }
 }
 
-TEST(UnitQuantity, RefusesWrongUnitsCaseAndSpacing) {
+TEST(UnitQuantity, RefusesWrongUnitsAndMultipliers) {
   using K = QuantityKind;
   const std::pair<const char*, QuantityKind> bad[] = {
-      {"", K::kFrequency},         {"MHz", K::kFrequency},   {"1 MHz", K::kFrequency},
-      {"1mhz", K::kFrequency},     {"1mHz", K::kFrequency},  {"1THz", K::kFrequency},
-      {"1nF", K::kInductance},     {"1nH", K::kCapacitance}, {"1uF", K::kCapacitance},
-      {"1n", K::kInductance},      {"1nh", K::kInductance},  {"1e", K::kFrequency},
-      {"1.2.3GHz", K::kFrequency}, {"1GHz ", K::kFrequency}, {"1db", K::kDecibels},
+      {"", K::kFrequency},
+      {"MHz", K::kFrequency},
+      {"1THz", K::kFrequency},
+      {"1nF", K::kInductance},
+      {"1nH", K::kCapacitance},
+      {"1uF", K::kCapacitance},
+      {"1n", K::kInductance},
+      {"1nh", K::kInductance},
+      {"1e", K::kFrequency},
+      {"1.2.3GHz", K::kFrequency},
+      {"1GHz ", K::kFrequency},
+      {" 1GHz", K::kFrequency},
       {"1dBm", K::kDecibels},
+      {"dB", K::kDecibels},
+      {"1 d B", K::kDecibels},
+      // Resistances: a multiplier alone, twice, or beside a decimal point or an exponent.
+      {"1kk", K::kResistance},
+      {"k", K::kResistance},
+      {"1e", K::kResistance},
+      {"1k5k", K::kResistance},
+      {"1.5k5", K::kResistance},
+      {"1m", K::kResistance},
+      {"R", K::kResistance},
+      {"ohm", K::kResistance},
+      {"50Rohm", K::kResistance},
+      {"1 k5", K::kResistance},
+      {"1k 5", K::kResistance},
+      {"50 ", K::kResistance},
+      {"1e3k5", K::kResistance},
+      {"k5", K::kResistance},
+      {"1kHz", K::kResistance},
   };
   for (const auto& [text, kind] : bad)
     EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
   EXPECT_EQ(unit_symbols(K::kInductance), "H, mH, uH, nH, pH");
   EXPECT_EQ(unit_symbols(K::kCapacitance), "F, nF, pF, fF");
   EXPECT_EQ(unit_symbols(K::kFrequency), "Hz, kHz, MHz, GHz");
+  EXPECT_EQ(unit_symbols(K::kResistance), "ohm, R, k, M, G: 50, 50R, 2.2k, 1k5, 4M7");
 }
 
 TEST(ParasiticsText, KeysInEitherOrderAndAlone) {
