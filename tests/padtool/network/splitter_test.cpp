@@ -78,7 +78,8 @@ TEST(Splitter, ArmsOffTheirValueAgreeWithTheCircuit) {
   for (std::size_t k = 1; k < 4; ++k) {
     const Extended p_out = driven_in[k] * driven_in[k] / z;
     EXPECT_NEAR(static_cast<double>(f.loss_db[k - 1]),
-                static_cast<double>(10.0_ext * std::log10(driven_in[0] * current / p_out)), 1e-9);
+                static_cast<double>(10.0_ext * padcalc::log10(driven_in[0] * current / p_out)),
+                1e-9);
     const auto driven_out = padtool_test::port_voltages(5, arms, ports, k);
     const Extended i_out = (1.0_ext - driven_out[k]) / z;
     EXPECT_NEAR(static_cast<double>(f.output_ohms[k - 1]),

@@ -158,7 +158,7 @@ TEST(TablePoints, RoundFrequenciesOfALogarithmicSweepAndItsEnds) {
   const auto wide = shown({1.0_ext, 1e12_ext, 1201, GridSpacing::kLogarithmic});
   ASSERT_EQ(wide.size(), 13u);
   for (std::size_t i = 0; i < wide.size(); ++i)
-    EXPECT_NEAR(static_cast<double>(std::log10(wide[i])), static_cast<double>(i), 1e-9);
+    EXPECT_NEAR(static_cast<double>(padcalc::log10(wide[i])), static_cast<double>(i), 1e-9);
 }
 
 TEST(TablePoints, FewPointsAndLinearSweeps) {
