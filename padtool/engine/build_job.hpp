@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "padtool/engine/e_series.hpp"
+#include "padtool/engine/thermal_options.hpp"
 #include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/engine/touchstone_choice.hpp"
 #include "padtool/engine/value_preference.hpp"
@@ -41,6 +42,7 @@ struct BuildOptions {
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
   std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
+  std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
 };
 
 struct DesignJob {

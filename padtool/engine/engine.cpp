@@ -10,6 +10,7 @@
 #include "padtool/engine/pad_choice.hpp"
 #include "padtool/engine/rf_arguments.hpp"
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/thermal_arguments.hpp"
 #include "padtool/engine/value_preference.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/splitter_pad.hpp"
@@ -74,6 +75,7 @@ BuildOptions build_options(const Request& t) {
   if (!t.min_return_loss.empty())
     options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
   options.check = t.check;
+  options.thermal = thermal_argument(t, options.rating_watts);
   return options;
 }
 
