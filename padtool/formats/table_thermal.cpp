@@ -17,7 +17,7 @@ std::string celsius(const Figure& thermal, std::string_view name) {
 }
 
 // "198.1 mW (22.97 dBm) from the source, set by RA", or that no resistor takes power.
-std::string limit_text(const Figure& limit, const std::string& side) {
+std::string side_limit(const Figure& limit, const std::string& side) {
   if (!number(limit.value_of("max_input_watts")))
     return "no resistor takes power " + side;
   return text_of(limit, "max_input_watts") + " (" + text_of(limit, "max_input_dbm") + ") " + side +
@@ -51,8 +51,8 @@ void write_table_thermal(const Figure& thermal, std::ostream& out) {
         << text_of(thermal, "reflected_watts") << " reflected\n";
   }
   out << "  largest " << (pulsed ? "peak " : "") << "input at " << celsius(thermal, "ambient_c")
-      << ": " << limit_text(*thermal.member("from_source"), "from the source") << ";\n    "
-      << limit_text(*thermal.member("from_load"), "from the load") << "\n";
+      << ": " << side_limit(*thermal.member("from_source"), "from the source") << ";\n    "
+      << side_limit(*thermal.member("from_load"), "from the load") << "\n";
 }
 
 }  // namespace padtool
