@@ -35,7 +35,7 @@ constexpr ChipPackage kPackages[] = {
      .rating_watts = 1.0L,
      .rth_kelvin_per_watt = kTypicalRatedRise / 1.0L},
     {.name = kIdealPackage,
-     .typical = {},
+     .typical = {.series_henry = 0.0L, .parallel_farad = 0.0L},
      .rating_watts = std::nullopt,
      .rth_kelvin_per_watt = std::nullopt},
 };
