@@ -24,6 +24,10 @@ Direction direction(const PadNetwork& built, const NetworkFigures& figures, std:
     d.shares_percent.assign(figures.shares_percent.begin(), figures.shares_percent.end());
   else
     d.shares_percent = driven_shares_percent(built, port);
+  // The residue of a resistor a minimum-loss design leaves out (a wire) may round below zero;
+  // no part runs colder than the air around it.
+  for (Extended& share : d.shares_percent)
+    share = std::max(Extended(0), share);
   // A perfect match reflects nothing; its |G| is the residue of rounding.
   const PortMatch& match = figures.ports[port];
   d.taken = is_perfect_match(match.return_loss_db)

@@ -231,6 +231,18 @@ TEST(Heat, AResistorTooHotNamesThePackageThatSurvivesAndFailsTheCheck) {
             "parts or use a power resistor");
 }
 
+// The minimum-loss T from 75 to 50 ohms is an L network: its R2 is a wire whose rounding residue
+// takes no heat.
+TEST(Heat, AWireTakesNoHeat) {
+  Request r = ten_db_pi("0603", "100mW", "85");
+  r.source = "75";
+  r.loss = "min";
+  r.pad = "t";
+  const PadReport pad = only_pad(r);
+  EXPECT_EQ(watts(pad, 1), 0.0);
+  EXPECT_EQ(static_cast<double>(*pad.thermal->resistors[1].film_c), 85.0);
+}
+
 // Without --ambient nothing of the heat is computed.
 TEST(Heat, NothingWithoutAnAmbient) {
   const PadReport pad = only_pad(ten_db_pi("0805", "1W", ""));
