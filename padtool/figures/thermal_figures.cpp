@@ -79,7 +79,7 @@ Figure thermal_group(const PadReport& pad, const BuildOptions& options) {
   }
   members.push_back(limit_group("from_source", "from_source_", pad, t ? &t->forward : nullptr));
   members.push_back(limit_group("from_load", "from_load_", pad, t ? &t->reverse : nullptr));
-  return group("thermal", "heat_", std::move(members), t != nullptr);
+  return group("thermal", "thermal_", std::move(members), t != nullptr);
 }
 
 }  // namespace padtool

@@ -201,8 +201,9 @@ TEST(HeatOutput, JsonAndCsvCarryTheFigures) {
     EXPECT_NE(at, rows[0].end()) << name;
     return static_cast<std::size_t>(at - rows[0].begin());
   };
-  for (const char* name : {"T_heat_R1_film_c", "T_heat_R3_headroom_watts",
-                           "T_heat_from_load_max_input_watts", "T_heat_from_source_limited_by"}) {
+  for (const char* name :
+       {"T_thermal_R1_film_c", "T_thermal_R3_headroom_watts", "T_thermal_from_load_max_input_watts",
+        "T_thermal_from_source_limited_by"}) {
     const std::size_t c = column(name);
     EXPECT_TRUE(c >= rows[1].size() || rows[1][c].empty()) << name << " at 10 dB";
     ASSERT_LT(c, rows[2].size()) << name;
