@@ -32,6 +32,7 @@ struct BuildOptions {
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
+  bool every_trial = false;     // each Monte Carlo trial's figures, beside their percentiles
   std::optional<RfOptions> rf;  // with --freq: the frequency response of each built pad
 };
 

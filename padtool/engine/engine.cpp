@@ -37,6 +37,9 @@ BuildOptions build_options(const Request& t) {
     options.tolerance = tolerance_argument(t.tolerance);
   options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  if (t.every_trial && !options.tolerance)
+    throw BadArgument("--every-trial needs a Monte Carlo: --tolerance PCT");
+  options.every_trial = t.every_trial;
   options.rf = rf_argument(t, options.tolerance.has_value());
   return options;
 }

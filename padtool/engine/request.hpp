@@ -46,6 +46,11 @@ struct Request {
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;
+  // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
+  // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
+  // percentiles
+  std::string frequencies;
+  bool every_trial = false;
   // the outputs asked beside the report, and what they need of it
   std::vector<OutputNeeds> outputs;
 };

@@ -122,10 +122,11 @@ class Design(Figures):
         Each resistor is a chip part: R in series with L, the pair bridged by C.
 
         Args:
-            frequency: the sweep: padtool's 'START:STOP' text ("1MHz:6GHz"), a pair of numbers
-                in Hz, an ``skrf.Frequency``, or an array of Hz spaced evenly, logarithmically or
-                linearly (the engine sweeps such grids; its frequencies are the network's).
-                None reuses the design's own ``freq``.
+            frequency: the sweep: padtool's 'START:STOP' text ("1MHz:6GHz") or a pair of
+                numbers in Hz, spaced by ``points`` and ``linear``; or the frequencies
+                themselves, rising: an array or sequence of Hz, an ``skrf.Frequency``, or an
+                ``skrf.Network`` (its frequencies), at exactly which the engine evaluates the
+                pad. None reuses the design's own ``freq`` or ``frequencies``.
             package: chip size for typical parasitics: "0201", "0402", "0603", "0805", "1206",
                 "2512" or "ideal" (the default, the DC behaviour at every frequency).
             parasitics: measured values instead, as padtool's text ("L=0.5nH,C=0.05pF") or a
@@ -140,26 +141,22 @@ class Design(Figures):
             from 50 to 75 ohms).
         """
         # The built pad's S-parameters depend on neither power nor tolerance: a sweep asked with
-        # a tolerance would also run a Monte Carlo at every frequency.
+        # a tolerance would also run a Monte Carlo.
         base = {
             k: v
             for k, v in self._request.items()
-            if k not in ("tolerance", "trials", "seed", "power", "rating")
+            if k not in ("tolerance", "trials", "seed", "every-trial", "power", "rating")
         }
-        sweep: dict[str, Any] = {}
-        if frequency is not None:
-            sweep = _response.grid_of(frequency)
-            for option in ("freq", "points", "linear"):
-                base.pop(option, None)
-        elif "freq" not in base:
-            raise ValueError("frequency: this design has no freq of its own; give a frequency")
         options: dict[str, Any] = dict(
             package=package, parasitics=parasitics, points=points, linear=linear
         )
-        for option, value in sweep.items():
-            if options.get(option) is not None:
-                raise TypeError(f"{option}: given by the frequency array already")
-            options[option] = value
+        if frequency is not None:
+            for option in ("freq", "frequencies", "points", "linear"):
+                base.pop(option, None)
+            spaced = isinstance(frequency, (str, tuple))
+            options["freq" if spaced else "frequencies"] = frequency
+        elif "freq" not in base and "frequencies" not in base:
+            raise ValueError("frequency: this design has no sweep of its own; give a frequency")
         extra = _request.request(base["command"], **options)
         del extra["command"]
         report = _request.run({**base, **extra})
@@ -193,9 +190,11 @@ def design(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -220,9 +219,13 @@ def design(
         tolerance: resistor tolerance in percent: worst-case corners and a Monte Carlo.
         trials: Monte Carlo trials (default 10000).
         seed: Monte Carlo seed (default 1).
+        every_trial: keep each trial's figures too: numpy arrays of every trial's attenuation,
+            return losses and port resistances in ``tolerance.monte_carlo.every_trial``.
         power: power entering the pad: watts (0.5) or padtool's text ("500mW", "27dBm").
         rating: power rating of each resistor, watts or text ("0.25W").
         freq: sweep the built pad from START to STOP: "1MHz:6GHz" or a pair of Hz.
+        frequencies: or sweep it at exactly these frequencies, rising: a sequence or numpy
+            array of Hz, or an ``skrf.Frequency``.
         points: frequencies of the sweep (default 201, logarithmic).
         linear: space the sweep linearly.
         package: chip size for parasitics and the usual rating ("0603", ...; default "ideal").
@@ -253,9 +256,11 @@ def design(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,
@@ -280,9 +285,11 @@ def analyse(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -324,9 +331,11 @@ def analyse(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,
@@ -346,9 +355,11 @@ def splitter(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -381,9 +392,11 @@ def splitter(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,

@@ -45,40 +45,6 @@ class Response:
         )
 
 
-def grid_of(frequency: Any) -> dict[str, Any]:
-    """The sweep options (freq, points, linear) for an evenly spaced grid.
-
-    padtool's engine sweeps a grid from START to STOP, spaced logarithmically or linearly. An
-    ``skrf.Frequency`` or an array of hertz must be such a grid (to 1e-9); the network then holds
-    the engine's own frequencies of it.
-    """
-    if isinstance(frequency, (str, tuple)):
-        return {"freq": frequency}
-    if skrf is not None and isinstance(frequency, skrf.Frequency):
-        frequency = frequency.f
-    try:
-        f = np.asarray(frequency, dtype=float)
-    except (TypeError, ValueError):
-        raise TypeError(
-            "frequency: expected 'START:STOP', a pair of numbers in Hz, an array of Hz or an "
-            f"skrf.Frequency, not {type(frequency).__name__}"
-        ) from None
-    if f.ndim != 1 or len(f) < 2:
-        raise ValueError("frequency: an array of at least 2 frequencies in Hz is needed")
-    if not np.all(np.isfinite(f)):
-        raise ValueError("frequency: every frequency must be a finite number of Hz")
-    start, stop, points = float(f[0]), float(f[-1]), len(f)
-    sweep = {"freq": (start, stop), "points": points}
-    if np.allclose(f, np.linspace(start, stop, points), rtol=1e-9, atol=0):
-        return {**sweep, "linear": True}
-    if start > 0 and np.allclose(f, np.geomspace(start, stop, points), rtol=1e-9, atol=0):
-        return sweep
-    raise ValueError(
-        "frequency: padtool sweeps frequencies spaced evenly, logarithmically or linearly; "
-        "this array is neither"
-    )
-
-
 def entry(k: int, j: int, ports: int) -> str:
     """The report's name of S_kj (ports from 0 here, from 1 there): "s21", or "s1_12" beside
     a tenth port."""
