@@ -204,34 +204,57 @@ def design(
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
-    The same design as ``padtool design``: each keyword is its long option.
+    The design ``padtool design`` makes, with the same arithmetic and so the same digits: each
+    keyword is its long option (``return_loss_limit`` for ``--return-loss-limit``), one pad and
+    one attenuation a call.
 
     Args:
-        source: source resistance, ohms (at least 1).
-        load: load resistance, ohms (at least 1).
-        loss: attenuation in dB, or "min" for the minimum-loss pad.
-        pad: which pad: "t", "pi", "bridged-t" (equal terminations), "h", "o" (balanced) or
-            "l" (one pad per call).
-        series: choose standard values from "E6", "E12", "E24", "E48", "E96" or "E192", all
-            resistors together, keeping both the attenuation and the match.
-        legs: standard parts per resistor: 1, or 2 in series or in parallel (with series).
-        match: the side an L pad matches at a loss other than "min": "source" or "load".
-        tolerance: resistor tolerance in percent: worst-case corners and a Monte Carlo.
-        trials: Monte Carlo trials (default 10000).
-        seed: Monte Carlo seed (default 1).
-        every_trial: keep each trial's figures too: numpy arrays of every trial's attenuation,
-            return losses and port resistances in ``tolerance.monte_carlo.every_trial``.
-        power: power entering the pad: watts (0.5) or padtool's text ("500mW", "27dBm").
-        rating: power rating of each resistor, watts or text ("0.25W").
-        freq: sweep the built pad from START to STOP: "1MHz:6GHz" or a pair of Hz.
-        frequencies: or sweep it at exactly these frequencies, rising: a sequence or numpy
-            array of Hz, or an ``skrf.Frequency``.
-        points: frequencies of the sweep (default 201, logarithmic).
-        linear: space the sweep linearly.
-        package: chip size for parasitics and the usual rating ("0603", ...; default "ideal").
-        parasitics: measured parasitics, "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}.
-        flatness: limits in dB for the sweep summary's flat bands (default (0.1, 0.5)).
-        return_loss_limit: return loss in dB both ports keep within a flat band (default 20).
+        source: source resistance, from 1 to 1e12 ohm.
+        load: load resistance, from 1 to 1e12 ohm.
+        loss: the attenuation in dB, from 0.001 to 80; or "min" for the minimum-loss pad.
+        pad: which pad: "t" (the default) or "pi" (the calculator's), "bridged-t" (between
+            equal resistances only), "h" or "o" (the balanced T and Pi, each series resistor
+            split into halves, one in each wire), or "l" (the L pad).
+        series: choose standard values from the series "E6", "E12", "E24", "E48", "E96" or
+            "E192", all the resistors together, so that both the attenuation and the match
+            are kept as well as the series allows.
+        legs: 1 (the default): one standard part a resistor; 2: one part, or two in series or
+            in parallel ("22 + 3.9", "56 || 270"), the two within 100:1 of each other. Needs
+            series.
+        match: the side an L pad matches at a loss other than "min": "source" (the default;
+            its series resistor on that side) or "load". With loss "min" the L pad matches
+            both sides.
+        tolerance: resistor tolerance in percent, above 0 and up to 50: the worst case over
+            the corners (every resistor at either end of its band) and a Monte Carlo spread of
+            attenuation and return loss.
+        trials: Monte Carlo trials, from 1 to 1000000; 10000 by default.
+        seed: Monte Carlo seed, a whole number; 1 by default. The same seed gives the same
+            spread.
+        every_trial: keep each trial's figures too, in the order drawn: numpy arrays of every
+            trial's attenuation, return losses and port resistances in
+            ``tolerance.monte_carlo.every_trial``. Needs tolerance.
+        power: the power entering the pad, in watts (0.5, or "0.5W", "500mW") or in dBm
+            ("27dBm"): the watts in each resistor and in the load.
+        rating: the power rating of each resistor (0.25, "250mW"): each resistor is checked
+            against it, with the largest input power the pad then takes.
+        freq: sweep the built pad from START to STOP: "1MHz:6GHz" (Hz, kHz, MHz, GHz) or a
+            pair of numbers in Hz. The report's ``frequency_response`` has every point and a
+            summary against the DC figures; :meth:`Design.network` makes it a network.
+        frequencies: or sweep it at exactly these frequencies, rising: a sequence or a numpy
+            array of Hz, or an ``skrf.Frequency``; up to 100001 of them.
+        points: frequencies of a START:STOP sweep, from 2 to 100001; 201 by default, spaced
+            logarithmically.
+        linear: space the frequencies of a START:STOP sweep linearly.
+        package: typical parasitics of thick-film chip resistors of that size ("0201",
+            "0402", "0603", "0805", "1206", "2512") and their usual power rating when rating
+            is absent; "ideal" (the default) has none. Measured values belong in parasitics.
+        parasitics: each resistor's series inductance and the capacitance across it, as
+            measured: "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}; a value left out keeps
+            the package's.
+        flatness: the limits in dB the attenuation must stay within of its DC value in the
+            summary's flat bands; (0.1, 0.5) by default.
+        return_loss_limit: the return loss in dB both ports must keep within a flat band; 20
+            by default.
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
