@@ -23,7 +23,7 @@ Invocation invocation(CommandTexts& texts, const Commands& commands) {
     if (given == texts.files.end() || given->second.empty())
       continue;
     run.files.push_back({&output, given->second});
-    run.request.outputs.push_back(needs_of(output));
+    run.request.outputs.push_back(needs_of(output, given->second));
   }
   return run;
 }

@@ -92,6 +92,16 @@ void add_response_options(CLI::App& command, Request& t) {
                   "Return loss both ports must keep within a flat band, dB (default " +
                       short_number(kDefaultReturnLossLimitDb) + ")")
       ->type_name("DB");
+  command
+      .add_option("--touchstone-version", t.touchstone_version,
+                  "The Touchstone file's version: 2 (2.0, each port with its own reference) or "
+                  "1 (1.1, which every reader takes: every port referred to --reference)")
+      ->type_name("1|2");
+  command
+      .add_option("--reference", t.reference,
+                  "With --touchstone-version 1, the one reference resistance of every port "
+                  "(default the source's); the pad is renormalised to it")
+      ->type_name("OHMS");
 }
 
 // Every file output of the table, an option that takes its FILE.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "padtool/engine/e_series.hpp"
+#include "padtool/engine/touchstone_choice.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/rf/rf_options.hpp"
 
@@ -32,8 +33,9 @@ struct BuildOptions {
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
-  bool every_trial = false;     // each Monte Carlo trial's figures, beside their percentiles
-  std::optional<RfOptions> rf;  // with --freq: the frequency response of each built pad
+  bool every_trial = false;       // each Monte Carlo trial's figures, beside their percentiles
+  std::optional<RfOptions> rf;    // with --freq: the frequency response of each built pad
+  TouchstoneSettings touchstone;  // with --touchstone: the files' version and reference
 };
 
 struct DesignJob {

@@ -6,6 +6,7 @@
 #include "padtool/engine/argument_checks.hpp"
 #include "padtool/engine/argument_limits.hpp"
 #include "padtool/engine/build_report.hpp"
+#include "padtool/engine/file_arguments.hpp"
 #include "padtool/engine/pad_choice.hpp"
 #include "padtool/engine/rf_arguments.hpp"
 #include "padtool/engine/standard_value_search.hpp"
@@ -41,6 +42,8 @@ BuildOptions build_options(const Request& t) {
     throw BadArgument("--every-trial needs a Monte Carlo: --tolerance PCT");
   options.every_trial = t.every_trial;
   options.rf = rf_argument(t, options.tolerance.has_value());
+  options.touchstone = touchstone_argument(t);
+  check_file_names(t);
   return options;
 }
 

@@ -30,6 +30,9 @@ struct OutputNeeds {
   bool frequency_grid = false;      // it needs --freq
   bool one_attenuation = false;     // it takes one attenuation, not a sweep of them
   bool attenuation_spread = false;  // it draws the Monte Carlo band of the attenuation
+  // The file it was given, and the extensions it takes, lower case without the dot; none: any.
+  std::string path;
+  std::vector<std::string> extensions;
 };
 
 struct Request {
@@ -46,6 +49,8 @@ struct Request {
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;
+  // the Touchstone files' version ("1" or "2") and the one reference of version 1
+  std::string touchstone_version, reference;
   // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
   // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
   // percentiles

@@ -97,7 +97,9 @@ void check_needs_freq(const Request& t) {
       {"--linear", t.linear},
       {"--parasitics", !t.parasitics.empty()},
       {"--flatness", !t.flatness.empty()},
-      {"--return-loss-limit", !t.return_loss_limit.empty()}};
+      {"--return-loss-limit", !t.return_loss_limit.empty()},
+      {"--touchstone-version", !t.touchstone_version.empty()},
+      {"--reference", !t.reference.empty()}};
   for (const auto& [option, is_given] : given)
     if (is_given)
       throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");

@@ -7,6 +7,8 @@
 //   largest_departure_db, _hz     the attenuation's largest departure from it, and where
 //   worst_return_loss_<port>_db, _hz   for the input and the output
 //   return_loss_limit_db, flat_within_db, flat_up_to_hz, flat_whole_sweep   the flat bands
+//   flat_ended_by                 per band, the limit that ends it: "attenuation",
+//                                 "return_loss_in" or "return_loss_out" (none: the whole sweep)
 //   per point: frequency_hz, attenuation_db (-20 log10 |S21|), return_loss_<port>_db,
 //     vswr_<port>, phase_deg (of S21), and every entry of S as s<k><j>_re and s<k><j>_im
 //     (ports from 1 in the topology's order; "s1_12_re" when a port's number has two digits)
@@ -101,6 +103,18 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
     }
 }
 
+std::string limit_name(FlatLimit limit) {
+  switch (limit) {
+    case FlatLimit::kAttenuation:
+      return "attenuation";
+    case FlatLimit::kReturnLossIn:
+      return "return_loss_in";
+    case FlatLimit::kReturnLossOut:
+      return "return_loss_out";
+  }
+  return "";
+}
+
 void add_summary(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
                  const SweepSummary* s) {
   const auto at = [](const AtFrequency* a, bool hz) {
@@ -121,15 +135,18 @@ void add_summary(std::vector<Figure>& members, const Topology& topology, const R
   }
   members.push_back(single("return_loss_limit_db", "return_loss_limit_db", Form::kSetting,
                            rf.limits.return_loss_db));
-  std::vector<Value> within, up_to, whole;
+  std::vector<Value> within, up_to, whole, ended_by;
   for (std::size_t k = 0; k < rf.limits.flatness_db.size(); ++k) {
     within.emplace_back(rf.limits.flatness_db[k]);
     up_to.push_back(s ? maybe(s->flat[k].up_to_hz) : Value());
     whole.push_back(s ? Value(s->flat[k].whole_sweep) : Value());
+    ended_by.push_back(s && s->flat[k].ended_by ? Value(limit_name(*s->flat[k].ended_by))
+                                                : Value());
   }
   members.push_back(flat_list("flat_within_db", Form::kSetting, std::move(within), rf.limits));
   members.push_back(flat_list("flat_up_to_hz", Form::kHertz, std::move(up_to), rf.limits));
   members.push_back(flat_list("flat_whole_sweep", Form::kPlain, std::move(whole), rf.limits));
+  members.push_back(flat_list("flat_ended_by", Form::kPlain, std::move(ended_by), rf.limits));
 }
 
 std::string spacing_name(GridSpacing spacing) {

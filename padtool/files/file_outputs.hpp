@@ -19,8 +19,8 @@ Checked<std::vector<PadFile>> netlist_files(const Report& report, const std::str
 /// --touchstone: each pad's S-parameters, a file per pad.
 Checked<std::vector<PadFile>> touchstone_outputs(const Report& report, const std::string& path);
 
-/// --plot: each pad's response drawn as SVG by gnuplot, a file per pad; the reason gnuplot
-/// gives when it cannot draw.
+/// --plot: each pad's response drawn by gnuplot as the file's extension says (SVG, PNG, PDF), a
+/// file per pad; the reason gnuplot gives when it cannot draw.
 Checked<std::vector<PadFile>> plot_files(const Report& report, const std::string& path);
 
 }  // namespace padtool

@@ -37,9 +37,14 @@ std::string describe(const Report& report, const PadReport& pad) {
   return text;
 }
 
-PlotData plot_data(const Report& report, const PadReport& pad) {
+PlotData plot_data(const Report& report, const PadReport& pad, const std::string& path) {
+  const RfOptions& rf = *report.options.rf;
   PlotData plot;
+  plot.format = plot_format(path).value_or(PlotFormat::kSvg);
   plot.title = "padtool: " + describe(report, pad);
+  plot.dc_attenuation_db = pad.response->summary.dc.attenuation_db;
+  plot.flatness_db = rf.limits.flatness_db;
+  plot.return_loss_limit_db = rf.limits.return_loss_db;
   plot.spacing = report.options.rf->grid.spacing;
   plot.hz = pad.response->sweep.hz;
   plot.points = sweep_figures(pad.response->sweep);
@@ -55,11 +60,37 @@ PlotData plot_data(const Report& report, const PadReport& pad) {
 }  // namespace
 
 std::vector<PadFile> touchstone_files(const Report& report, const std::string& path) {
+  const TouchstoneSettings& settings = report.options.touchstone;
   const std::vector<const PadReport*> pads = swept_pads(report);
   std::vector<PadFile> files;
-  for (const PadReport* pad : pads)
-    files.push_back({path_for(path, *pad, pads.size()),
-                     touchstone_text(pad->response->sweep, "padtool: " + describe(report, *pad))});
+  for (const PadReport* pad : pads) {
+    std::string comment = "padtool: " + describe(report, *pad);
+    const NetworkSweep& sweep = pad->response->sweep;
+    if (settings.version != TouchstoneVersion::kOne) {
+      files.push_back(
+          {path_for(path, *pad, pads.size()), touchstone_text(sweep, comment, settings.version)});
+      continue;
+    }
+    const Extended ohms = settings.reference_ohms.value_or(Extended(report.source));
+    if (all_referred_to(sweep, ohms)) {
+      files.push_back({path_for(path, *pad, pads.size()),
+                       touchstone_text(sweep, comment, TouchstoneVersion::kOne)});
+      continue;
+    }
+    RfNetwork network = pad->built_rf(report.options.rf->parasitics);
+    std::string terminations;
+    for (std::size_t k = 0; k < network.ports.size(); ++k) {
+      terminations += (k ? ", " : "") +
+                      padcalc::format_real(network.ports[k].reference_ohms, 0, 1) + " ohm at " +
+                      std::string(pad->exact.topology->ports[k].name);
+      network.ports[k].reference_ohms = ohms;
+    }
+    comment += "\nrenormalised: every port referred to " + padcalc::format_real(ohms, 0, 1) +
+               " ohm (its terminations: " + terminations + ")";
+    files.push_back(
+        {path_for(path, *pad, pads.size()),
+         touchstone_text(sweep_network(network, sweep.hz), comment, TouchstoneVersion::kOne)});
+  }
   return files;
 }
 
@@ -67,7 +98,8 @@ std::vector<PadFile> plot_scripts(const Report& report, const std::string& path)
   const std::vector<const PadReport*> pads = swept_pads(report);
   std::vector<PadFile> files;
   for (const PadReport* pad : pads)
-    files.push_back({path_for(path, *pad, pads.size()), gnuplot_script(plot_data(report, *pad))});
+    files.push_back(
+        {path_for(path, *pad, pads.size()), gnuplot_script(plot_data(report, *pad, path))});
   return files;
 }
 

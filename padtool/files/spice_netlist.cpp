@@ -6,6 +6,7 @@
 
 #include "padtool/files/spice_leg.hpp"
 #include "padtool/files/spice_parts.hpp"
+#include "padtool/text/number_text.hpp"
 #include "padtool/text/one_line.hpp"
 
 namespace padtool {
@@ -117,6 +118,103 @@ void write_tests(std::ostringstream& deck, const SpicePad& pad, const std::strin
              {p + "rev", p + "rload", {p + "rsrc", ""}, p + "rterm"}, ac);
 }
 
+// The voltage of port `k` of a placement as ngspice writes it: "v(t_out)", or for a port that
+// floats "(v(h_out)-v(h_out_n))".
+std::string port_voltage(const Placement& at, std::size_t k) {
+  const std::string plus = "v(" + at.plus(k) + ")";
+  return at.minus(k) == "0" ? plus : "(" + plus + "-v(" + at.minus(k) + "))";
+}
+
+// The operating point: each test's port voltages and what they come to (the deck's header).
+void write_operating_point(std::ostringstream& deck, const SpicePad& pad) {
+  const Topology& t = *pad.network.topology;
+  const std::string p = spice_prefix(t);
+  const Placement forward{t, 0, p}, reverse{t, 1, p + "r"};
+  const std::string rs = spice_number(termination(pad.network, 0));
+  const std::string rl = spice_number(termination(pad.network, 1));
+  const std::string in = port_voltage(forward, 0), out = port_voltage(forward, 1);
+  const std::string rout = port_voltage(reverse, 1);
+  deck << "let " << p << "input_ohm = " << in << "/((1-" << in << ")/" << rs << ")\n"
+       << "let " << p << "attenuation_db = 10*log10(" << in << "*(1-" << in << ")/" << rs << "*"
+       << rl << "/(" << out << ")^2)\n"
+       << "let " << p << "output_ohm = " << rout << "*" << rl << "/(1-" << rout << ")\n"
+       << "print " << in << " " << out << " " << port_voltage(reverse, 0) << " " << rout << " " << p
+       << "attenuation_db " << p << "input_ohm " << p << "output_ohm\n";
+}
+
+// The S-parameters of a pad at one point, from the point's plot into the table's vectors:
+// <prefix>db21 and <prefix>ph21 for S21 (ngspice cuts a table's column names at 15 characters,
+// which "bridged_t_ph21" keeps within).
+const char* const kEntries[] = {"11", "21", "12", "22"};
+
+void write_point(std::ostringstream& deck, const SpicePad& pad) {
+  const Topology& t = *pad.network.topology;
+  const std::string p = spice_prefix(t);
+  const Placement forward{t, 0, p}, reverse{t, 1, p + "r"};
+  const std::string rs = spice_number(termination(pad.network, 0));
+  const std::string rl = spice_number(termination(pad.network, 1));
+  const auto at_point = [](std::string v) {
+    for (std::size_t i = v.find("v("); i != std::string::npos; i = v.find("v(", i + 10))
+      v.insert(i, "{$point}.");
+    return v;
+  };
+  const std::string s[] = {
+      "2*" + at_point(port_voltage(forward, 0)) + "-1",
+      "2*" + at_point(port_voltage(forward, 1)) + "*sqrt(" + rs + "/" + rl + ")",
+      "2*" + at_point(port_voltage(reverse, 0)) + "*sqrt(" + rl + "/" + rs + ")",
+      "2*" + at_point(port_voltage(reverse, 1)) + "-1"};
+  for (std::size_t e = 0; e < 4; ++e) {
+    deck << "  let " << p << "db" << kEntries[e] << "[k] = db(" << s[e] << ")\n";
+    deck << "  let " << p << "ph" << kEntries[e] << "[k] = ph(" << s[e] << ")\n";
+  }
+}
+
+// padtool's own frequencies, every digit that makes each one exactly, eight to a line.
+void write_frequencies(std::ostringstream& deck, std::span<const Extended> hz) {
+  deck << "foreach f";
+  for (std::size_t i = 0; i < hz.size(); ++i)
+    deck << (i && i % 8 == 0 ? "\n+" : "") << " " << significant(hz[i], 17);
+  deck << "\n";
+}
+
+// The analyses, for ngspice: the operating point, and over the sweep an AC analysis at each of
+// padtool's own frequencies, gathered into one table printed at the end.
+void write_control(std::ostringstream& deck, std::span<const SpicePad> pads,
+                   const std::optional<RfOptions>& rf) {
+  deck << ".control\nset units=degrees\nset numdgt=15\nset width=1000\nset nobreak\nop\n";
+  for (const SpicePad& pad : pads)
+    write_operating_point(deck, pad);
+  if (!rf) {
+    deck << ".endc\n";
+    return;
+  }
+  const std::vector<Extended> hz = grid_frequencies(rf->grid);
+  deck << "* AC: S11 = 2 V(in) - 1, S21 = 2 V(out) sqrt(RS / RL); S22 = 2 V(rout) - 1,\n"
+          "* S12 = 2 V(rin) sqrt(RL / RS); magnitudes in dB, phases in degrees.\n"
+          "setplot new\nset table = $curplot\n"
+       << "let frequency_hz = vector(" << hz.size() << ")\n";
+  for (const SpicePad& pad : pads)
+    for (const char* entry : kEntries)
+      for (const char* part : {"db", "ph"})
+        deck << "let " << spice_prefix(*pad.network.topology) << part << entry << " = vector("
+             << hz.size() << ")\n";
+  deck << "let k = 0\n";
+  write_frequencies(deck, hz);
+  deck << "  ac lin 1 $f $f\n  set point = $curplot\n  setplot $table\n"
+          "  let frequency_hz[k] = real({$point}.frequency)\n";
+  for (const SpicePad& pad : pads)
+    write_point(deck, pad);
+  deck << "  destroy $point\n  let k = k + 1\nend\n";
+  for (const SpicePad& pad : pads) {
+    deck << "print frequency_hz";
+    for (const char* entry : kEntries)
+      deck << " " << spice_prefix(*pad.network.topology) << "db" << entry << " "
+           << spice_prefix(*pad.network.topology) << "ph" << entry;
+    deck << "\n";
+  }
+  deck << ".endc\n";
+}
+
 }  // namespace
 
 std::string spice_prefix(const Topology& topology) {
@@ -141,11 +239,10 @@ std::string spice_netlist(std::span<const SpicePad> pads, std::string_view title
     write_subcircuit(deck, pad, name, rf ? rf->parasitics : Parasitics{});
     write_tests(deck, pad, name, prefix, rf.has_value());
   }
+  // The operating point as a card as well: every SPICE runs it, and ngspice in batch mode
+  // needs an analysis card to run at all; it prints every node after the block's figures.
   deck << "\n.op\n";
-  if (rf)
-    deck << "* AC: S11 = 2 V(in) - 1, S21 = 2 V(out) sqrt(RS / RL); S22 = 2 V(rout) - 1,\n"
-            "* S12 = 2 V(rin) sqrt(RL / RS).\n"
-         << spice_ac_card(rf->grid);
+  write_control(deck, pads, rf);
   deck << ".end\n";
   return deck.str();
 }

@@ -1,6 +1,6 @@
 #pragma once
-// A SPICE netlist of built pads, ready to run: each pad is a subcircuit, placed twice with an
-// operating-point analysis (.op):
+// A SPICE netlist of built pads, ready to run (ngspice -b deck.cir): each pad is a subcircuit,
+// placed twice, and a .control block runs the analyses and prints what they give:
 //
 //   forward test: a 1 V generator behind the source resistance drives the pad's input and the
 //     load resistance terminates its output. With V(gen) = 1:
@@ -32,11 +32,18 @@
 // (spice_parts.hpp: the resistor up to an inner node, its inductance on to the far node, the
 // capacitance across both; each of a leg's two parts has its own; a part the pad leaves out as
 // a wire or an open stays a plain resistor), every generator carries an AC amplitude of 1 V,
-// and an AC analysis covers the sweep. The S-parameters follow from the AC node voltages, port
+// and an AC analysis runs at each of padtool's own frequencies (written with every digit that
+// makes each one exactly, so ngspice solves the very points of the sweep, log or linear). The
+// S-parameters follow from the AC node voltages, port
 // 1 referred to RS and port 2 to RL:
 //   S11 = 2 V(in) - 1,   S21 = 2 V(out) sqrt(RS / RL),
 //   S22 = 2 V(rout) - 1, S12 = 2 V(rin) sqrt(RL / RS).
 // (For a balanced pad the output voltage is V(out) - V(out_n).)
+//
+// What ngspice prints: the operating point, each port's voltage and each pad's
+// <prefix>attenuation_db, <prefix>input_ohm and <prefix>output_ohm as "name = value" lines;
+// with a sweep, a table per pad with a row per frequency: frequency_hz and, for S11, S21, S12
+// and S22, <prefix>db21 (20 log10 |S21|) and <prefix>ph21 (its phase in degrees).
 
 #include <optional>
 #include <span>

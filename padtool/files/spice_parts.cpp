@@ -26,16 +26,4 @@ std::string spice_part(std::string_view name, std::string_view from, std::string
   return lines;
 }
 
-std::string spice_ac_card(const FrequencyGrid& grid) {
-  const std::string range = spice_number(grid.start_hz) + " " + spice_number(grid.stop_hz);
-  if (grid.spacing == GridSpacing::kLinear)
-    return ".ac lin " + std::to_string(grid.points) + " " + range + "\n";
-  const Extended decades = std::log10(grid.stop_hz / grid.start_hz);
-  const Extended density = static_cast<Extended>(grid.points - 1) / decades;
-  // A density a hair above a whole number is that number: the quotient carries rounding.
-  const Extended whole = std::ceil(density - 1e-9L);
-  const auto per_decade = static_cast<unsigned long long>(whole < 1.0L ? 1.0L : whole);
-  return ".ac dec " + std::to_string(per_decade) + " " + range + "\n";
-}
-
 }  // namespace padtool

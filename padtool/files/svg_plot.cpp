@@ -1,6 +1,7 @@
 #include "padtool/files/svg_plot.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "padtool/files/child_process.hpp"
+#include "padtool/text/file_extension.hpp"
 #include "padtool/text/number_text.hpp"
 
 namespace padtool {
@@ -31,8 +33,8 @@ std::string quoted(std::string_view text) {
   return out + "'";
 }
 
-// The attenuation axis: the data with a margin, never narrower than 0.2 dB, so a flat
-// response sits in the middle of the picture rather than on an empty range.
+// The attenuation axis: the data and the flatness limits with a margin, never narrower than
+// 0.2 dB, so a flat response sits in the middle of the picture rather than on an empty range.
 std::pair<Extended, Extended> attenuation_range(const PlotData& plot) {
   std::vector<Extended> values;
   for (const TwoPortFigures& p : plot.points)
@@ -41,18 +43,76 @@ std::pair<Extended, Extended> attenuation_range(const PlotData& plot) {
     values.insert(values.end(), plot.band->low_db.begin(), plot.band->low_db.end());
     values.insert(values.end(), plot.band->high_db.begin(), plot.band->high_db.end());
   }
+  for (const Extended within : plot.flatness_db) {
+    values.push_back(plot.dc_attenuation_db - within);
+    values.push_back(plot.dc_attenuation_db + within);
+  }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   const Extended margin = std::max((*high - *low) * 0.08L, 0.1L);
   return {*low - margin, *high + margin};
 }
 
+std::string terminal(PlotFormat format) {
+  switch (format) {
+    case PlotFormat::kSvg:
+      return "svg size 900,640 dynamic enhanced font 'sans,12' background rgb 'white'";
+    case PlotFormat::kPng:
+      return "pngcairo size 900,640 enhanced font 'sans,10' background rgb 'white'";
+    case PlotFormat::kPdf:
+      return "pdfcairo size 9in,6.4in enhanced font 'sans,10'";
+  }
+  return "";
+}
+
+// Both ends of the frequency axis carry their frequency, whatever tics fall between: "1 MHz",
+// "6 GHz", "2.512 GHz" (four significant digits, no trailing zeros).
+std::string end_labels(const PlotData& plot) {
+  std::string tics;
+  for (const Extended hz : {plot.hz.front(), plot.hz.back()}) {
+    std::string text = engineering(hz, "Hz");
+    const std::size_t blank = text.find(' ');
+    if (text.find('.') < blank) {
+      std::size_t last = blank;
+      while (text[last - 1] == '0')
+        --last;
+      if (text[last - 1] == '.')
+        --last;
+      text.erase(last, blank - last);
+    }
+    tics += (tics.empty() ? "" : ", ") + quoted(text) + " " + number(hz);
+  }
+  return "set xtics add (" + tics + ")\n";
+}
+
+// The summary's limits: each flatness limit both sides of the DC attenuation, and the return
+// loss limit, as lines across the picture with their values at the right.
+void write_limits(std::ostringstream& s, const PlotData& plot) {
+  int tag = 1;
+  for (const Extended within : plot.flatness_db)
+    for (const int side : {-1, 1}) {
+      const Extended db = plot.dc_attenuation_db + side * within;
+      s << "set arrow " << tag++ << " from graph 0, first " << number(db) << " to graph 1, first "
+        << number(db) << " nohead lw 1 lc rgb '#7b3fa0' front\n";
+      s << "set label " << tag++ << " "
+        << quoted((side > 0 ? "+" : "-") + short_number(within) + " dB") << " at graph 1, first "
+        << number(db) << " offset -1,0.5 right font ',9' tc rgb '#333333' front\n";
+    }
+  s << "set arrow " << tag++ << " from graph 0, second " << number(plot.return_loss_limit_db)
+    << " to graph 1, second " << number(plot.return_loss_limit_db)
+    << " nohead dt 2 lw 1 lc rgb '#8e2a1f' front\n";
+  s << "set label " << tag << " "
+    << quoted("return loss limit " + short_number(plot.return_loss_limit_db) + " dB")
+    << " at graph 0, second " << number(plot.return_loss_limit_db)
+    << " offset 1,0.5 left font ',9' tc rgb '#333333' front\n";
+}
+
 void write_setup(std::ostringstream& s, const PlotData& plot) {
   const auto [low, high] = attenuation_range(plot);
-  s << "set terminal svg size 900,560 dynamic enhanced font 'sans,12' background rgb 'white'\n"
+  s << "set terminal " << terminal(plot.format) << "\n"
     << "set title " << quoted(plot.title) << " noenhanced\n"
     << (plot.spacing == GridSpacing::kLogarithmic ? "set logscale x\n" : "")
     << "set format x '%.0s %cHz'\n"
-    << "set xlabel 'Frequency'\n"
+    << end_labels(plot) << "set xlabel 'Frequency'\n"
     << "set ylabel 'Attenuation (dB)'\n"
     << "set y2label 'Return loss (dB)'\n"
     << "set ytics nomirror\nset y2tics\n"
@@ -60,7 +120,8 @@ void write_setup(std::ostringstream& s, const PlotData& plot) {
     << "set yrange [" << number(low) << ":" << number(high) << "]\n"
     << "set y2range [0:" << number(kPlotReturnLossTopDb) << "]\n"
     << "set grid xtics ytics mxtics\n"
-    << "set key bottom left box opaque\n";
+    << "set key outside below center horizontal maxcols 2 box\n";
+  write_limits(s, plot);
 }
 
 void write_data(std::ostringstream& s, const PlotData& plot) {
@@ -98,10 +159,87 @@ std::string gnuplot_script(const PlotData& plot) {
   return s.str();
 }
 
-SvgOutcome render_svg(const std::string& script) {
+std::optional<PlotFormat> plot_format(std::string_view path) {
+  const std::string extension = file_extension(path);
+  for (const PlotFileKind& kind : kPlotFileKinds)
+    if (kind.extension == extension)
+      return kind.format;
+  return std::nullopt;
+}
+
+std::vector<std::string> plot_extensions() {
+  std::vector<std::string> extensions;
+  for (const PlotFileKind& kind : kPlotFileKinds)
+    extensions.emplace_back(kind.extension);
+  return extensions;
+}
+
+namespace {
+
+// One <path> tag (without its closing '>') as every renderer draws it: its data on one line,
+// its own fill='none' unless it has a fill, and one element per subpath ("M ... L ..."), since
+// a renderer may join the subpaths of a dashed path with straight lines.
+std::string plain_path(std::string tag) {
+  for (std::size_t c = tag.find_first_of("\n\t"); c != std::string::npos;
+       c = tag.find_first_of("\n\t", c))
+    tag[c] = ' ';
+  if (tag.find(" fill") == std::string::npos)
+    tag.insert(6, "fill='none' ");
+  const std::size_t data = tag.find("d='");
+  const std::size_t data_end = data == std::string::npos ? data : tag.find('\'', data + 3);
+  if (data_end == std::string::npos)
+    return tag;
+  const std::string d = tag.substr(data + 3, data_end - data - 3);
+  const std::string before = tag.substr(0, data + 3), after = tag.substr(data_end);
+  std::string out;
+  for (std::size_t m = d.find('M'); m != std::string::npos;) {
+    const std::size_t next = d.find('M', m + 1);
+    std::string subpath = d.substr(m, next == std::string::npos ? std::string::npos : next - m);
+    while (!subpath.empty() && subpath.back() == ' ')
+      subpath.pop_back();
+    out += (out.empty() ? "" : ">") + before + subpath + after;
+    m = next;
+  }
+  return out.empty() ? tag : out;
+}
+
+// Every path of the picture, after the definitions of its point symbols, made plain.
+std::string plain_curves(const std::string& svg) {
+  std::string out;
+  out.reserve(svg.size() + svg.size() / 16);
+  const std::size_t body = svg.find("</defs>");
+  std::size_t at = 0;
+  for (std::size_t path = svg.find("<path ", body == std::string::npos ? 0 : body);
+       path != std::string::npos; path = svg.find("<path ", at)) {
+    const std::size_t end = svg.find('>', path);
+    if (end == std::string::npos)
+      break;
+    out.append(svg, at, path - at);
+    out += plain_path(svg.substr(path, end - path));
+    at = end;
+  }
+  out.append(svg, at, std::string::npos);
+  return out;
+}
+
+bool is_picture(const std::string& out, PlotFormat format) {
+  switch (format) {
+    case PlotFormat::kSvg:
+      return out.find("</svg>") != std::string::npos;
+    case PlotFormat::kPng:
+      return out.rfind("\x89PNG", 0) == 0;
+    case PlotFormat::kPdf:
+      return out.rfind("%PDF", 0) == 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+PlotOutcome render_plot(const std::string& script, PlotFormat format) {
   const std::string argv[] = {kPlotProgram};
   const ChildOutcome child = run_child(argv, script);
-  SvgOutcome outcome;
+  PlotOutcome outcome;
   if (!child.started) {
     outcome.error =
         child.start_error == ENOENT
@@ -110,7 +248,7 @@ SvgOutcome render_svg(const std::string& script) {
             : std::string("cannot run ") + kPlotProgram + ": " + std::strerror(child.start_error);
     return outcome;
   }
-  if (child.exit_status != 0 || child.out.find("</svg>") == std::string::npos) {
+  if (child.exit_status != 0 || !is_picture(child.out, format)) {
     // gnuplot names the fault on the last line it writes before it gives up.
     std::string reason = child.err;
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
@@ -120,7 +258,7 @@ SvgOutcome render_svg(const std::string& script) {
                     (reason.empty() ? "" : ": " + reason);
     return outcome;
   }
-  outcome.svg = child.out;
+  outcome.picture = format == PlotFormat::kSvg ? plain_curves(child.out) : child.out;
   return outcome;
 }
 

@@ -1,15 +1,29 @@
 #pragma once
-// A pad's frequency response as an SVG picture, drawn by gnuplot: padtool writes the plotting
-// script, with the data in it, and gnuplot's SVG terminal draws it on its standard output.
+// A pad's frequency response as a picture, drawn by gnuplot: padtool writes the plotting
+// script, with the data in it, and gnuplot draws it on its standard output in the format the
+// file's extension names: .svg (gnuplot's own SVG terminal), .png and .pdf (its cairo
+// terminals pngcairo and pdfcairo, which Debian's gnuplot-nox has).
 //
 //   left axis   the attenuation (dB), and with a tolerance the band its Monte Carlo spreads
-//               over (from the lowest to the highest of the reported percentiles)
-//   right axis  both return losses (dB), from 0 to kPlotReturnLossTopDb; a better match runs
-//               off the top of the picture
-//   x axis      frequency, logarithmic or linear as the sweep is spaced
+//               over (from the lowest to the highest of the reported percentiles); the
+//               summary's flatness limits as thin lines about the DC attenuation
+//   right axis  both return losses (dB), from 0 to kPlotReturnLossTopDb (a better match runs
+//               off the top of the picture), and the return-loss limit as a dashed line
+//   x axis      frequency, logarithmic or linear as the sweep is spaced, both ends labelled
+//   legend      below the picture, clear of the traces
+//
+// gnuplot's SVG writes a dashed curve, or a curve broken where it leaves the picture, as one
+// path of several subpaths ("M ... L ... M ... L ..."); ImageMagick strokes the dashes of such
+// a path as one line, joining each subpath's end to the next one's start with a straight line
+// (and across the whole curve, from its first point to its last), where rsvg draws the
+// subpaths apart. padtool writes each subpath as a path of its own, with its own fill='none'
+// (gnuplot leaves "no fill" to the group around it) and its data on one line, so every
+// renderer draws the same.
 
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "padtool/engine/response_spread.hpp"
@@ -25,24 +39,48 @@ inline constexpr Extended kPlotReturnLossTopDb = 60.0L;
 inline constexpr const char* kPlotProgram = "gnuplot";
 inline constexpr const char* kPlotPackage = "gnuplot-nox";
 
+enum class PlotFormat { kSvg, kPng, kPdf };
+
+/// The extension of a picture's file name, and the format it is drawn in.
+struct PlotFileKind {
+  std::string_view extension;  // lower case, without the dot
+  PlotFormat format;
+};
+
+inline constexpr std::array<PlotFileKind, 3> kPlotFileKinds{{
+    {.extension = "svg", .format = PlotFormat::kSvg},
+    {.extension = "png", .format = PlotFormat::kPng},
+    {.extension = "pdf", .format = PlotFormat::kPdf},
+}};
+
+/// The format a file name's extension asks for (any case), or none for any other.
+std::optional<PlotFormat> plot_format(std::string_view path);
+
+/// The extensions of kPlotFileKinds, for the check of --plot's file name.
+std::vector<std::string> plot_extensions();
+
 struct PlotData {
+  PlotFormat format = PlotFormat::kSvg;
   std::string title;  // one line
   GridSpacing spacing = GridSpacing::kLogarithmic;
   std::vector<Extended> hz;
   std::vector<TwoPortFigures> points;
   std::optional<AttenuationBand> band;
-  std::string band_label;  // "1st to 99th percentile of 10000 trials"
+  std::string band_label;             // "1st to 99th percentile of 10000 trials"
+  Extended dc_attenuation_db = 0.0L;  // the flatness limits lie about it
+  std::vector<Extended> flatness_db;  // as the summary takes them
+  Extended return_loss_limit_db = 0.0L;
 };
 
 /// The gnuplot script, data included; it draws to standard output.
 std::string gnuplot_script(const PlotData& plot);
 
-struct SvgOutcome {
-  std::optional<std::string> svg;
+struct PlotOutcome {
+  std::optional<std::string> picture;
   std::string error;  // one line, when there is no picture
 };
 
-/// Runs gnuplot on the script.
-SvgOutcome render_svg(const std::string& script);
+/// Runs gnuplot on the script, which draws in `format`.
+PlotOutcome render_plot(const std::string& script, PlotFormat format);
 
 }  // namespace padtool

@@ -44,16 +44,19 @@ void write_point(std::ostringstream& file, const NetworkSweep& sweep, std::size_
 
 }  // namespace
 
-bool needs_touchstone_2(const NetworkSweep& sweep) {
+bool all_referred_to(const NetworkSweep& sweep, Extended ohms) {
   for (const NodalPort& port : sweep.references)
-    if (port.reference_ohms != sweep.references.front().reference_ohms)
-      return true;
-  return false;
+    if (port.reference_ohms != ohms)
+      return false;
+  return true;
 }
 
-std::string touchstone_text(const NetworkSweep& sweep, std::string_view comment) {
+std::string touchstone_text(const NetworkSweep& sweep, std::string_view comment,
+                            TouchstoneVersion version) {
   std::ostringstream file;
-  const bool version_2 = needs_touchstone_2(sweep);
+  const bool one_reference = all_referred_to(sweep, sweep.references.front().reference_ohms);
+  const bool version_2 = version == TouchstoneVersion::kTwo ||
+                         (version == TouchstoneVersion::kPlainest && !one_reference);
   if (version_2)
     file << "[Version] 2.0\n";
   write_comment(file, comment);

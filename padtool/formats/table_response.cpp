@@ -28,6 +28,14 @@ std::vector<const Figure*> port_lists(const Figure& response, std::string_view p
   return lists;
 }
 
+// The limit that ends a flat band, as the summary names it.
+std::string ending(const std::string& limit) {
+  if (limit == "attenuation")
+    return "set by the attenuation";
+  return std::string("set by the ") + (limit == "return_loss_in" ? "input" : "output") +
+         " return loss";
+}
+
 void write_summary(const Figure& r, std::ostream& out) {
   const Figure& hz = *r.member("frequency_hz");
   out << "  frequency response, " << text(r, "package") << " parts (L " << text(r, "series_henry")
@@ -50,6 +58,7 @@ void write_summary(const Figure& r, std::ostream& out) {
   const Figure& within = *r.member("flat_within_db");
   const Figure& up_to = *r.member("flat_up_to_hz");
   const Figure& whole = *r.member("flat_whole_sweep");
+  const Figure& ended_by = *r.member("flat_ended_by");
   for (std::size_t k = 0; k < within.values.size(); ++k) {
     out << "    within " << element(within, k) << " dB, return losses above "
         << text(r, "return_loss_limit_db") << " dB: ";
@@ -59,6 +68,8 @@ void write_summary(const Figure& r, std::ostream& out) {
       out << "the whole sweep, to " << element(up_to, k);
     else
       out << "up to " << element(up_to, k);
+    if (const auto* limit = std::get_if<std::string>(&ended_by.values[k]))
+      out << ", " << ending(*limit);
     out << "\n";
   }
 }

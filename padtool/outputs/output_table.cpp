@@ -3,6 +3,7 @@
 #include <array>
 
 #include "padtool/files/file_outputs.hpp"
+#include "padtool/files/svg_plot.hpp"
 #include "padtool/formats/output_formats.hpp"
 
 namespace padtool {
@@ -22,20 +23,22 @@ std::span<const Output> outputs() {
       {.name = "touchstone",
        .place = OutputPlace::kFile,
        .help = "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
-               "[Reference] when source and load differ); several pads: one file each, the "
-               "pad's key before the extension",
+               "[Reference] when source and load differ, unless --touchstone-version says); "
+               "several pads: one file each, the pad's key before the extension",
        .what = "a Touchstone file",
        .frequency_grid = true,
        .one_attenuation = true,
        .files = touchstone_outputs},
       {.name = "plot",
        .place = OutputPlace::kFile,
-       .help = "Draw attenuation and return losses against frequency to an SVG FILE with "
-               "gnuplot (with --tolerance, the Monte Carlo spread too)",
+       .help = "Draw attenuation and return losses against frequency with gnuplot to FILE, "
+               "an SVG, PNG or PDF picture as its extension says (with --tolerance, the "
+               "Monte Carlo spread too)",
        .what = "a plot",
        .frequency_grid = true,
        .one_attenuation = true,
        .attenuation_spread = true,
+       .extensions = plot_extensions,
        .files = plot_files},
   }};
   return kOutputs;
@@ -61,12 +64,14 @@ const Output* find_format(std::string_view name) {
   return output && output->place == OutputPlace::kStandardOutput ? output : nullptr;
 }
 
-OutputNeeds needs_of(const Output& output) {
+OutputNeeds needs_of(const Output& output, const std::string& path) {
   return {.option = "--" + std::string(output.name),
           .what = std::string(output.what),
           .frequency_grid = output.frequency_grid,
           .one_attenuation = output.one_attenuation,
-          .attenuation_spread = output.attenuation_spread};
+          .attenuation_spread = output.attenuation_spread,
+          .path = path,
+          .extensions = output.extensions ? output.extensions() : std::vector<std::string>{}};
 }
 
 }  // namespace padtool

@@ -39,6 +39,8 @@ struct Output {
   bool frequency_grid = false;      // a sweep of frequencies: --freq
   bool one_attenuation = false;     // one attenuation, not a sweep of them
   bool attenuation_spread = false;  // the Monte Carlo band of the attenuation (with --tolerance)
+  // The extensions its file's name may end in (lower case, no dot); none: any.
+  std::vector<std::string> (*extensions)() = nullptr;
   // What it writes.
   std::unique_ptr<ReportWriter> (*writer)(std::ostream& out) = nullptr;  // a format
   Checked<std::vector<PadFile>> (*files)(const Report& report,
@@ -57,7 +59,8 @@ const Output* find_output(std::string_view name);
 /// The format called `name`, or none.
 const Output* find_format(std::string_view name);
 
-/// What a file output given as an option asks of the engine (engine/request.hpp).
-OutputNeeds needs_of(const Output& output);
+/// What a file output given as an option, with its FILE, asks of the engine
+/// (engine/request.hpp).
+OutputNeeds needs_of(const Output& output, const std::string& path);
 
 }  // namespace padtool

@@ -41,6 +41,7 @@ PadResponse pad_response(const RfNetwork& network, std::span<const Extended> hz,
   response.sweep = sweep_network(network, hz);
   response.summary =
       summarise_sweep(two_port_figures(dc_scattering(network)), response.sweep, limits);
+  refine_flat_bands(response.summary, network, response.sweep, limits);
   return response;
 }
 

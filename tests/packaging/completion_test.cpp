@@ -75,8 +75,10 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
       {{"padtool", "design", "--source", "50", "--s"}, {"--series", "--seed", "--spice"}},
       {{"padtool", "analyse", "--p"},
        {"--pi", "--power", "--points", "--package", "--parasitics", "--plot"}},
-      {{"padtool", "analyze", "--t"}, {"--t", "--tolerance", "--trials", "--touchstone"}},
-      {{"padtool", "analyse", "--t", "1,2,3", "--t"}, {"--tolerance", "--trials", "--touchstone"}},
+      {{"padtool", "analyze", "--t"},
+       {"--t", "--tolerance", "--touchstone", "--touchstone-version", "--trials"}},
+      {{"padtool", "analyse", "--t", "1,2,3", "--t"},
+       {"--tolerance", "--touchstone", "--touchstone-version", "--trials"}},
       {{"padtool", "design", "--package", "0"}, {"0201", "0402", "0603", "0805"}},
       {{"padtool", "design", "--freq", ""}, {}},                   // a range of the user's own
       {{"padtool", "design", "--loss", "3", "--lo"}, {"--load"}},  // --loss given already

@@ -92,7 +92,7 @@ def same(module, reported, where):
         assert len(module) == len(reported), where
         for i, (m, r) in enumerate(zip(module, reported)):
             same(m, r, f"{where}[{i}]")
-    elif isinstance(reported, list) and reported and not isinstance(reported[0], str):
+    elif isinstance(reported, list) and any(isinstance(v, (int, float)) for v in reported):
         assert isinstance(module, np.ndarray), where
         assert np.array_equal(module, np.array(reported)), where
     elif isinstance(reported, list):

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
-#include <complex>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -15,9 +14,10 @@
 #include <unistd.h>
 
 #include "deck_prefixes.hpp"
-#include "padtool/output/ngspice_ac.hpp"
+#include "ngspice_run.hpp"
 #include "padtool_run.hpp"
 #include "support/command_output.hpp"
+#include "support/file_text.hpp"
 
 namespace padtool {
 namespace {
@@ -34,21 +34,12 @@ std::vector<json> pads_of(const json& doc) {
   return {doc["designs"][0]["pads"].begin(), doc["designs"][0]["pads"].end()};
 }
 
-double db(std::complex<double> s) {
-  return -20.0 * std::log10(std::abs(s));
-}
-
-// The AC voltage of a port of the test circuit with prefix `p` at point `i`: its node, less
-// its own minus line where that floats (a balanced pad's port away from the generator).
-std::complex<double> port_voltage(const padtool_test::AcVectors& v, const std::string& p,
-                                  const std::string& tag, std::size_t i) {
-  const auto minus = v.find("v(" + p + tag + "_n)");
-  return v.at("v(" + p + tag + ")")[i] - (minus == v.end() ? 0.0 : minus->second[i]);
-}
-
 class NgspiceAc : public ::testing::TestWithParam<std::vector<std::string>> {};
 
-TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
+// ngspice -b on the deck as written prints, for each pad, a row per frequency: the frequency and
+// the magnitude (dB) and phase (degrees) of S11, S21, S12 and S22. The frequencies are padtool's
+// own, every one of them, and the figures its JSON's.
+TEST_P(NgspiceAc, PrintsEveryPointOfTheSweep) {
   if (!padtool_test::have_ngspice())
     GTEST_SKIP() << "ngspice is not installed";
   const std::string deck = temp_path("ac.cir");
@@ -57,36 +48,34 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const json doc = json::parse(outcome.out);
-  const padtool_test::AcVectors v = padtool_test::run_ngspice_ac(deck);
+  const padtool_test::NgspicePrint printed = padtool_test::ngspice_print(deck);
   const std::vector<std::string> prefixes = padtool_test::deck_prefixes(deck);
   std::remove(deck.c_str());
-  ASSERT_FALSE(v.empty());
-  const double rs = doc["source_ohms"].get<double>(), rl = doc["load_ohms"].get<double>();
-  const double scale = std::sqrt(rs / rl);
   const std::vector<json> pads = pads_of(doc);
   ASSERT_EQ(prefixes.size(), pads.size());
   for (std::size_t k = 0; k < pads.size(); ++k) {
     const json& r = pads[k]["frequency_response"];
     const std::string& p = prefixes[k];
-    const std::string out = v.count("v(" + p + "out)") ? "out" : "out1";  // a splitter's first
+    const std::string out = r.contains("return_loss_out_db") ? "out" : "out1";  // a splitter's
     const std::size_t n = r["frequency_hz"].size();
-    ASSERT_EQ(v.at("frequency").size(), n) << p;
+    const auto column = [&](const std::string& name) -> const std::vector<double>& {
+      static const std::vector<double> kNone;
+      const auto found = printed.columns.find(name);
+      return found == printed.columns.end() ? kNone : found->second;
+    };
+    ASSERT_EQ(column("frequency_hz").size(), n) << p;
+    ASSERT_EQ(column(p + "db21").size(), n) << p;
     for (std::size_t i = 0; i < n; ++i) {
       const double hz = r["frequency_hz"][i].get<double>();
-      ASSERT_NEAR(v.at("frequency")[i].real() / hz, 1.0, 1e-9) << i;
-      // ngspice's raw file carries 16 digits.
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, out, i) * scale),
-                  r["attenuation_db"][i].get<double>(), 1e-4)
+      // ngspice prints 16 significant digits: the very frequency.
+      ASSERT_NEAR(column("frequency_hz")[i] / hz, 1.0, 1e-15) << i;
+      const double loss = r["attenuation_db"][i].get<double>();
+      EXPECT_NEAR(-column(p + "db21")[i], loss, 1e-9) << p << hz;
+      EXPECT_NEAR(-column(p + "db12")[i], loss, 1e-9) << p << hz;  // S12 = S21
+      EXPECT_NEAR(column(p + "ph21")[i], r["phase_deg"][i].get<double>(), 1e-9) << p << hz;
+      EXPECT_NEAR(-column(p + "db11")[i], r["return_loss_in_db"][i].get<double>(), 1e-4) << p << hz;
+      EXPECT_NEAR(-column(p + "db22")[i], r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
           << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "in", i) - 1.0),
-                  r["return_loss_in_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "r" + out, i) - 1.0),
-                  r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
-          << p << hz;
-      EXPECT_NEAR(db(2.0 * port_voltage(v, p, "rin", i) / scale),
-                  r["attenuation_db"][i].get<double>(), 1e-4)
-          << p << hz;  // S12 = S21
     }
   }
 }
@@ -94,10 +83,10 @@ TEST_P(NgspiceAc, AgreesWithEveryPointOfTheSweep) {
 INSTANTIATE_TEST_SUITE_P(
     Decks, NgspiceAc,
     ::testing::Values(
-        // 20 points a decade: ngspice's points are padtool's.
+        // 37 points over 3.78 decades: no whole number a decade, and still padtool's points.
         std::vector<std::string>{"design", "--source", "50", "--load", "50", "--loss", "10",
-                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:10GHz",
-                                 "--points", "81"},
+                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz",
+                                 "--points", "37"},
         std::vector<std::string>{"design", "--source", "50", "--load", "600", "--loss", "20",
                                  "--series", "E96", "--parasitics", "L=1.2nH,C=0.15pF", "--freq",
                                  "100kHz:10GHz", "--points", "51"},
@@ -125,53 +114,82 @@ std::string scikit_rf(const std::string& arguments) {
   return run.text;
 }
 
+// The figure of the line "largest difference D" (not "... from 2.0 D"), or 1 when there is none.
 double largest_difference(const std::string& text) {
-  const std::string key = "largest difference ";
-  const std::size_t at = text.find(key);
-  return at == std::string::npos ? 1.0 : std::stod(text.substr(at + key.size()));
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind("largest difference ", 0) == 0 && line.find("from") == std::string::npos)
+      return std::stod(line.substr(line.rfind(' ') + 1));
+  return 1.0;
 }
 
 struct SkrfCase {
   std::vector<std::string> args;
-  const char* version;
+  bool equal_terminations;
 };
 
 class ScikitRf : public ::testing::TestWithParam<SkrfCase> {};
 
-TEST_P(ScikitRf, ReadsTheFileAndAgreesWithItsOwnCalculation) {
+// The file padtool writes unasked (1.1 between equal terminations, else 2.0, which scikit-rf
+// reads where it can) and the version 1.1 file of --touchstone-version 1, referred to the
+// source resistance: scikit-rf reads it as it is, and renormalised to the pad's own
+// terminations it is the pad of scikit-rf's calculation and the numbers of the 2.0 file.
+TEST_P(ScikitRf, ReadsTheFilesAndAgreesWithItsOwnCalculation) {
   ASSERT_EQ(std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1"), 0)
       << "python3-scikit-rf is missing: scripts/setup.sh installs it";
-  const std::string path = temp_path("pad.s2p");
+  const std::string plainest = temp_path("pad.s2p"), one = temp_path("pad-1.s2p");
   std::vector<std::string> args = GetParam().args;
-  args.insert(args.end(), {"--format", "json", "--pad", "t", "--touchstone", path});
+  args.insert(args.end(), {"--format", "json", "--pad", "t", "--touchstone", plainest});
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
+  args.back() = one;
+  args.insert(args.end(), {"--touchstone-version", "1"});
+  ASSERT_EQ(padtool_test::run(args).status, 0);
   const json doc = json::parse(outcome.out);
   const json& pad = doc["designs"][0]["pads"][0];
   const json& r = pad["frequency_response"];
   std::ostringstream a;
   a.precision(17);
-  a << "'" << path << "' " << doc["source_ohms"].get<double>() << " "
-    << doc["load_ohms"].get<double>() << " t";
+  a << doc["source_ohms"].get<double>() << " " << doc["load_ohms"].get<double>() << " t";
   for (const json& part : pad["standard"]["resistors"])
     a << " " << part["ohms"].get<double>();
   a << " " << r["series_henry"].get<double>() << " " << r["parallel_farad"].get<double>();
-  const std::string reading = scikit_rf(a.str());
-  std::remove(path.c_str());
-  EXPECT_NE(reading.find(std::string("version ") + GetParam().version), std::string::npos)
-      << reading;
-  EXPECT_NE(reading.find("points 201"), std::string::npos) << reading;
-  EXPECT_LT(largest_difference(reading), 1e-6) << reading;
+  const bool equal = GetParam().equal_terminations;
+  const std::string read = scikit_rf("'" + plainest + "' " + a.str());
+  const std::string renormalised =
+      scikit_rf("'" + one + "' " + a.str() + (equal ? "" : " '" + plainest + "'"));
+  const std::string comment = padcalc::testing::file_text(one);
+  std::remove(plainest.c_str());
+  std::remove(one.c_str());
+
+  EXPECT_NE(read.find(equal ? "version 1.1\n" : "version 2.0\n"), std::string::npos) << read;
+  if (read.find("unreadable") == std::string::npos) {
+    EXPECT_NE(read.find("points 201"), std::string::npos) << read;
+    EXPECT_LT(largest_difference(read), 1e-6) << read;
+  }
+  EXPECT_NE(renormalised.find("version 1.1\n"), std::string::npos) << renormalised;
+  EXPECT_NE(renormalised.find("points 201"), std::string::npos) << renormalised;
+  EXPECT_LT(largest_difference(renormalised), 1e-6) << renormalised;
+  if (!equal) {
+    const std::string key = "largest difference from 2.0 ";
+    const std::size_t at = renormalised.find(key);
+    ASSERT_NE(at, std::string::npos) << renormalised;
+    EXPECT_LT(std::stod(renormalised.substr(at + key.size())), 1e-12) << renormalised;
+    EXPECT_NE(comment.find("\n! renormalised: every port referred to 50.0 ohm (its terminations: "
+                           "50.0 ohm at input, 600.0 ohm at output)\n# Hz S RI R 50\n"),
+              std::string::npos)
+        << comment;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScikitRf,
     ::testing::Values(SkrfCase{{"design", "--source", "50", "--load", "50", "--loss", "10",
                                 "--series", "E24", "--package", "0603", "--freq", "1MHz:6GHz"},
-                               "1.1"},
+                               true},
                       SkrfCase{{"design", "--source", "50", "--load", "600", "--loss", "20",
                                 "--series", "E48", "--package", "1206", "--freq", "1MHz:6GHz"},
-                               "2.0"}));
+                               false}));
 
 }  // namespace
 }  // namespace padtool

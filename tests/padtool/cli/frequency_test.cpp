@@ -64,7 +64,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--touchstone", "pad.s2p"}, "--touchstone needs a sweep"},
         BadCall{{"--points", "11"}, "--points needs a sweep"},
         BadCall{{"--linear"}, "--linear needs a sweep"},
-        BadCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"}));
+        BadCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"},
+        BadCall{{"--touchstone-version", "1"}, "--touchstone-version needs a sweep"},
+        BadCall{{"--freq", "1MHz:1GHz", "--plot", "pad.jpg"},
+                "--plot: 'pad.jpg' does not end in .svg, .png or .pdf"},
+        BadCall{{"--freq", "1MHz:1GHz", "--reference", "50"},
+                "--reference needs a Touchstone file: --touchstone FILE"},
+        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1.1"},
+                "--touchstone-version: '1.1' is neither 1 (version 1.1) nor 2 (version 2.0)"},
+        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--reference", "75"},
+                "--reference: one reference for every port is version 1.1's: "
+                "--touchstone-version 1"},
+        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1",
+                 "--reference", "0.5"},
+                "--reference: 0.5 is below the smallest value, 1 ohm"}));
 
 TEST(BadFrequencyArguments, FilesNeedOneAttenuation) {
   const auto outcome = run({"design", "--source", "50", "--load", "50", "--loss", "10:20:5",
@@ -178,6 +191,23 @@ TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {
   const std::string text = padcalc::testing::file_text(path);
   EXPECT_NE(text.find("# Hz S RI R 75\n"), std::string::npos) << text;
   EXPECT_EQ(text.find("[Version]"), std::string::npos);
+  // Asked for, each version is written: 2.0 between equal terminations, and 1.1 of a 50-to-600
+  // pad referred to the reference given.
+  const auto two =
+      run({"design", "--source", "75", "--load", "75", "--loss", "6", "--pad", "pi", "--freq",
+           "1MHz:1GHz", "--points", "11", "--touchstone", path, "--touchstone-version", "2"});
+  ASSERT_EQ(two.status, 0) << two.err;
+  EXPECT_EQ(padcalc::testing::file_text(path).rfind("[Version] 2.0\n", 0), 0u);
+  const auto version_1 = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--pad",
+                              "t", "--freq", "1MHz:1GHz", "--points", "11", "--touchstone", path,
+                              "--touchstone-version", "1", "--reference", "75"});
+  ASSERT_EQ(version_1.status, 0) << version_1.err;
+  const std::string renormalised = padcalc::testing::file_text(path);
+  EXPECT_NE(renormalised.find("! renormalised: every port referred to 75.0 ohm (its terminations: "
+                              "50.0 ohm at input, 600.0 ohm at output)\n# Hz S RI R 75\n"),
+            std::string::npos)
+      << renormalised;
+  EXPECT_EQ(renormalised.find('['), std::string::npos);
   std::remove(path.c_str());
 }
 

@@ -22,25 +22,7 @@ namespace {
 using nlohmann::json;
 using padtool_test::deck_prefixes;
 using padtool_test::have_ngspice;
-using padtool_test::node_voltages;
-
-struct SimulatedPad {
-  double attenuation_db, input_ohms, output_ohms;
-};
-
-// The measurement the netlist's comment describes: 1 V behind RS forward, 1 V behind RL reverse.
-SimulatedPad measure(const std::map<std::string, double>& v, const std::string& p, double rs,
-                     double rl) {
-  // A splitter's first output is out1. A balanced pad's output floats: its voltage is the
-  // difference of its two lines.
-  const std::string out = v.count(p + "out") ? "out" : "out1";
-  const auto floating = v.find(p + out + "_n");
-  const double vout = v.at(p + out) - (floating == v.end() ? 0.0 : floating->second);
-  const double vin = v.at(p + "in"), vrout = v.at(p + "r" + out);
-  const double current = (1.0 - vin) / rs;
-  return {10.0 * std::log10(vin * current * rl / (vout * vout)), vin / current,
-          vrout * rl / (1.0 - vrout)};
-}
+using padtool_test::ngspice_print;
 
 struct SimCase {
   std::vector<std::string> args;
@@ -59,12 +41,11 @@ TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
   const json doc = json::parse(outcome.out);
-  const auto nodes = node_voltages(deck);
+  const padtool_test::NgspicePrint printed = ngspice_print(deck);
   const std::vector<std::string> prefixes = deck_prefixes(deck);
   std::remove(deck.c_str());
-  ASSERT_FALSE(nodes.empty());
+  ASSERT_FALSE(printed.values.empty());
 
-  const double rs = doc["source_ohms"].get<double>(), rl = doc["load_ohms"].get<double>();
   std::vector<json> pads;
   if (doc.contains("network"))
     pads.push_back(doc["network"]);
@@ -76,13 +57,14 @@ TEST_P(Ngspice, AgreesWithPadtoolOnAttenuationAndPorts) {
     const json& pad = pads[k];
     const json& built = pad.contains("standard") ? pad["standard"] : pad;
     const std::string& prefix = prefixes[k];
-    const SimulatedPad sim = measure(nodes, prefix, rs, rl);
-    // ngspice prints seven significant digits.
-    EXPECT_NEAR(sim.attenuation_db, built["attenuation_db"].get<double>(), 2e-5) << prefix;
+    // What the deck prints of its operating point, with 16 significant digits; the
+    // calculator's attenuation carries its own 10 / ln 10 of seven digits (4e-8 of itself).
+    const auto figure = [&](const char* name) { return printed.values.at(prefix + name); };
+    EXPECT_NEAR(figure("attenuation_db"), built["attenuation_db"].get<double>(), 1e-5) << prefix;
     const double in = built["input"]["ohms"].get<double>();
     const double out = built[built.contains("output") ? "output" : "output1"]["ohms"].get<double>();
-    EXPECT_NEAR(sim.input_ohms, in, 2e-5 * in) << prefix;
-    EXPECT_NEAR(sim.output_ohms, out, 2e-5 * out) << prefix;
+    EXPECT_NEAR(figure("input_ohm"), in, 1e-7 * in) << prefix;
+    EXPECT_NEAR(figure("output_ohm"), out, 1e-7 * out) << prefix;
   }
 }
 

@@ -222,7 +222,12 @@ TEST(SpiceExport, WritesTheBuiltPadsAndReportsAnUnwritableFile) {
   const std::string deck = padcalc::testing::file_text(path);
   EXPECT_NE(deck.find(".subckt t_pad in out com"), std::string::npos) << deck;
   EXPECT_EQ(deck.find("pi_pad"), std::string::npos);
-  EXPECT_NE(deck.find("\n.op\n.end\n"), std::string::npos);
+  // The operating point as a card, and for ngspice a block that prints what it gives.
+  EXPECT_NE(deck.find("\n.op\n.control\n"), std::string::npos) << deck;
+  EXPECT_NE(deck.find("print v(t_in) v(t_out) v(t_rin) v(t_rout) t_attenuation_db t_input_ohm "
+                      "t_output_ohm\n.endc\n.end\n"),
+            std::string::npos)
+      << deck;
   std::remove(path.c_str());
 
   const auto failed = run({"design", "--source", "50", "--load", "600", "--loss", "20", "--spice",

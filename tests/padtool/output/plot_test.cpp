@@ -2,7 +2,9 @@
 // picture it draws.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
 #include "support/command_output.hpp"
+
+#include <unistd.h>
 
 namespace padtool {
 namespace {
@@ -53,8 +57,11 @@ PlotData sample_plot(bool band) {
                       {0.5e-9L, 0.05e-12L}};
   PlotData plot;
   plot.title = "T pad's \"test\"\nsecond line";
+  plot.flatness_db = {0.1L, 0.5L};
+  plot.return_loss_limit_db = 20.0L;
   plot.hz = grid_frequencies({1e6L, 6e9L, 51, GridSpacing::kLogarithmic});
   plot.points = sweep_figures(sweep_network(pad, plot.hz));
+  plot.dc_attenuation_db = plot.points.front().attenuation_db;
   if (band) {
     AttenuationBand b;
     for (std::size_t i = 0; i < plot.hz.size(); i += 5) {
@@ -90,29 +97,154 @@ TEST(GnuplotScript, QuotesTheTitleAndCarriesEveryPoint) {
 TEST(GnuplotScript, GnuplotDrawsAnSvg) {
   ASSERT_TRUE(padcalc::testing::program_available("gnuplot"))
       << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
-  const SvgOutcome outcome = render_svg(gnuplot_script(sample_plot(true)));
-  ASSERT_TRUE(outcome.svg.has_value()) << outcome.error;
-  EXPECT_EQ(outcome.svg->rfind("<?xml", 0), 0u);
-  EXPECT_NE(outcome.svg->find("</svg>"), std::string::npos);
-  for (const char* text : {"Attenuation (dB)", "Return loss, input", "Return loss, output",
-                           "1st to 99th percentile", "1 GHz"})
-    EXPECT_NE(outcome.svg->find(text), std::string::npos) << text;
+  const PlotOutcome outcome = render_plot(gnuplot_script(sample_plot(true)), PlotFormat::kSvg);
+  ASSERT_TRUE(outcome.picture.has_value()) << outcome.error;
+  EXPECT_EQ(outcome.picture->rfind("<?xml", 0), 0u);
+  EXPECT_NE(outcome.picture->find("</svg>"), std::string::npos);
+  for (const char* text :
+       {"Attenuation (dB)", "Return loss, input", "Return loss, output", "1st to 99th percentile",
+        "1 GHz", ">1 MHz<", ">6 GHz<", ">+0.1 dB<", ">-0.5 dB<", ">return loss limit 20 dB<"})
+    EXPECT_NE(outcome.picture->find(text), std::string::npos) << text;
 }
 
 TEST(GnuplotScript, AFaultyScriptAndAMissingGnuplotGiveOneLine) {
-  const SvgOutcome bad = render_svg("plot $nothing using 1:2\n");
-  EXPECT_FALSE(bad.svg.has_value());
+  const PlotOutcome bad = render_plot("plot $nothing using 1:2\n", PlotFormat::kSvg);
+  EXPECT_FALSE(bad.picture.has_value());
   EXPECT_EQ(bad.error.find('\n'), std::string::npos) << bad.error;
   EXPECT_EQ(bad.error.rfind("gnuplot could not draw the plot", 0), 0u) << bad.error;
 
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/padtool-no-such-folder", 1);
-  const SvgOutcome missing = render_svg(gnuplot_script(sample_plot(false)));
+  const PlotOutcome missing = render_plot(gnuplot_script(sample_plot(false)), PlotFormat::kSvg);
   setenv("PATH", path.c_str(), 1);
-  EXPECT_FALSE(missing.svg.has_value());
+  EXPECT_FALSE(missing.picture.has_value());
   EXPECT_EQ(missing.error,
             "--plot needs gnuplot, which is not installed (Debian package gnuplot-nox)");
 }
+
+TEST(GnuplotScript, ThePictureFollowsTheExtension) {
+  EXPECT_EQ(plot_format("pad.svg"), PlotFormat::kSvg);
+  EXPECT_EQ(plot_format("out/Pad.PNG"), PlotFormat::kPng);
+  EXPECT_EQ(plot_format("pad.pdf"), PlotFormat::kPdf);
+  for (const char* path : {"pad.jpg", "pad", "dir.svg/pad", "pad.svg.gz", ".svg"})
+    EXPECT_EQ(plot_format(path), std::nullopt) << path;
+  ASSERT_TRUE(padcalc::testing::program_available("gnuplot"));
+  PlotData plot = sample_plot(false);
+  plot.format = PlotFormat::kPng;
+  const PlotOutcome png = render_plot(gnuplot_script(plot), PlotFormat::kPng);
+  ASSERT_TRUE(png.picture) << png.error;
+  EXPECT_EQ(png.picture->rfind("\x89PNG\r\n", 0), 0u);
+  plot.format = PlotFormat::kPdf;
+  const PlotOutcome pdf = render_plot(gnuplot_script(plot), PlotFormat::kPdf);
+  ASSERT_TRUE(pdf.picture) << pdf.error;
+  EXPECT_EQ(pdf.picture->rfind("%PDF", 0), 0u);
+}
+
+// ---- The SVG in two renderers ----------------------------------------------------------------
+// ImageMagick and rsvg draw padtool's SVG the same: every pixel of a curve's colour that one
+// draws lies within a few pixels of one the other draws (their fonts differ, so the text is not
+// compared). A straight line joining a curve's subpaths, or its first point to its last, would
+// put pixels far from the other's curve.
+
+struct Raster {
+  int width = 0, height = 0;
+  std::vector<unsigned char> rgb;
+
+  bool near_colour(int x, int y, int r, int g, int b) const {
+    const auto at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(x));
+    return std::abs(rgb[at] - r) < 60 && std::abs(rgb[at + 1] - g) < 60 &&
+           std::abs(rgb[at + 2] - b) < 60;
+  }
+};
+
+// A binary PPM (P6, 8 bits), as ImageMagick writes it.
+Raster read_ppm(const std::string& path) {
+  Raster raster;
+  std::ifstream in(path, std::ios::binary);
+  std::string magic;
+  int depth = 0;
+  in >> magic >> raster.width >> raster.height >> depth;
+  in.get();
+  if (magic != "P6" || depth != 255)
+    return {};
+  raster.rgb.resize(static_cast<std::size_t>(raster.width) * raster.height * 3);
+  in.read(reinterpret_cast<char*>(raster.rgb.data()),
+          static_cast<std::streamsize>(raster.rgb.size()));
+  return raster;
+}
+
+// The share of the pixels of the colour in `a` that have none of it within `reach` pixels in
+// `b` (anti-aliasing and dash phases differ a little between renderers; a stray line is a
+// large share).
+double stray_share(const Raster& a, const Raster& b, int r, int g, int bl, int reach) {
+  int count = 0, strays = 0;
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) {
+      if (!a.near_colour(x, y, r, g, bl))
+        continue;
+      ++count;
+      bool found = false;
+      for (int dy = -reach; dy <= reach && !found; ++dy)
+        for (int dx = -reach; dx <= reach && !found; ++dx) {
+          const int u = x + dx, v = y + dy;
+          found = u >= 0 && v >= 0 && u < b.width && v < b.height && b.near_colour(u, v, r, g, bl);
+        }
+      strays += found ? 0 : 1;
+    }
+  return count == 0 ? 0.0 : static_cast<double>(strays) / count;
+}
+
+class TwoRenderers : public ::testing::TestWithParam<bool> {};
+
+TEST_P(TwoRenderers, DrawTheSameCurves) {
+  for (const char* program : {"gnuplot", "convert", "rsvg-convert"})
+    ASSERT_TRUE(padcalc::testing::program_available(program))
+        << program
+        << " is missing: scripts/setup.sh installs gnuplot-nox, imagemagick and "
+           "librsvg2-bin";
+  // A pad of real parts with its Monte Carlo band, or a flat one of ideal parts.
+  PlotData plot = sample_plot(true);
+  if (GetParam()) {
+    plot = sample_plot(false);
+    for (TwoPortFigures& p : plot.points) {
+      p = plot.points.front();
+      p.attenuation_db = 10.0L;
+      p.return_loss_in_db = p.return_loss_out_db = 300.0L;
+    }
+    plot.dc_attenuation_db = 10.0L;
+  }
+  const PlotOutcome svg = render_plot(gnuplot_script(plot), PlotFormat::kSvg);
+  ASSERT_TRUE(svg.picture) << svg.error;
+  const std::string base = ::testing::TempDir() + "padtool_render_" + std::to_string(getpid());
+  std::ofstream(base + ".svg") << *svg.picture;
+  const std::string commands = "convert '" + base + ".svg' -depth 8 '" + base +
+                               "_im.ppm' && rsvg-convert '" + base + ".svg' -o '" + base +
+                               "_rs.png' && convert '" + base + "_rs.png' -depth 8 '" + base +
+                               "_rs.ppm'";
+  ASSERT_EQ(std::system(commands.c_str()), 0) << commands;
+  const Raster im = read_ppm(base + "_im.ppm"), rs = read_ppm(base + "_rs.ppm");
+  for (const char* suffix : {".svg", "_im.ppm", "_rs.png", "_rs.ppm"})
+    std::remove((base + suffix).c_str());
+  ASSERT_EQ(im.width, rs.width);
+  ASSERT_EQ(im.height, rs.height);
+  // The curves: the attenuation (31, 78, 153), the input return loss (192, 57, 43) and the
+  // output's (39, 174, 96, dashed) where it shows. (The one-pixel limit lines are anti-aliased
+  // too differently by the two to compare this way.)
+  const int colours[][3] = {{31, 78, 153}, {192, 57, 43}, {39, 174, 96}};
+  for (const auto& c : colours) {
+    EXPECT_LT(stray_share(im, rs, c[0], c[1], c[2], 4), 0.1) << c[0] << "," << c[1] << "," << c[2];
+    EXPECT_LT(stray_share(rs, im, c[0], c[1], c[2], 4), 0.1) << c[0] << "," << c[1] << "," << c[2];
+  }
+  // The curve is there at all: a flat attenuation is one row of pixels across the picture.
+  int drawn = 0;
+  for (int y = 0; y < rs.height; ++y)
+    for (int x = 0; x < rs.width; ++x)
+      drawn += rs.near_colour(x, y, 31, 78, 153) ? 1 : 0;
+  EXPECT_GT(drawn, 500);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plots, TwoRenderers, ::testing::Values(false, true));
 
 }  // namespace
 }  // namespace padtool

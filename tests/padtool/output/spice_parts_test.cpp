@@ -1,4 +1,4 @@
-// The part model's SPICE lines and the AC card in ngspice: the simulator's AC analysis of a
+// The part model's SPICE lines in ngspice: the simulator's AC analysis of a
 // pad built from them gives the S-parameters of the nodal solve.
 #include <gtest/gtest.h>
 
@@ -8,26 +8,18 @@
 
 #include "ngspice_ac.hpp"
 #include "padtool/files/spice_parts.hpp"
+#include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/network_sweep.hpp"
 
 namespace padtool {
 namespace {
 
-TEST(SpiceParts, LinesOfAPartAndTheAcCard) {
+TEST(SpiceParts, LinesOfAPart) {
   EXPECT_EQ(spice_part("R1", "in", "mid", 25.5L, {0.5e-9L, 0.05e-12L}),
             "R1 in R1_l 25.5\nLR1 R1_l mid 5e-10\nCR1 in mid 5e-14\n");
   EXPECT_EQ(spice_part("RC", "in", "out", 68.0L, {0.0L, 0.1e-12L}),
             "RC in out 68\nCRC in out 1e-13\n");
   EXPECT_EQ(spice_part("RA", "in", "com", 150.0L, {}), "RA in com 150\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 6e9L, 201, GridSpacing::kLinear}),
-            ".ac lin 201 1000000 6000000000\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 1e10L, 81, GridSpacing::kLogarithmic}),
-            ".ac dec 20 1000000 10000000000\n");
-  // 200 steps over 3.78 decades: 52.9 a decade, rounded up.
-  EXPECT_EQ(spice_ac_card({1e6L, 6e9L, 201, GridSpacing::kLogarithmic}),
-            ".ac dec 53 1000000 6000000000\n");
-  EXPECT_EQ(spice_ac_card({1e6L, 2e6L, 2, GridSpacing::kLogarithmic}),
-            ".ac dec 4 1000000 2000000\n");
 }
 
 double db(std::complex<double> s) {
@@ -50,7 +42,8 @@ TEST(SpiceParts, NgspiceAcAnalysisGivesTheNodalSolvesResponse) {
           spice_number(rl) + "\n";
   deck += "Vr rgen 0 DC 1 AC 1\nRlr rgen rout " + spice_number(rl) +
           "\nXr rin rout 0 pad\nRsr rin 0 " + spice_number(rs) + "\n";
-  deck += spice_ac_card(grid) + ".end\n";
+  // 80 steps over four decades: ngspice's 20 points a decade are the grid's.
+  deck += ".ac dec 20 1000000 10000000000\n.end\n";
   const std::string path =
       ::testing::TempDir() + "padtool_rf_ac_" + std::to_string(getpid()) + ".cir";
   std::ofstream(path) << deck;

@@ -74,6 +74,18 @@ TEST(Touchstone, UnequalReferencesGiveVersion20WithEachPortsReference) {
   EXPECT_EQ(lines.back(), "[End]");
 }
 
+// Asked for, version 2.0 is written between equal references too, and 1.1 never has a keyword.
+TEST(Touchstone, VersionAskedForIsTheVersionWritten) {
+  const auto hz = grid_frequencies({1e6L, 1e9L, 2, GridSpacing::kLinear});
+  const NetworkSweep sweep = sweep_network(t_pad(75, 75, {}), hz);
+  const std::string two = touchstone_text(sweep, "pad", TouchstoneVersion::kTwo);
+  EXPECT_EQ(two.rfind("[Version] 2.0\n! pad\n# Hz S RI R 75\n[Number of Ports] 2\n", 0), 0u) << two;
+  EXPECT_NE(two.find("[Reference]\n75 75\n[Network Data]\n"), std::string::npos) << two;
+  EXPECT_EQ(two.substr(two.size() - 6), "[End]\n");
+  EXPECT_EQ(touchstone_text(sweep, "pad", TouchstoneVersion::kOne), touchstone_text(sweep, "pad"));
+  EXPECT_EQ(touchstone_text(sweep, "pad", TouchstoneVersion::kOne).find('['), std::string::npos);
+}
+
 TEST(Touchstone, MorePortsWriteOneMatrixRowPerLineAtMostFourValuesToALine) {
   // Five ports of a star: each row of five values takes two lines.
   RfNetwork star{7, {}, {}, {}};
@@ -98,11 +110,15 @@ TEST(Touchstone, MarkedPaths) {
 }
 
 // ---- scikit-rf -----------------------------------------------------------------------------
+// Debian's scikit-rf reads the files as they are: version 1.1 always, version 2.0 where that
+// reader supports it (0.15.4 stops at [Two-Port Data Order], which 2.0 requires of a two-port:
+// the check then reports the file unreadable and says why).
 
 struct Reading {
-  std::string version, references;
+  std::string version, unreadable, references;
   long points = 0;
   double largest_difference = 1.0;
+  double from_version_2 = 1.0;  // with a 2.0 file to compare
 };
 
 Reading read_with_scikit_rf(const std::string& file, const std::string& arguments) {
@@ -119,11 +135,15 @@ Reading read_with_scikit_rf(const std::string& file, const std::string& argument
     };
     if (!value("version ").empty())
       reading.version = value("version ");
+    if (!value("unreadable ").empty())
+      reading.unreadable = value("unreadable ");
     if (!value("references ").empty())
       reading.references = value("references ");
     if (!value("points ").empty())
       reading.points = std::stol(value("points "));
-    if (!value("largest difference ").empty())
+    if (!value("largest difference from 2.0 ").empty())
+      reading.from_version_2 = std::stod(value("largest difference from 2.0 "));
+    else if (!value("largest difference ").empty())
       reading.largest_difference = std::stod(value("largest difference "));
   }
   EXPECT_FALSE(reading.version.empty()) << run.text;
@@ -134,60 +154,73 @@ struct SkrfCase {
   bool is_t;
   long double r[3], rs, rl;
   Parasitics p;
-  const char* version;
-  const char* references;
 };
+
+RfNetwork case_network(const SkrfCase& c, long double rs, long double rl) {
+  return c.is_t ? RfNetwork{4,
+                            {{1, 2, c.r[0]}, {2, 3, c.r[1]}, {2, 0, c.r[2]}},
+                            {{1, 0, rs}, {3, 0, rl}},
+                            c.p}
+                : RfNetwork{3,
+                            {{1, 0, c.r[0]}, {2, 0, c.r[1]}, {1, 2, c.r[2]}},
+                            {{1, 0, rs}, {2, 0, rl}},
+                            c.p};
+}
 
 class ScikitRf : public ::testing::TestWithParam<SkrfCase> {};
 
+// The file as padtool writes it unasked (1.1 between equal terminations, else 2.0), and the
+// version 1.1 file referred to the source resistance at both ports: renormalised back to the
+// pad's own terminations, it gives both the calculation here and the 2.0 file's numbers.
 TEST_P(ScikitRf, ReadsWhatWasWrittenAndAgreesWithItsOwnCalculation) {
   ASSERT_EQ(std::system("/usr/bin/python3 -c 'import skrf' >/dev/null 2>&1"), 0)
       << "python3-scikit-rf is missing: scripts/setup.sh installs it";
   const SkrfCase& c = GetParam();
-  const RfNetwork net = c.is_t ? RfNetwork{4,
-                                           {{1, 2, c.r[0]}, {2, 3, c.r[1]}, {2, 0, c.r[2]}},
-                                           {{1, 0, c.rs}, {3, 0, c.rl}},
-                                           c.p}
-                               : RfNetwork{3,
-                                           {{1, 0, c.r[0]}, {2, 0, c.r[1]}, {1, 2, c.r[2]}},
-                                           {{1, 0, c.rs}, {2, 0, c.rl}},
-                                           c.p};
   const auto hz = grid_frequencies({1e6L, 6e9L, 201, GridSpacing::kLogarithmic});
-  const std::string file =
-      ::testing::TempDir() + "padtool_skrf_" + std::to_string(getpid()) + ".s2p";
-  std::ofstream(file) << touchstone_text(sweep_network(net, hz), "padtool test pad");
+  const std::string base = ::testing::TempDir() + "padtool_skrf_" + std::to_string(getpid());
+  const std::string plainest = base + ".s2p", one = base + "_1.s2p";
+  std::ofstream(plainest) << touchstone_text(sweep_network(case_network(c, c.rs, c.rl), hz),
+                                             "padtool test pad");
+  std::ofstream(one) << touchstone_text(sweep_network(case_network(c, c.rs, c.rs), hz),
+                                        "padtool test pad", TouchstoneVersion::kOne);
   char arguments[512];
   std::snprintf(arguments, sizeof arguments, "%.17Lg %.17Lg %s %.17Lg %.17Lg %.17Lg %.17Lg %.17Lg",
                 c.rs, c.rl, c.is_t ? "t" : "pi", c.r[0], c.r[1], c.r[2], c.p.series_henry,
                 c.p.parallel_farad);
-  const Reading reading = read_with_scikit_rf(file, arguments);
-  std::remove(file.c_str());
-  EXPECT_EQ(reading.version, c.version);
-  EXPECT_EQ(reading.references, c.references);
-  EXPECT_EQ(reading.points, 201);
-  EXPECT_LT(reading.largest_difference, 1e-6);
+  const Reading read = read_with_scikit_rf(plainest, arguments);
+  const bool equal = c.rs == c.rl;
+  const Reading renormalised =
+      read_with_scikit_rf(one, std::string(arguments) + (equal ? "" : " '" + plainest + "'"));
+  std::remove(plainest.c_str());
+  std::remove(one.c_str());
+
+  EXPECT_EQ(read.version, equal ? "1.1" : "2.0");
+  if (read.unreadable.empty()) {
+    EXPECT_EQ(read.points, 201);
+    EXPECT_LT(read.largest_difference, 1e-6);
+  } else {
+    EXPECT_FALSE(equal) << read.unreadable;  // a 1.1 file is always read
+    std::printf("scikit-rf does not read version 2.0 here: %s\n", read.unreadable.c_str());
+  }
+  EXPECT_EQ(renormalised.version, "1.1");
+  EXPECT_TRUE(renormalised.unreadable.empty()) << renormalised.unreadable;
+  char references[64];
+  std::snprintf(references, sizeof references, "%.1Lf %.1Lf", c.rs, c.rs);
+  EXPECT_EQ(renormalised.references, references);
+  EXPECT_EQ(renormalised.points, 201);
+  EXPECT_LT(renormalised.largest_difference, 1e-6);
+  if (!equal) {
+    EXPECT_LT(renormalised.from_version_2, 1e-12);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ScikitRf,
     ::testing::Values(
-        SkrfCase{true,
-                 {25.97469266L, 25.97469266L, 35.13641845L},
-                 50,
-                 50,
-                 {0.5e-9L, 0.05e-12L},
-                 "1.1",
-                 "50.0 50.0"},
-        SkrfCase{false,
-                 {96.2482611L, 96.2482611L, 71.151709L},
-                 75,
-                 75,
-                 {1e-9L, 0.08e-12L},
-                 "1.1",
-                 "75.0 75.0"},
-        SkrfCase{true, {46.4L, 549.0L, 4.7L}, 50, 600, {0.7e-9L, 0.06e-12L}, "2.0", "50.0 600.0"},
-        SkrfCase{
-            false, {52.3L, 2400.0L, 560.0L}, 600, 50, {1.5e-9L, 0.1e-12L}, "2.0", "600.0 50.0"}));
+        SkrfCase{true, {25.97469266L, 25.97469266L, 35.13641845L}, 50, 50, {0.5e-9L, 0.05e-12L}},
+        SkrfCase{false, {96.2482611L, 96.2482611L, 71.151709L}, 75, 75, {1e-9L, 0.08e-12L}},
+        SkrfCase{true, {46.4L, 549.0L, 4.7L}, 50, 600, {0.7e-9L, 0.06e-12L}},
+        SkrfCase{false, {52.3L, 2400.0L, 560.0L}, 600, 50, {1.5e-9L, 0.1e-12L}}));
 
 }  // namespace
 }  // namespace padtool

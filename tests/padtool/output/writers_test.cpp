@@ -88,7 +88,10 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.loss = LossSweep{19, 20, 1};
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
-  job.options = {1.0L, 0.25L, 0.01L, 100, 1, std::nullopt};
+  job.options.power_watts = 1.0L;
+  job.options.rating_watts = 0.25L;
+  job.options.tolerance = 0.01L;
+  job.options.trials = 100;
   const std::string csv = written(build_report(job), "csv");
   std::istringstream lines(csv);
   std::string header, first, second;

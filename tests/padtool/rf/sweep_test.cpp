@@ -182,5 +182,45 @@ TEST(PadResponse, SummaryStartsFromTheDcFigures) {
   EXPECT_EQ(r.summary.flat.size(), 2u);
 }
 
+// The edge of a flat band is the crossing on the model itself, whatever the sweep's density:
+// a T pad of 22, 27 and 33 ohms with 0603 parasitics (0.5 nH, 0.05 pF) between 50 ohms, from
+// 1 MHz to 6 GHz, loses its 20 dB input return loss near 1.8 GHz; a tight 0.02 dB band ends
+// on the attenuation first, and a band that holds everywhere ends at the stop.
+TEST(FlatBandEdge, IsTheCrossingOnTheModelWhateverTheDensityAndNamesItsLimit) {
+  const RfNetwork pad{4,
+                      {{1, 2, 22.0L}, {2, 3, 27.0L}, {2, 0, 33.0L}},
+                      {{1, 0, 50.0L}, {3, 0, 50.0L}},
+                      {0.5e-9L, 0.05e-12L}};
+  SweepLimits limits;
+  limits.flatness_db = {0.02L, 0.5L};
+  std::vector<long double> edges;
+  for (const std::uint64_t points : {5, 21, 201, 2001}) {
+    const auto hz = grid_frequencies({1e6L, 6e9L, points, GridSpacing::kLogarithmic});
+    const PadResponse r = pad_response(pad, hz, limits);
+    ASSERT_EQ(r.summary.flat.size(), 2u);
+    const FlatBand& rl = r.summary.flat[1];
+    ASSERT_TRUE(rl.up_to_hz) << points;
+    EXPECT_FALSE(rl.whole_sweep);
+    EXPECT_EQ(rl.ended_by, FlatLimit::kReturnLossIn) << points;
+    // At the edge the input return loss is the limit.
+    const ScatteringMatrix<Complex> s = scattering_at(pad, *rl.up_to_hz);
+    EXPECT_NEAR(static_cast<double>(loss_db(std::abs(s(0, 0)))), 20.0, 1e-9) << points;
+    edges.push_back(*rl.up_to_hz);
+    const FlatBand& tight = r.summary.flat[0];
+    ASSERT_TRUE(tight.up_to_hz) << points;
+    EXPECT_EQ(tight.ended_by, FlatLimit::kAttenuation) << points;
+    EXPECT_LT(*tight.up_to_hz, *rl.up_to_hz);
+  }
+  for (const long double edge : edges)
+    EXPECT_NEAR(static_cast<double>(edge / edges.front()), 1.0, 1e-11);
+  EXPECT_NEAR(static_cast<double>(edges.front()), 1.8e9, 0.1e9);
+
+  const auto low = grid_frequencies({1e6L, 1e8L, 11, GridSpacing::kLogarithmic});
+  const FlatBand whole = pad_response(pad, low, limits).summary.flat[1];
+  EXPECT_TRUE(whole.whole_sweep);
+  EXPECT_EQ(whole.up_to_hz, 1e8L);
+  EXPECT_FALSE(whole.ended_by);
+}
+
 }  // namespace
 }  // namespace padtool
