@@ -157,15 +157,25 @@ def read_by_skrf(path):
     return network
 
 
-@pytest.mark.parametrize("source, load", [(50, 50), (50, 75)])
-def test_touchstone_file_of_padtool_is_the_modules_network(padtool, tmp_path, source, load):
+# padtool's own choice of version (1.1 between equal terminations, 2.0 with each port's
+# reference between unequal ones), and 1.1 renormalised to one reference, which every reader
+# takes.
+@pytest.mark.parametrize(
+    "source, load, version",
+    [(50, 50, []), (50, 75, []), (50, 75, ["--touchstone-version", "1", "--reference", "50"])],
+    ids=["equal", "unequal", "unequal-1.1"],
+)
+def test_touchstone_file_of_padtool_is_the_modules_network(padtool, tmp_path, source, load,
+                                                           version):
     args = f"design --source {source} --load {load} --loss 10 --pad t --series E24 " \
            f"--package 0603 --freq 1MHz:6GHz --points 21"
-    padtool.table([*args.split(), "--touchstone", str(tmp_path / "pad.s2p")])
+    padtool.table([*args.split(), "--touchstone", str(tmp_path / "pad.s2p"), *version])
     file = read_by_skrf(tmp_path / "pad.s2p")
     ours = padcalc.design(source, load, 10, series="E24").network(
         "1MHz:6GHz", points=21, package="0603"
     )
+    if version:
+        ours.renormalize(50)
     np.testing.assert_allclose(file.f, ours.f, rtol=1e-14)
     np.testing.assert_allclose(np.real(file.z0), np.real(ours.z0), rtol=0)
     np.testing.assert_allclose(file.s, ours.s, rtol=1e-12, atol=1e-14)
