@@ -26,7 +26,7 @@ class Response:
         s: S_kj at ``s[point, k, j]`` (ports numbered from 0: the input, then the outputs),
             complex, shape (points, N, N).
         z0: each port's real reference resistance in ohms, shape (N,).
-        name: the pad, as padtool names it ("T pad").
+        name: the pad, as padtool names it ("T pad", "4-way splitter").
     """
 
     __slots__ = ("f", "s", "z0", "name")
@@ -63,7 +63,8 @@ def network_of(report: dict[str, Any], pad: dict[str, Any]) -> Any:
             name = entry(k, j, ports)
             s[:, k, j] = np.array(response[name + "_re"]) + 1j * np.array(response[name + "_im"])
     z0 = np.array([report["source_ohms"]] + [report["load_ohms"]] * (ports - 1), dtype=float)
-    name = f"{pad['topology']} pad"
+    splitter = report["command"] == "splitter"
+    name = f"{ports - 1}-way splitter" if splitter else f"{pad['topology']} pad"
     if skrf is None:
         return Response(f, s, z0, name)
     return skrf.Network(frequency=skrf.Frequency.from_f(f, unit="hz"), s=s, z0=z0, name=name)

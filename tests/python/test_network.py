@@ -129,7 +129,7 @@ def test_frequencies_refused(frequency, options, error, words):
 def test_splitter_network_has_every_port():
     split = padcalc.splitter(50, 3)
     net = split.network("1MHz:1GHz", points=3)
-    assert net.nports == 4
+    assert net.nports == 4 and net.name == "3-way splitter"
     assert np.array_equal(np.real(net.z0[0]), [50.0] * 4)
     # Each output a third of the input's voltage wave, at DC and (ideal parts) everywhere.
     np.testing.assert_allclose(np.abs(net.s[:, 1:, 0]), 1 / 3, rtol=1e-12)
