@@ -60,8 +60,9 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
                               std::ostream& err) {
   CommandTexts texts;
   CLI::App app(
-      "Resistive pads built from real parts: exact designs, standard values, power,\n"
-      "tolerance and SPICE export, with the calculator's own arithmetic.",
+      "Resistive pads built from real parts, at DC and RF: S-parameters, Touchstone,\n"
+      "SPICE and plots; exact designs, standard values, power and tolerance, with the\n"
+      "calculator's own arithmetic.",
       "padtool");
   add_program_options(app);
   const Commands commands = add_commands(app, texts);

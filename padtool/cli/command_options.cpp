@@ -4,6 +4,7 @@
 #include <map>
 
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/value_preference.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/topology_table.hpp"
@@ -49,6 +50,13 @@ void add_standard_options(CLI::App& command, Request& t) {
       ->type_name("N")
       ->check(CLI::IsMember({std::string("1"), std::to_string(kMostLegParts)}))
       ->capture_default_str();
+  command
+      .add_option("--prefer", t.prefer,
+                  "What standard values trade when none give both exactly (with --series): " +
+                      preference_names() +
+                      " (default balanced: symmetric between equal terminations, each port's "
+                      "reflection |G| worth 2 dB of attenuation error)")
+      ->type_name("WHAT");
 }
 
 // The frequency response (rf_arguments.hpp).
@@ -131,6 +139,19 @@ void add_build_options(CLI::App& command, CommandTexts& texts) {
       .add_option("--tolerance", t.tolerance,
                   "Resistor tolerance in percent: worst-case corners and a Monte Carlo")
       ->type_name("PCT");
+  command
+      .add_option("--min-return-loss", t.min_return_loss,
+                  "Lowest return loss a port may have, dB: standard values keep it where the "
+                  "design is matched, and --check fails a pad below it")
+      ->type_name("DB");
+  command.add_flag("--check", t.check,
+                   "Exit with status 1 when a resistor is over its rating, the loss lies below "
+                   "the minimum or a stated limit fails (and say what would pass)");
+  command
+      .add_option("--distribution", t.distribution,
+                  "How the Monte Carlo draws each resistor within the tolerance: uniform (the "
+                  "default) or normal (the tolerance at 3 sigma, truncated there)")
+      ->type_name("DIST");
   command.add_option("--trials", t.trials, "Monte Carlo trials")
       ->type_name("N")
       ->capture_default_str();

@@ -49,6 +49,15 @@ bool write_files(const Report& report, std::span<const FileOutput> files, std::o
   return true;
 }
 
+// With --check, whether any pad failed it.
+bool check_failed(const Report& report) {
+  for (const DesignStep& step : report.steps)
+    for (const PadReport& pad : step.pads)
+      if (pad.check && !pad.check->empty())
+        return true;
+  return false;
+}
+
 // Everything written to standard output must have reached it (a full disk, a closed pipe).
 int finish(int status, std::ostream& out, std::ostream& err) {
   out.flush();
@@ -79,7 +88,7 @@ int run_padtool(std::span<const std::string> args, std::istream& in, std::ostrea
     return kExitCannotWrite;
   errno = 0;
   walk_report(*report, *invocation.format->writer(out));
-  return finish(kExitSuccess, out, err);
+  return finish(check_failed(*report) ? kExitCheckFailed : kExitSuccess, out, err);
 }
 
 }  // namespace padtool

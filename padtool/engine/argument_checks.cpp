@@ -56,7 +56,11 @@ Extended number_argument(const char* option, const std::string& text) {
 }
 
 Real termination_argument(const char* option, const std::string& text) {
-  const Real value = Real(number_argument(option, text));
+  const auto ohms = read_quantity(text, QuantityKind::kResistance);
+  if (!ohms)
+    throw BadArgument(std::string(option) + ": " + quoted(text) + " is not a resistance (" +
+                      unit_symbols(QuantityKind::kResistance) + ")");
+  const Real value = Real(*ohms);
   if (value < Real(padcalc::kLowestTermination))
     throw BadArgument(std::string(option) + ": " + text + " is below the smallest value, " +
                       limit_text(padcalc::kLowestTermination) + " ohm");
@@ -83,16 +87,32 @@ Extended watts_argument(const char* option, const std::string& text) {
   if (!value)
     throw BadArgument(std::string(option) + ": " + quoted(text) +
                       " is not a power (watts, mW or dBm)");
-  if (!(*value > 0.0L) || *value > kLargestPower)
-    throw BadArgument(std::string(option) + ": " + text + " lies outside 0 to " +
+  if (!(*value > 0.0L))
+    throw BadArgument(std::string(option) + ": " + text + " must be above 0 W");
+  if (*value > kLargestPower)
+    throw BadArgument(std::string(option) + ": " + text + " lies above " +
                       limit_text(kLargestPower) + " W");
   return *value;
 }
 
+Extended decibel_argument(const char* option, std::string_view text) {
+  const auto db = read_quantity(text, QuantityKind::kDecibels);
+  if (!db)
+    throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
+  if (!(*db > 0.0L))
+    throw BadArgument(std::string(option) + ": " + std::string(text) + " must be above 0 dB");
+  if (*db > kLargestLimitDb)
+    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies above " +
+                      limit_text(kLargestLimitDb) + " dB");
+  return *db;
+}
+
 Extended tolerance_argument(const std::string& text) {
   const Extended percent = number_argument("--tolerance", text);
-  if (!(percent > 0.0L) || percent > kLargestTolerancePercent)
-    throw BadArgument("--tolerance: " + text + " % lies outside 0 to " +
+  if (!(percent > 0.0L))
+    throw BadArgument("--tolerance: " + text + " % must be above 0 %");
+  if (percent > kLargestTolerancePercent)
+    throw BadArgument("--tolerance: " + text + " % lies above " +
                       limit_text(kLargestTolerancePercent) + " %");
   return percent / 100.0L;
 }
@@ -112,7 +132,7 @@ std::vector<Real> part_values_argument(const Topology& topology, const std::stri
   const auto values = read_values(text, topology.parts.size());
   if (!values)
     throw BadArgument(option + ": " + quoted(text) + " is not " +
-                      count_word(topology.parts.size()) + " numbers separated by commas");
+                      count_word(topology.parts.size()) + " resistances separated by commas");
   std::vector<Real> parts;
   for (std::size_t i = 0; i < values->size(); ++i) {
     const Real value = Real((*values)[i]);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "padtool/engine/build_job.hpp"
@@ -31,6 +32,9 @@ LossRequest loss_argument(const std::string& text, const std::vector<OutputNeeds
 
 /// A power in watts (watts, mW or dBm as typed).
 Extended watts_argument(const char* option, const std::string& text);
+
+/// A limit in dB ("20", "0.1dB"), above 0 and at most kLargestLimitDb.
+Extended decibel_argument(const char* option, std::string_view text);
 
 /// A tolerance in percent, as a fraction.
 Extended tolerance_argument(const std::string& text);

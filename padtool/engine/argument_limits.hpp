@@ -17,6 +17,8 @@ inline constexpr padcalc::Extended kLargestPower = 1e9L;
 inline constexpr padcalc::Extended kLargestTolerancePercent = 50.0L;
 /// The most attenuations a sweep may cover.
 inline constexpr long long kMostSweepPoints = 10001;
+/// The largest limit in dB (--flatness, --return-loss-limit, --min-return-loss).
+inline constexpr padcalc::Extended kLargestLimitDb = 100.0L;
 /// The most Monte Carlo trials.
 inline constexpr std::uint64_t kMostTrials = 1000000;
 

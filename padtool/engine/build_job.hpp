@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "padtool/engine/e_series.hpp"
+#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/engine/touchstone_choice.hpp"
+#include "padtool/engine/value_preference.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/rf/rf_options.hpp"
 
@@ -33,9 +35,13 @@ struct BuildOptions {
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
-  bool every_trial = false;       // each Monte Carlo trial's figures, beside their percentiles
-  std::optional<RfOptions> rf;    // with --freq: the frequency response of each built pad
-  TouchstoneSettings touchstone;  // with --touchstone: the files' version and reference
+  Distribution distribution = Distribution::kUniform;  // of the Monte Carlo's draws
+  bool every_trial = false;         // each Monte Carlo trial's figures, beside their percentiles
+  std::optional<RfOptions> rf{};    // with --freq: the frequency response of each built pad
+  TouchstoneSettings touchstone{};  // with --touchstone: the files' version and reference
+  Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
+  std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
+  bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
 };
 
 struct DesignJob {

@@ -1,8 +1,8 @@
 #pragma once
 // The search that tries every combination of candidate values for a network's resistors, and
-// the judgement it ranks them by (standard_value_search.hpp gives the score): the lower score
-// first, then the higher return loss at the worst port, then fewer parts (a leg of two parts
-// costs a part more than a single value).
+// the judgement it ranks them by (standard_value_search.hpp gives the score): a set within the
+// hard limits first, then the lower score, then the higher return loss at the worst port, then
+// fewer parts (a leg of two parts costs a part more than a single value).
 //
 // The search visits every combination of the candidates given for each resistor, the last
 // resistor's candidates fastest, and keeps the first best it meets.
@@ -20,8 +20,11 @@ struct Judgement {
   Extended score_db = 0;
   Extended worst_return_loss_db = 0;
   int parts = 0;
+  bool within_limits = true;
 
   bool better_than(const Judgement& other) const {
+    if (within_limits != other.within_limits)
+      return within_limits;
     if (score_db != other.score_db)
       return score_db < other.score_db;
     if (worst_return_loss_db != other.worst_return_loss_db)

@@ -10,6 +10,7 @@
 #include "padtool/engine/pad_choice.hpp"
 #include "padtool/engine/rf_arguments.hpp"
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/value_preference.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"
@@ -26,6 +27,34 @@ const std::string& required(const char* option, const std::string& text) {
   return text;
 }
 
+// How the Monte Carlo draws: only with --tolerance, whose band it fills.
+Distribution distribution_argument(const Request& t) {
+  if (t.distribution.empty())
+    return Distribution::kUniform;
+  Distribution distribution = Distribution::kUniform;
+  if (t.distribution == distribution_name(Distribution::kNormal))
+    distribution = Distribution::kNormal;
+  else if (t.distribution != distribution_name(Distribution::kUniform))
+    throw BadArgument("--distribution: " + quoted(t.distribution) + " is neither " +
+                      std::string(distribution_name(Distribution::kUniform)) + " nor " +
+                      std::string(distribution_name(Distribution::kNormal)));
+  if (t.tolerance.empty())
+    throw BadArgument("--distribution " + t.distribution + " needs --tolerance PCT to draw within");
+  return distribution;
+}
+
+// What standard values trade: only with --series, which they are chosen from.
+Preference preference_argument(const Request& t) {
+  if (t.prefer.empty())
+    return Preference::kBalanced;
+  const PreferenceRule* rule = find_preference(t.prefer);
+  if (!rule)
+    throw BadArgument("--prefer: " + quoted(t.prefer) + " is none of " + preference_names());
+  if (t.series.empty())
+    throw BadArgument("--prefer " + t.prefer + ": a preference needs --series to choose from");
+  return rule->preference;
+}
+
 BuildOptions build_options(const Request& t) {
   BuildOptions options;
   if (!t.power.empty())
@@ -36,6 +65,7 @@ BuildOptions build_options(const Request& t) {
     options.rating_watts = package_rating(t);
   if (!t.tolerance.empty())
     options.tolerance = tolerance_argument(t.tolerance);
+  options.distribution = distribution_argument(t);
   options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
   if (t.every_trial && !options.tolerance)
@@ -44,6 +74,9 @@ BuildOptions build_options(const Request& t) {
   options.rf = rf_argument(t, options.tolerance.has_value());
   options.touchstone = touchstone_argument(t);
   check_file_names(t);
+  if (!t.min_return_loss.empty())
+    options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
+  options.check = t.check;
   return options;
 }
 
@@ -87,6 +120,7 @@ DesignJob design_job(const Request& t) {
   job.series = series_argument(t);
   job.legs = legs_argument(t);
   job.options = build_options(t);
+  job.options.prefer = preference_argument(t);
   return job;
 }
 
@@ -102,6 +136,7 @@ DesignJob splitter_job(const Request& t) {
   job.series = series_argument(t);
   job.legs = legs_argument(t);
   job.options = build_options(t);
+  job.options.prefer = preference_argument(t);
   return job;
 }
 

@@ -44,7 +44,7 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   PadOutcome outcome;
   for (std::uint64_t t = 0; t < settings.trials; ++t) {
     for (Extended& d : deviation)
-      d = settings.tolerance * symmetric_unit(engine);
+      d = draw_deviation(engine, settings.tolerance, settings.distribution);
     deviate(nominal, deviation, trial);
     measure_outcome(trial, outcome);
     samples.add(outcome);
@@ -52,6 +52,7 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   MonteCarloSpread spread;
   spread.trials = settings.trials;
   spread.seed = settings.seed;
+  spread.distribution = settings.distribution;
   // The percentiles reorder their lists: the trials are kept as drawn first.
   if (keep == KeepTrials::kYes)
     spread.every_trial = samples.figures;

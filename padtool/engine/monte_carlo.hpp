@@ -1,19 +1,19 @@
 #pragma once
 // Seeded Monte Carlo of a pad built from resistors within +-tolerance: each trial draws every
-// resistor independently and uniformly from its whole tolerance band, value * (1 + t u) with u
-// uniform in [-1, 1) (the flat spread is the cautious model for parts sorted into a tolerance
-// class), and records the attenuation and the return loss at every port; asked to, it also
-// keeps every trial's figures, with the resistance seen into each port.
+// resistor independently from its tolerance band, value * (1 + deviation), the deviation
+// uniform over the band or normal with the band at 3 sigma (tolerance_draw.hpp), and records
+// the attenuation and the return loss at every port; asked to, it also keeps every trial's
+// figures, with the resistance seen into each port.
 //
-// The draws come from the 64-bit Mersenne Twister seeded with `seed`, one draw per resistor in
-// part order, and each uniform number is made from the generator's top 53 bits, so a seed gives
-// the same trials on every platform.
+// The draws come from the 64-bit Mersenne Twister seeded with `seed`, one deviation per
+// resistor in part order, so a seed gives the same trials on every platform.
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 #include "padtool/engine/percentiles.hpp"
+#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/network/pad_network.hpp"
 
 namespace padtool {
@@ -22,6 +22,7 @@ struct MonteCarloSettings {
   Extended tolerance = 0.01L;  // fraction, 0.01 for 1 %
   std::uint64_t trials = 10000;
   std::uint64_t seed = 1;
+  Distribution distribution = Distribution::kUniform;
 };
 
 /// The figures of every trial, in the order drawn: one entry a trial.
@@ -37,9 +38,10 @@ enum class KeepTrials : bool { kNo, kYes };
 struct MonteCarloSpread {
   std::uint64_t trials = 0;
   std::uint64_t seed = 0;
+  Distribution distribution = Distribution::kUniform;
   PercentileFigures attenuation_db{};
   std::vector<PercentileFigures> return_loss_db;  // per port
-  std::optional<TrialFigures> every_trial;        // with KeepTrials::kYes
+  std::optional<TrialFigures> every_trial{};      // with KeepTrials::kYes
 };
 
 /// `settings.trials` must be at least 1.

@@ -1,5 +1,7 @@
 #include "padtool/engine/pad_report.hpp"
 
+#include "numeric/number_echo.hpp"
+#include "padtool/engine/build_check.hpp"
 #include "padtool/engine/condition_notes.hpp"
 
 namespace padtool {
@@ -12,8 +14,8 @@ void add_response(PadReport& pad, const RfOptions& rf, const BuildOptions& optio
   const std::vector<Extended> hz = rf.frequencies();
   pad.response = pad_response(network, hz, rf.limits);
   if (rf.attenuation_spread && options.tolerance)
-    pad.response_spread =
-        response_spread(network, hz, {*options.tolerance, options.trials, options.seed});
+    pad.response_spread = response_spread(
+        network, hz, {*options.tolerance, options.trials, options.seed, options.distribution});
 }
 
 // Power, rating, tolerance and frequency response of the network as it is built.
@@ -24,11 +26,33 @@ void add_build_figures(PadReport& pad, const BuildOptions& options) {
     pad.rating = power_rating(pad.built_figures(), *options.rating_watts, pad.power);
   if (options.tolerance) {
     pad.corners = tolerance_corners(pad.built(), *options.tolerance);
-    pad.monte_carlo = monte_carlo(pad.built(), {*options.tolerance, options.trials, options.seed},
-                                  options.every_trial ? KeepTrials::kYes : KeepTrials::kNo);
+    pad.monte_carlo = monte_carlo(
+        pad.built(), {*options.tolerance, options.trials, options.seed, options.distribution},
+        options.every_trial ? KeepTrials::kYes : KeepTrials::kNo);
   }
   if (options.rf)
     add_response(pad, *options.rf, options);
+}
+
+// The standard values when a series is asked for, then the figures of the pad as built.
+void add_standard_and_build_figures(PadReport& pad, const PadSettings& settings) {
+  if (settings.series) {
+    const BuildOptions& options = *settings.options;
+    pad.standard =
+        choose_standard_values(pad.exact, {.series = *settings.series,
+                                           .attenuation_db = settings.loss_db,
+                                           .legs = settings.legs,
+                                           .prefer = options.prefer,
+                                           .min_return_loss_db = options.min_return_loss_db});
+    pad.standard_figures = network_figures(pad.standard->network);
+    if (!pad.standard->meets_return_loss)
+      pad.notes.push_back("no set of " + std::string(e_series_name(*settings.series)) +
+                          " values keeps " +
+                          padcalc::format_real(*options.min_return_loss_db, 0, 2) +
+                          " dB of return loss at the matched ports; the one chosen keeps " +
+                          padcalc::format_real(pad.standard->worst_return_loss_db, 0, 2) + " dB");
+  }
+  add_build_figures(pad, *settings.options);
 }
 
 }  // namespace
@@ -41,14 +65,10 @@ PadReport pad_report(const PadNetwork& exact, const PadSettings& settings, bool 
                : std::vector<ResistorCondition>(exact.resistors.size(), ResistorCondition::kUsable);
   pad.exact_figures = network_figures(exact);
   pad.notes = condition_notes(exact, pad.conditions, settings.loss_db, settings.minimum_loss_db);
-  if (!pad.buildable())
-    return pad;
-  if (settings.series) {
-    pad.standard =
-        choose_standard_values(exact, {*settings.series, settings.loss_db, settings.legs});
-    pad.standard_figures = network_figures(pad.standard->network);
-  }
-  add_build_figures(pad, *settings.options);
+  if (pad.buildable())
+    add_standard_and_build_figures(pad, settings);
+  if (settings.options->check)
+    pad.check = check_failures(pad, *settings.options, designed);
   return pad;
 }
 

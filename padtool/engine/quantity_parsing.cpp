@@ -26,7 +26,7 @@ std::optional<LossRequest> read_loss(std::string_view text) {
     return MinimumLoss{};
   const std::size_t first = text.find(':');
   if (first == std::string_view::npos) {
-    const auto db = read_number(text);
+    const auto db = read_quantity(text, QuantityKind::kDecibels);
     if (!db)
       return std::nullopt;
     return FixedLoss{*db};
@@ -34,9 +34,10 @@ std::optional<LossRequest> read_loss(std::string_view text) {
   const std::size_t second = text.find(':', first + 1);
   if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos)
     return std::nullopt;
-  const auto from = read_number(text.substr(0, first));
-  const auto to = read_number(text.substr(first + 1, second - first - 1));
-  const auto step = read_number(text.substr(second + 1));
+  const auto from = read_quantity(text.substr(0, first), QuantityKind::kDecibels);
+  const auto to =
+      read_quantity(text.substr(first + 1, second - first - 1), QuantityKind::kDecibels);
+  const auto step = read_quantity(text.substr(second + 1), QuantityKind::kDecibels);
   if (!from || !to || !step)
     return std::nullopt;
   return LossSweep{*from, *to, *step};
@@ -71,7 +72,7 @@ std::optional<std::vector<Extended>> read_values(std::string_view text, std::siz
     if (last != (comma == std::string_view::npos))
       return std::nullopt;
     const std::string_view part = text.substr(start, last ? std::string_view::npos : comma - start);
-    const auto value = read_number(part);
+    const auto value = read_quantity(part, QuantityKind::kResistance);
     if (!value)
       return std::nullopt;
     values.push_back(*value);

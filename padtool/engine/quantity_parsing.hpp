@@ -1,12 +1,12 @@
 #pragma once
-// Reading the numbers of padtool's arguments. Every number is read exactly as the calculator
-// reads a typed number (numeric/number_reading.hpp: "50", "2.2E3", ".5"), so the same text gives
-// the same stored value in both programs. Units and ranges are checked by the command line.
+// Reading the compound arguments of padtool. Each number in them is read in padtool's one home
+// for numbers and units (padtool/rf/unit_quantity.hpp), so "10dB" and "1k5" read alike
+// everywhere. Ranges are checked by the command line.
 //
-//   loss:   "20"  "min"  "10:20:0.5" (from 10 to 20 dB in steps of 0.5 dB)
+//   loss:   "20"  "10dB"  "min"  "10:20:0.5" (from 10 to 20 dB in steps of 0.5 dB)
 //   power:  "0.5" "0.5W" "500mW" "27dBm" (watts unless a unit says otherwise; W and dBm in any
 //           case, the m of mW small)
-//   values: "25,26,33" (as many numbers as the pad has parts)
+//   values: "27,27,36"  "1k5,2.2k,50R" (as many resistances as the pad has parts)
 
 #include <cstddef>
 #include <optional>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "padtool/engine/build_job.hpp"
+#include "padtool/engine/check_failure.hpp"
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/power_budget.hpp"
 #include "padtool/engine/power_rating.hpp"
@@ -35,6 +36,7 @@ struct PadReport {
   std::optional<PadResponse> response;             // with --freq: the sweep of the built pad
   std::optional<AttenuationBand> response_spread;  // and with --tolerance, for a plot
   std::vector<std::string> notes;
+  std::optional<std::vector<CheckFailure>> check;  // with --check: what fails; empty: passes
 
   const PadNetwork& built() const { return standard ? standard->network : exact; }
   const NetworkFigures& built_figures() const {

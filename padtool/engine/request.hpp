@@ -46,6 +46,8 @@ struct Request {
   std::string impedance, ways;
   // every command
   std::string power, rating, tolerance, trials = "10000", seed = "1";
+  std::string prefer, min_return_loss, distribution;
+  bool check = false;
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;

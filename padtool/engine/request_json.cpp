@@ -39,7 +39,7 @@ struct Key {
   Commands commands;
 };
 
-constexpr std::array<Key, 23> kKeys{{
+constexpr std::array<Key, 27> kKeys{{
     {.name = "source", .text = &Request::source, .commands = kTerminations},
     {.name = "load", .text = &Request::load, .commands = kTerminations},
     {.name = "loss", .text = &Request::loss, .commands = kDesignOnly},
@@ -49,9 +49,13 @@ constexpr std::array<Key, 23> kKeys{{
     {.name = "ways", .text = &Request::ways, .commands = kSplitterOnly},
     {.name = "series", .text = &Request::series, .commands = kStandardValues},
     {.name = "legs", .text = &Request::legs, .commands = kStandardValues},
+    {.name = "prefer", .text = &Request::prefer, .commands = kStandardValues},
     {.name = "power", .text = &Request::power, .commands = kEvery},
     {.name = "rating", .text = &Request::rating, .commands = kEvery},
+    {.name = "min-return-loss", .text = &Request::min_return_loss, .commands = kEvery},
+    {.name = "check", .flag = &Request::check, .commands = kEvery},
     {.name = "tolerance", .text = &Request::tolerance, .commands = kEvery},
+    {.name = "distribution", .text = &Request::distribution, .commands = kEvery},
     {.name = "trials", .text = &Request::trials, .commands = kEvery},
     {.name = "seed", .text = &Request::seed, .commands = kEvery},
     {.name = "freq", .text = &Request::freq, .commands = kEvery},

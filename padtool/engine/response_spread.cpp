@@ -35,7 +35,7 @@ AttenuationBand response_spread(const RfNetwork& nominal, std::span<const Extend
   for (std::uint64_t t = 0; t < settings.trials; ++t) {
     RfNetwork trial = nominal;
     for (RfPart& part : trial.parts)
-      part.ohms *= 1.0L + settings.tolerance * symmetric_unit(engine);
+      part.ohms *= 1.0L + draw_deviation(engine, settings.tolerance, settings.distribution);
     FrequencySolver solver(trial);
     for (std::size_t i = 0; i < band.hz.size(); ++i) {
       solver.solve(band.hz[i], std::span(s.data(), n * n));

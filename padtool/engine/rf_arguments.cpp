@@ -10,9 +10,8 @@ namespace padtool {
 
 namespace {
 
-// The most flatness limits a summary reports, and the largest decibel limit.
+// The most flatness limits a summary reports.
 constexpr std::size_t kMostFlatnessLimits = 4;
-constexpr Extended kLargestLimitDb = 100.0L;
 
 const ChipPackage& package_argument(const std::string& text) {
   const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
@@ -60,27 +59,17 @@ FrequencyGrid grid_argument(const Request& t) {
   return grid;
 }
 
-Extended decibels(const char* option, std::string_view text) {
-  const auto db = read_quantity(text, QuantityKind::kDecibels);
-  if (!db)
-    throw BadArgument(std::string(option) + ": " + quoted(std::string(text)) + " is not in dB");
-  if (!(*db > 0.0L) || *db > kLargestLimitDb)
-    throw BadArgument(std::string(option) + ": " + std::string(text) + " lies outside 0 to " +
-                      limit_text(kLargestLimitDb) + " dB");
-  return *db;
-}
-
 SweepLimits limits_argument(const Request& t) {
   SweepLimits limits;
   if (!t.return_loss_limit.empty())
-    limits.return_loss_db = decibels("--return-loss-limit", t.return_loss_limit);
+    limits.return_loss_db = decibel_argument("--return-loss-limit", t.return_loss_limit);
   if (t.flatness.empty())
     return limits;
   limits.flatness_db.clear();
   std::string_view rest = t.flatness;
   while (true) {
     const std::size_t comma = rest.find(',');
-    limits.flatness_db.push_back(decibels("--flatness", rest.substr(0, comma)));
+    limits.flatness_db.push_back(decibel_argument("--flatness", rest.substr(0, comma)));
     if (comma == std::string_view::npos)
       break;
     rest.remove_prefix(comma + 1);
@@ -125,6 +114,7 @@ std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
   }
   rf.package = std::string(package_argument(t.package).name);
   rf.parasitics = parasitics_argument(t);
+  rf.parasitics_given = !t.parasitics.empty();
   rf.limits = limits_argument(t);
   for (const OutputNeeds& output : t.outputs)
     rf.attenuation_spread = rf.attenuation_spread || (output.attenuation_spread && tolerance);

@@ -14,18 +14,28 @@ namespace {
 
 using Candidates = std::vector<std::vector<std::optional<Leg>>>;
 
-// `aims`: the resistance each port of the exact pad shows.
-Judgement judge(const PadNetwork& network, const SearchGoal& goal,
-                const std::vector<Extended>& aims, int parts) {
-  const Extended error = std::fabs(attenuation_db(network) - goal.attenuation_db);
+// What each port is judged against: the resistance it should show, and whether the exact pad
+// matches it there (where a lowest return loss asked for applies).
+struct PortAim {
+  Extended resistance;
+  bool matched;
+};
+
+Judgement judge(const PadNetwork& network, const SearchGoal& goal, const std::vector<PortAim>& aims,
+                int parts) {
+  const Extended error = attenuation_db(network) - goal.attenuation_db;
   Extended reflections = 0.0L;
   Extended worst = kReturnLossCeilingDb;
+  bool within = true;
   for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
-    const PortMatch match = port_match(port_resistance(network, p), aims[p]);
+    const PortMatch match = port_match(port_resistance(network, p), aims[p].resistance);
     reflections += match.reflection;
     worst = std::min(worst, match.return_loss_db);
+    if (aims[p].matched && goal.min_return_loss_db &&
+        match.return_loss_db < *goal.min_return_loss_db)
+      within = false;
   }
-  return {error + kReflectionWeightDb * reflections, worst, parts};
+  return {preference_score(preference_rule(goal.prefer), error, reflections), worst, parts, within};
 }
 
 std::vector<std::optional<Leg>> neighbours(Extended exact, const SearchGoal& goal) {
@@ -40,14 +50,41 @@ std::vector<std::optional<Leg>> neighbours(Extended exact, const SearchGoal& goa
   return out;
 }
 
-// The candidates of each part of its own (not ganged); a wire or an open circuit only its
-// designed value.
+// The part whose value each part takes: itself, the part the topology gangs it to, or, for a
+// pad kept symmetric, the first usable part the exact design gives the same value.
+std::vector<std::size_t> leaders(const PadNetwork& exact, const SearchGoal& goal,
+                                 const std::vector<ResistorCondition>& conditions) {
+  const Topology& t = *exact.topology;
+  const bool symmetric = preference_rule(goal.prefer).symmetric && exact.source == exact.load;
+  std::vector<std::size_t> leader(exact.resistors.size());
+  for (std::size_t i = 0; i < leader.size(); ++i) {
+    leader[i] = i;
+    if (t.parts[i].same_as != kNotGanged) {
+      leader[i] = leader[static_cast<std::size_t>(t.parts[i].same_as)];
+      continue;
+    }
+    if (!symmetric || conditions[i] != ResistorCondition::kUsable)
+      continue;
+    // Mirror images of a symmetric design agree to the last few digits of the arithmetic.
+    constexpr Extended kSameValue = 1e-9L;
+    for (std::size_t j = 0; j < i; ++j)
+      if (leader[j] == j && conditions[j] == ResistorCondition::kUsable &&
+          std::fabs(exact.resistors[i] - exact.resistors[j]) <= kSameValue * exact.resistors[j]) {
+        leader[i] = j;
+        break;
+      }
+  }
+  return leader;
+}
+
+// The candidates of each part that leads (takes no other part's value); a wire or an open
+// circuit only its designed value.
 Candidates candidates(const PadNetwork& exact, const SearchGoal& goal,
-                      std::vector<std::size_t>& own) {
-  const std::vector<ResistorCondition> conditions = resistor_conditions(exact);
+                      const std::vector<ResistorCondition>& conditions,
+                      const std::vector<std::size_t>& leader, std::vector<std::size_t>& own) {
   Candidates out;
   for (std::size_t i = 0; i < exact.resistors.size(); ++i) {
-    if (exact.topology->parts[i].same_as != kNotGanged)
+    if (leader[i] != i)
       continue;
     own.push_back(i);
     if (conditions[i] != ResistorCondition::kUsable)
@@ -58,31 +95,25 @@ Candidates candidates(const PadNetwork& exact, const SearchGoal& goal,
   return out;
 }
 
-// The part whose value part `i` takes: itself, or the part it is ganged to.
-std::size_t leader(const Topology& t, std::size_t i) {
-  while (t.parts[i].same_as != kNotGanged)
-    i = static_cast<std::size_t>(t.parts[i].same_as);
-  return i;
-}
-
 }  // namespace
 
 StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal& goal) {
+  const std::vector<ResistorCondition> conditions = resistor_conditions(exact);
+  const std::vector<std::size_t> leader = leaders(exact, goal, conditions);
   std::vector<std::size_t> own;
-  const Candidates all = candidates(exact, goal, own);
+  const Candidates all = candidates(exact, goal, conditions, leader, own);
   const std::size_t parts = exact.resistors.size();
   std::vector<std::size_t> slot(parts);  // the searched part each part follows, as an index
   for (std::size_t i = 0; i < parts; ++i)
-    slot[i] = static_cast<std::size_t>(
-        std::find(own.begin(), own.end(), leader(*exact.topology, i)) - own.begin());
+    slot[i] = static_cast<std::size_t>(std::find(own.begin(), own.end(), leader[i]) - own.begin());
   std::vector<std::size_t> counts;
   for (const auto& c : all)
     counts.push_back(c.size());
-  std::vector<Extended> aims;
+  std::vector<PortAim> aims;
   for (std::size_t p = 0; p < exact.topology->ports.size(); ++p) {
     const PortMatch designed = port_match(port_resistance(exact, p), termination(exact, p));
-    aims.push_back(designed.return_loss_db >= kMatchedReturnLossDb ? Extended(termination(exact, p))
-                                                                   : designed.resistance);
+    const bool matched = designed.return_loss_db >= kPerfectMatchDb;
+    aims.push_back({matched ? Extended(termination(exact, p)) : designed.resistance, matched});
   }
 
   PadNetwork trial = exact;
@@ -107,6 +138,8 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
   for (std::size_t i = 0; i < parts; ++i)
     best.values.push_back(all[slot[i]][pick.chosen[slot[i]]]);
   best.score_db = pick.judgement.score_db;
+  best.worst_return_loss_db = pick.judgement.worst_return_loss_db;
+  best.meets_return_loss = pick.judgement.within_limits;
   best.combinations = pick.combinations;
   return best;
 }

@@ -7,26 +7,25 @@
 // A part ganged to another (topology.hpp: balanced halves, splitter arms) takes the value
 // chosen for that part; only the parts of their own are searched.
 //
-// Each combination is scored in dB, the lower the better:
-//
-//   score = |attenuation - wanted| + 2 dB * (|G_in| + |G_out| + ...)
-//
-// where the attenuation is the analysis of the combination (network_evaluation.hpp) and the G
-// are the reflection coefficients at the ports (port_match.hpp), each against the resistance
-// the port should show: its termination where the exact pad is matched (kMatchedReturnLossDb
-// or better), else the resistance the exact pad shows there (the unmatched side of an L pad
-// matched on one side only). The weight makes a resistor's
-// error cost about as much through the match it spoils as through the attenuation it shifts: a
-// port at 30 dB return loss (|G| = 0.032) counts like 0.063 dB of attenuation error, one at
-// 50 dB (|G| = 0.003) like 0.006 dB. So a set whose errors cancel in the attenuation but leave
-// the ports mismatched loses to one that is close everywhere. Equal scores go to the set whose
-// worst port has the higher return loss, then to the set of fewer parts, and then to the set
-// met first (combinations are compared with the last part's candidates changing fastest;
-// combination_search.hpp).
+// Each combination is scored in dB by the preference asked for (value_preference.hpp), from its
+// attenuation (network_evaluation.hpp) and the return loss at each port (port_match.hpp), each
+// against the resistance the port should show: its termination where the exact pad is matched
+// (kPerfectMatchDb or better, port_match.hpp:
+// a designed pad's matched ports reach 200 dB and more), else the resistance the exact pad shows
+// there (the unmatched side of an L pad matched on one side only). A lowest return loss asked for
+// (--min-return-loss) is a hard limit at the ports the exact pad matches: a set that meets it
+// beats every set that does not, and when none meets it the best of the rest is chosen and
+// `meets_return_loss` says so. Equal scores go to the set whose worst port has the higher
+// return loss, then to the set of fewer parts, and then to the set met first (combinations are
+// compared with the last part's candidates changing fastest; combination_search.hpp).
 //
 // Worked example: the 75-to-50-ohm minimum-loss pad (43.30 and 86.60 ohms) in E96 comes out as
 // 43.2 and 86.6 ohms; 41.2 and 82.5 would give the attenuation as closely but only 35 dB of
 // return loss.
+//
+// With the balanced preference between equal terminations, parts the exact design gives the
+// same value are ganged as the topology's own gangs are: the 10 dB T pad's R1 and R2 take one
+// value, and 36 combinations are compared in place of 216.
 //
 // A minimum-loss pad is an L network: its vanishing T series resistor (a wire) or its Pi shunt
 // at the design limit (an open circuit) keeps its designed value, and only the other resistors
@@ -38,15 +37,12 @@
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/legs.hpp"
 #include "padtool/engine/standard_value.hpp"
+#include "padtool/engine/value_preference.hpp"
 #include "padtool/network/pad_network.hpp"
 
 namespace padtool {
 
 inline constexpr int kNeighboursPerSide = 3;
-inline constexpr Extended kReflectionWeightDb = 2.0L;
-/// The return loss from which a port of the exact pad counts as matched, dB. A designed pad's
-/// matched ports reach 200 dB and more; the unmatched side of a one-side L pad stays far below.
-inline constexpr Extended kMatchedReturnLossDb = 100.0L;
 
 /// One standard part per resistor, or up to two (--legs).
 inline constexpr int kMostLegParts = 2;
@@ -55,6 +51,8 @@ struct SearchGoal {
   ESeries series = ESeries::kE96;
   Extended attenuation_db = 0;  // the attenuation the pad was designed for
   int legs = 1;                 // parts a resistor may be built from: 1 or kMostLegParts
+  Preference prefer = Preference::kBalanced;
+  std::optional<Extended> min_return_loss_db{};  // the hard limit at the matched ports, if any
 };
 
 struct StandardChoice {
@@ -62,7 +60,9 @@ struct StandardChoice {
   std::vector<std::optional<Leg>> values;  // part order; none: kept as designed
   PadNetwork network;                      // the exact pad with the standard values in place
   Extended score_db = 0;
-  int combinations = 0;  // how many sets were compared
+  Extended worst_return_loss_db = 0;  // over the ports, as scored
+  bool meets_return_loss = true;      // the limit asked for, at the matched ports
+  int combinations = 0;               // how many sets were compared
 };
 
 /// `exact` must have no negative resistor (see resistor_condition.hpp).

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "padtool/network/port_match.hpp"
+#include "padtool/text/number_text.hpp"
+
 namespace padtool {
 
 const Figure* Figure::member(std::string_view wanted) const {
@@ -48,6 +51,16 @@ std::optional<Extended> number(const Value& value) {
   if (const auto* x = std::get_if<Extended>(&value))
     return *x;
   return std::nullopt;
+}
+
+std::string perfect_match_note() {
+  return "null: a perfect match, above " + short_number(kPerfectMatchDb) +
+         " dB, where a return loss is no measurable figure";
+}
+
+bool is_perfect_match(const Value& value, Form form) {
+  const auto* x = std::get_if<Extended>(&value);
+  return form == Form::kReturnLoss && x && is_perfect_match(*x);
 }
 
 }  // namespace padtool

@@ -31,7 +31,9 @@
 //             empty columns, the table skips it.
 //
 // A value may be absent inside a computed group (a VSWR that has no value): JSON writes null,
-// CSV an empty field, the table "none".
+// CSV an empty field, the table "none". A return loss of a perfect match (port_match.hpp:
+// above kPerfectMatchDb) is no figure either: the table writes "perfect", JSON null with a
+// note beside it ("<name>_note": perfect_match_note()), CSV an empty field.
 
 #include <cstdint>
 #include <optional>
@@ -103,5 +105,11 @@ Value maybe(const std::optional<Extended>& x);
 
 /// The value as an extended number, or none.
 std::optional<Extended> number(const Value& value);
+
+/// Why JSON writes null for a perfect match: "null: a perfect match, above 100 dB, ...".
+std::string perfect_match_note();
+
+/// A return loss of a perfect match (above).
+bool is_perfect_match(const Value& value, Form form);
 
 }  // namespace padtool

@@ -25,5 +25,6 @@ Figure power_group(const PadReport& pad, const BuildOptions& options);
 Figure rating_group(const PadReport& pad);
 Figure tolerance_group(const PadReport& pad, const BuildOptions& options);
 Figure response_group(const PadReport& pad, const RfOptions& rf);
+Figure check_group(const PadReport& pad);
 
 }  // namespace padtool

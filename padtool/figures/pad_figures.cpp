@@ -107,6 +107,8 @@ Figure pad_figures(const PadReport& pad, const FigureContext& context) {
   if (options.rf)
     members.push_back(response_group(pad, *options.rf));
   members.push_back(notes_figure(pad.notes));
+  if (options.check)
+    members.push_back(check_group(pad));
   return group("", std::string(topology.name) + "_", std::move(members));
 }
 

@@ -43,14 +43,17 @@ Figure flat_list(std::string name, Form form, std::vector<Value> values,
   f.shape = Shape::kList;
   f.values = std::move(values);
   for (const Extended within : limits.flatness_db)
-    f.element_columns.push_back("_" + short_number(within));
+    f.element_columns.push_back(std::string("_").append(short_number(within)));
   return f;
 }
 
 // "s21" for S_21 of a network of at most nine ports, "s1_12" beside a tenth.
 std::string entry_name(std::size_t k, std::size_t j, std::size_t ports) {
   const std::string separator = ports > 9 ? "_" : "";
-  return "s" + std::to_string(k + 1) + separator + std::to_string(j + 1);
+  return std::string("s")
+      .append(std::to_string(k + 1))
+      .append(separator)
+      .append(std::to_string(j + 1));
 }
 
 // The points of the sweep: frequency, attenuation, each port's match, phase, and S itself.
@@ -138,10 +141,20 @@ void add_summary(std::vector<Figure>& members, const Topology& topology, const R
   std::vector<Value> within, up_to, whole, ended_by;
   for (std::size_t k = 0; k < rf.limits.flatness_db.size(); ++k) {
     within.emplace_back(rf.limits.flatness_db[k]);
-    up_to.push_back(s ? maybe(s->flat[k].up_to_hz) : Value());
-    whole.push_back(s ? Value(s->flat[k].whole_sweep) : Value());
-    ended_by.push_back(s && s->flat[k].ended_by ? Value(limit_name(*s->flat[k].ended_by))
-                                                : Value());
+    // Each value made in place: a variant built in either arm of a conditional draws GCC 12's
+    // false -Wmaybe-uninitialized at -O3 on the string it may hold.
+    if (s) {
+      up_to.push_back(maybe(s->flat[k].up_to_hz));
+      whole.emplace_back(s->flat[k].whole_sweep);
+      if (s->flat[k].ended_by)
+        ended_by.emplace_back(limit_name(*s->flat[k].ended_by));
+      else
+        ended_by.emplace_back();
+    } else {
+      up_to.emplace_back();
+      whole.emplace_back();
+      ended_by.emplace_back();
+    }
   }
   members.push_back(flat_list("flat_within_db", Form::kSetting, std::move(within), rf.limits));
   members.push_back(flat_list("flat_up_to_hz", Form::kHertz, std::move(up_to), rf.limits));
@@ -180,6 +193,7 @@ Figure response_group(const PadReport& pad, const RfOptions& rf) {
   const PadResponse* r = pad.response ? &*pad.response : nullptr;
   std::vector<Figure> members;
   members.push_back(single("package", "package", Form::kPlain, rf.package));
+  members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
   members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
   members.push_back(
       single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));

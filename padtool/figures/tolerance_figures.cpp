@@ -81,7 +81,7 @@ Figure monte_carlo_group(const std::vector<SpreadName>& names, const MonteCarloS
   members.push_back(single("trials", std::nullopt, Form::kPlain, mc ? Value(mc->trials) : Value()));
   members.push_back(single("seed", std::nullopt, Form::kPlain, mc ? Value(mc->seed) : Value()));
   members.push_back(single("distribution", std::nullopt, Form::kPlain,
-                           Value(std::in_place_type<std::string>, "uniform")));
+                           mc ? Value(std::string(distribution_name(mc->distribution))) : Value()));
   Figure& percentiles = members.emplace_back();
   percentiles.name = "percentiles";
   percentiles.shape = Shape::kList;

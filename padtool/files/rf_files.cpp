@@ -20,7 +20,7 @@ std::vector<const PadReport*> swept_pads(const Report& report) {
 }
 
 std::string path_for(const std::string& path, const PadReport& pad, std::size_t pads) {
-  return pads > 1 ? marked_path(path, "-" + std::string(pad.exact.topology->key)) : path;
+  return pads > 1 ? marked_path(path, std::string("-").append(pad.exact.topology->key)) : path;
 }
 
 // "T pad, E24 values, 0603 parts (L 500.0 pH, C 50.00 fF), 50.0 ohm to 50.0 ohm".
@@ -30,7 +30,7 @@ std::string describe(const Report& report, const PadReport& pad) {
   text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
           : report.kind == ReportKind::kAnalyse ? "given values"
                                                 : "exact values";
-  text += ", " + rf.package + " parts (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
+  text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
           engineering(rf.parasitics.parallel_farad, "F") + "), " +
           padcalc::format_real(report.source, 0, 1) + " ohm to " +
           padcalc::format_real(report.load, 0, 1) + " ohm";

@@ -78,7 +78,7 @@ struct Placement {
   std::string pins_text() const {
     std::string text;
     for (const NodeIndex node : pins(t))
-      text += (text.empty() ? "" : " ") + pin(node);
+      text.append(text.empty() ? "" : " ").append(pin(node));
     return text;
   }
 };

@@ -36,7 +36,10 @@ void append_number(std::string& line, double x) {
   line.append(digits, result.ptr);
 }
 
-std::string text(const Value& value) {
+// A perfect match, like an absent value, is an empty field (figure.hpp).
+std::string text(const Value& value, Form form = Form::kPlain) {
+  if (is_perfect_match(value, form))
+    return "";
   if (const auto* x = std::get_if<Extended>(&value)) {
     std::string digits;
     append_number(digits, static_cast<double>(*x));
@@ -65,7 +68,7 @@ void add_per_part(Columns& columns, const std::string& prefix, const Figure& f) 
     const std::string part = prefix + std::string(f.parts[i].name);
     if (!f.labels.empty())
       columns.emplace_back(part, f.labels[i]);
-    columns.emplace_back(part + "_" + *f.column, text(f.values[i]));
+    columns.emplace_back(part + "_" + *f.column, text(f.values[i], f.form));
   }
 }
 
@@ -73,12 +76,12 @@ void add_list(Columns& columns, const std::string& prefix, const Figure& f) {
   if (f.element_columns.empty()) {
     std::string joined;
     for (const Value& v : f.values)
-      joined += (joined.empty() ? "" : "; ") + text(v);
+      joined += (joined.empty() ? "" : "; ") + text(v, f.form);
     columns.emplace_back(prefix + *f.column, joined);
     return;
   }
   for (std::size_t k = 0; k < f.values.size(); ++k)
-    columns.emplace_back(prefix + *f.column + f.element_columns[k], text(f.values[k]));
+    columns.emplace_back(prefix + *f.column + f.element_columns[k], text(f.values[k], f.form));
 }
 
 void add_group(Columns& columns, const std::string& prefix, const Figure& group) {
@@ -87,7 +90,7 @@ void add_group(Columns& columns, const std::string& prefix, const Figure& group)
       continue;
     switch (m.shape) {
       case Shape::kSingle:
-        columns.emplace_back(prefix + *m.column, text(m.values.front()));
+        columns.emplace_back(prefix + *m.column, text(m.values.front(), m.form));
         break;
       case Shape::kPerPart:
         add_per_part(columns, prefix, m);
@@ -177,7 +180,7 @@ class CsvSweepWriter : public ReportWriter {
     if (!header_written_) {
       text = loss_column_ ? "loss_db,frequency_hz" : "frequency_hz";
       for (const PointColumn& column : columns_)
-        text += "," + field(column.name);
+        text.append(",").append(field(column.name));
       text += '\n';
       header_written_ = true;
     }

@@ -4,7 +4,8 @@
 // A pad's figures become one object: each figure under its name, each group as an object of
 // its own (or, unnamed, merged into the one around it), a group's per-part figures gathered in
 // one "resistors" array with an object per part ({"name": "R1", <figure>: value, ..., "label":
-// label}). A group that was not computed for the pad is left out; an absent value is null.
+// label}). A group that was not computed for the pad is left out; an absent value is null, and
+// so is a perfect match, with a note beside it (figure.hpp).
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -20,7 +21,9 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-json value_json(const Value& value) {
+json value_json(const Value& value, Form form = Form::kPlain) {
+  if (is_perfect_match(value, form))
+    return nullptr;
   if (const auto* x = std::get_if<Extended>(&value))
     return static_cast<double>(*x);
   if (const auto* text = std::get_if<std::string>(&value))
@@ -45,10 +48,20 @@ void add_per_part(json& object, const Figure& f) {
     parts[i][f.name] = value_json(f.values[i]);
 }
 
+// The note beside a figure that wrote a perfect match as null.
+void add_perfect_note(json& object, const Figure& m) {
+  for (const Value& v : m.values)
+    if (is_perfect_match(v, m.form)) {
+      object[m.name + "_note"] = perfect_match_note();
+      return;
+    }
+}
+
 void add_member(json& object, const Figure& m) {
   switch (m.shape) {
     case Shape::kSingle:
-      object[m.name] = value_json(m.values.front());
+      object[m.name] = value_json(m.values.front(), m.form);
+      add_perfect_note(object, m);
       break;
     case Shape::kPerPoint: {
       json list = json::array();
@@ -61,8 +74,9 @@ void add_member(json& object, const Figure& m) {
     case Shape::kList: {
       json list = json::array();
       for (const Value& v : m.values)
-        list.push_back(value_json(v));
+        list.push_back(value_json(v, m.form));
       object[m.name] = std::move(list);
+      add_perfect_note(object, m);
       break;
     }
     case Shape::kPerPart:

@@ -80,8 +80,10 @@ void write_ports(const Figure& pad, std::ostream& out) {
   for (const Figure* port : ports) {
     std::string label = port->name + " port";
     label.resize(width + 1, ' ');
+    const Figure& loss = *port->member("return_loss_db");
     out << "  " << label << text_of(*port, "ohms") << " ohm, return loss "
-        << text_of(*port, "return_loss_db") << " dB, VSWR " << text_of(*port, "vswr") << "\n";
+        << table_text(loss.values.front(), loss.form, "dB") << ", VSWR " << text_of(*port, "vswr")
+        << "\n";
   }
   // The topology's own figures (a splitter's isolation), the single figures with a heading.
   for (const Figure& m : built.members)
@@ -123,6 +125,12 @@ void write_table_pad(const Figure& pad, const TablePadContext& context, std::ost
     write_table_response(*response, out);
   for (const Value& note : pad.member("notes")->values)
     out << "  note: " << table_text(note, Form::kPlain) << "\n";
+  if (const Figure* check = pad.member("check"); check && check->computed) {
+    if (check->member("failures")->values.empty())
+      out << "  check: passed\n";
+    for (const Value& failure : check->member("failures")->values)
+      out << "  check failed: " << table_text(failure, Form::kPlain) << "\n";
+  }
 }
 
 }  // namespace padtool

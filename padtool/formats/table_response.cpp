@@ -38,9 +38,9 @@ std::string ending(const std::string& limit) {
 
 void write_summary(const Figure& r, std::ostream& out) {
   const Figure& hz = *r.member("frequency_hz");
-  out << "  frequency response, " << text(r, "package") << " parts (L " << text(r, "series_henry")
-      << ", C " << text(r, "parallel_farad") << "), " << text(r, "points") << " points, "
-      << element(hz, 0) << " to " << element(hz, hz.points.size() - 1) << ":\n";
+  out << "  frequency response, " << text(r, "parts") << " (L " << text(r, "series_henry") << ", C "
+      << text(r, "parallel_farad") << "), " << text(r, "points") << " points, " << element(hz, 0)
+      << " to " << element(hz, hz.points.size() - 1) << ":\n";
   out << "    attenuation |S21| " << text(r, "dc_attenuation_db") << " dB at DC, largest departure "
       << text(r, "largest_departure_db") << " dB at " << text(r, "largest_departure_hz") << "\n";
   out << "    worst return loss:";
@@ -50,8 +50,8 @@ void write_summary(const Figure& r, std::ostream& out) {
     if (m.name.rfind(worst, 0) != 0 || !m.name.ends_with("_db"))
       continue;
     const std::string stem = m.name.substr(0, m.name.size() - 3);
-    out << separator << stem.substr(worst.size()) << " " << table_text(m.values.front(), m.form)
-        << " dB at " << text(r, stem + "_hz");
+    out << separator << stem.substr(worst.size()) << " "
+        << table_text(m.values.front(), m.form, "dB") << " at " << text(r, stem + "_hz");
     separator = ", ";
   }
   out << "\n";

@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/text_table.hpp"
+#include "padtool/text/number_text.hpp"
 
 namespace padtool {
 
@@ -20,12 +22,20 @@ void write_corners(const Figure& tolerance, std::ostream& out) {
     table.add_row({range.heading, table_text(range.value_of("low"), range.member("low")->form),
                    table_text(range.value_of("high"), range.member("high")->form)});
   out << table.render("    ");
+  // The corners bound the attenuation and the low return losses; a return loss peaks where a
+  // port meets its reference exactly, which may lie between the corners.
+  out << "    the corners bound the attenuation and the low return losses; a return loss can\n"
+         "    rise above its high corner between them, as the Monte Carlo may show\n";
 }
 
 void write_monte_carlo(const Figure& mc, std::ostream& out) {
+  const std::string distribution = table_text(mc.value_of("distribution"), Form::kPlain);
   out << "  Monte Carlo, " << table_text(mc.value_of("trials"), Form::kPlain) << " trials, seed "
-      << table_text(mc.value_of("seed"), Form::kPlain) << ", "
-      << table_text(mc.value_of("distribution"), Form::kPlain) << " within the tolerance:\n";
+      << table_text(mc.value_of("seed"), Form::kPlain) << ", " << distribution
+      << (distribution == distribution_name(Distribution::kNormal)
+              ? " with the tolerance at " + short_number(kToleranceSigmas) +
+                    " sigma, truncated there:\n"
+              : std::string(" within the tolerance:\n"));
   TextTable table;
   std::vector<std::string> head{"percentile"};
   for (const Value& p : mc.member("percentiles")->values)

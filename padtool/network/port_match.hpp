@@ -10,6 +10,11 @@
 // A perfect match has no finite return loss. The figure is capped at kReturnLossCeilingDb, far
 // beyond anything a stored-real pad can resolve (its resistors carry about 12 significant
 // digits, so a designed pad reaches 200 to 250 dB); the cap keeps every reported number finite.
+// Above kPerfectMatchDb a return loss is no measurable figure but the residue of the
+// arithmetic: 100 dB is |G| = 1e-5, a 50-ohm port within 0.001 ohm, closer than the tightest
+// resistor tolerance (0.01 %) holds a part, and far beyond what a network analyser resolves
+// (60 dB at best). Reports write such a figure as a perfect match, and a designed port that
+// reaches it counts as matched.
 // VSWR has no value when |G| reaches 1, which only a negative port resistance gives.
 
 #include <optional>
@@ -21,6 +26,12 @@ namespace padtool {
 using padcalc::Extended;
 
 inline constexpr Extended kReturnLossCeilingDb = 300.0L;
+inline constexpr Extended kPerfectMatchDb = 100.0L;
+
+/// True for a return loss that is a perfect match rather than a figure (above).
+inline bool is_perfect_match(Extended return_loss_db) {
+  return return_loss_db >= kPerfectMatchDb;
+}
 
 struct PortMatch {
   Extended resistance;      // ohms seen at the port

@@ -12,7 +12,7 @@ std::string caption(const Topology& topology) {
 std::string part_list(const Topology& topology) {
   std::string text;
   for (const Part& part : topology.parts)
-    text += (text.empty() ? "" : ",") + std::string(part.name);
+    text.append(text.empty() ? "" : ",").append(part.name);
   return text;
 }
 

@@ -61,13 +61,13 @@ struct Entry {
     const NodeIndex centre = static_cast<NodeIndex>(ways) + 2;
     nodes = {"com", "in"};
     for (int k = 1; k <= ways; ++k)
-      nodes.push_back(text("o" + std::to_string(k)));
+      nodes.push_back(text(std::string("o").append(std::to_string(k))));
     nodes.push_back("c");
     parts.push_back({"R0", 1, centre, Arm::kSeries, "input arm"});
     ports.push_back({"input", "in", 1, 0});
     for (int k = 1; k <= ways; ++k) {
       const NodeIndex out = static_cast<NodeIndex>(k) + 1;
-      parts.push_back({text("R" + std::to_string(k)), centre, out, Arm::kSeries,
+      parts.push_back({text(std::string("R").append(std::to_string(k))), centre, out, Arm::kSeries,
                        text("arm " + std::to_string(k)), 0});
       ports.push_back(
           {text("output" + std::to_string(k)), text("out" + std::to_string(k)), out, 0});

@@ -28,6 +28,9 @@ std::string engineering(Extended value, std::string_view unit) {
 
 std::string signed_fixed(Extended value, int decimals) {
   const std::string text = padcalc::format_real(value, 0, decimals);
+  // A figure that rounds to zero has no sign: "0.000", neither "+0.000" nor "-0.000".
+  if (text.find_first_of("123456789") == std::string::npos)
+    return text.front() == '-' ? text.substr(1) : text;
   return text.front() == '-' ? text : "+" + text;
 }
 

@@ -5,6 +5,7 @@
 //   engineering(0.51949385, "W")  -> "519.5 mW"   engineering(1, "W") -> "1.000 W"
 //   engineering(2.5e-7, "W")      -> "250.0 nW"   engineering(0, "W") -> "0 W"
 //   signed_fixed(-0.0134, 3)      -> "-0.013"     signed_fixed(0.2, 3) -> "+0.200"
+//   signed_fixed(-0.0001, 3)      -> "0.000"
 //   short_number(0.5)             -> "0.5"        short_number(10000) -> "10000"
 //   limit_text(0.00001)           -> "0.00001"    limit_text(1e12)    -> "1e12"
 
@@ -20,7 +21,7 @@ using padcalc::Extended;
 /// Four significant digits with a metric prefix (p, n, u, m, none, k, M, G).
 std::string engineering(Extended value, std::string_view unit);
 
-/// Fixed decimals with a sign always written.
+/// Fixed decimals with a sign written unless the figure rounds to zero.
 std::string signed_fixed(Extended value, int decimals);
 
 /// Up to `digits` significant digits in plain or exponent form, no trailing zeros ("%g").

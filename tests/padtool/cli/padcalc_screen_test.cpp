@@ -107,7 +107,10 @@ void expect_pads_as_on_screen(const std::vector<std::u32string>& screen, const j
       const std::string shown = field(screen, at.line, at.first, at.last);
       const std::string ours = format_real(pad["resistors"][i]["ohms"].get<double>(), 0, 2);
       EXPECT_EQ(ours, shown) << pad["resistors"][i]["name"];
-      EXPECT_NE(table.find(" " + shown + "  "), std::string::npos) << shown << "\n" << table;
+      // The screen's -0.00 (a vanishing resistor) is its own; padtool writes a zero unsigned.
+      const std::string unsigned_zero = shown == "-0.00" ? "0.00" : shown;
+      EXPECT_NE(table.find(" " + unsigned_zero + "  "), std::string::npos) << shown << "\n"
+                                                                           << table;
       const Place& share = kShares[3 * p + i];
       EXPECT_EQ(format_real(pad["resistors"][i]["share_percent"].get<double>(), 0, 0),
                 share_field(screen, share.line, share.first))

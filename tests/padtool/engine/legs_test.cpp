@@ -133,11 +133,16 @@ class LegSearch : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {
 TEST_P(LegSearch, LandsCloseAndBeatsSingleValues) {
   const auto& [d, series] = GetParam();
   const PadNetwork exact = designed(d);
-  const SearchGoal goal{series, Real(d.db), kMostLegParts};
+  const SearchGoal goal{.series = series, .attenuation_db = Real(d.db), .legs = kMostLegParts};
   const StandardChoice legs = choose_standard_values(exact, goal);
+  // Free: not ganged by the topology, nor, between equal terminations, the mirror image of an
+  // earlier part (the balanced preference keeps the pad symmetric).
   std::size_t free_parts = 0;
-  for (const Part& part : exact.topology->parts)
-    free_parts += part.same_as == kNotGanged;
+  for (std::size_t i = 0; i < exact.resistors.size(); ++i)
+    free_parts +=
+        exact.topology->parts[i].same_as == kNotGanged &&
+        (d.source != d.load || std::find(exact.resistors.begin(), exact.resistors.begin() + i,
+                                         exact.resistors[i]) == exact.resistors.begin() + i);
   EXPECT_EQ(legs.combinations, static_cast<int>(std::pow(2 * kLegsPerSide, free_parts)));
   for (std::size_t i = 0; i < exact.resistors.size(); ++i) {
     ASSERT_TRUE(legs.values[i].has_value());
@@ -147,7 +152,9 @@ TEST_P(LegSearch, LandsCloseAndBeatsSingleValues) {
   EXPECT_NEAR(static_cast<double>(port_resistance(legs.network, 0) / d.source), 1.0, 0.005);
   const Extended output_aim = port_resistance(exact, 1);  // the L's unmatched side: as designed
   EXPECT_NEAR(static_cast<double>(port_resistance(legs.network, 1) / output_aim), 1.0, 0.005);
-  EXPECT_LE(legs.score_db, choose_standard_values(exact, {series, Real(d.db)}).score_db);
+  EXPECT_LE(
+      legs.score_db,
+      choose_standard_values(exact, {.series = series, .attenuation_db = Real(d.db)}).score_db);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +171,8 @@ TEST(LegSearchMinimumLoss, KeepsTheWireAndTheOpenShunt) {
   const Real loss = minimum_loss_design_db(Real(75), Real(50));
   for (const char* key : {"t", "pi"}) {
     const PadNetwork exact = designed_network(*find_topology(key), Real(75), Real(50), loss);
-    const StandardChoice c = choose_standard_values(exact, {ESeries::kE24, loss, kMostLegParts});
+    const StandardChoice c = choose_standard_values(
+        exact, {.series = ESeries::kE24, .attenuation_db = loss, .legs = kMostLegParts});
     EXPECT_EQ(c.combinations, 64) << key;
     const std::size_t fixed = std::string(key) == "t" ? 1 : 0;
     EXPECT_FALSE(c.values[fixed].has_value());
@@ -173,25 +181,34 @@ TEST(LegSearchMinimumLoss, KeepsTheWireAndTheOpenShunt) {
 }
 
 // Ganged parts take one value: the halves of a balanced pad, every arm of a splitter. The
-// sixteen-way splitter is one search over the arm's candidates, not 17 nested ones.
+// sixteen-way splitter is one search over the arm's candidates, not 17 nested ones. Between
+// equal terminations the balanced preference gangs the mirror images too: the H pad's four
+// series arms take one value (36 combinations), where the loss preference lets the input and
+// output halves differ (216).
 TEST(GangedSearch, HalvesAndArmsTakeOneValue) {
   const PadNetwork h = designed({600, 600, 20, "h"});
-  const StandardChoice hc = choose_standard_values(h, {ESeries::kE24, Real(20)});
-  EXPECT_EQ(hc.combinations, 216);
-  EXPECT_EQ(hc.values[0]->label(), hc.values[1]->label());
-  EXPECT_EQ(hc.values[2]->label(), hc.values[3]->label());
+  const StandardChoice hc =
+      choose_standard_values(h, {.series = ESeries::kE24, .attenuation_db = Real(20)});
+  EXPECT_EQ(hc.combinations, 36);
+  for (std::size_t i = 1; i < 4; ++i)
+    EXPECT_EQ(hc.values[i]->label(), hc.values[0]->label());
+  const StandardChoice free = choose_standard_values(
+      h, {.series = ESeries::kE24, .attenuation_db = Real(20), .prefer = Preference::kLoss});
+  EXPECT_EQ(free.combinations, 216);
+  EXPECT_EQ(free.values[0]->label(), free.values[1]->label());
+  EXPECT_EQ(free.values[2]->label(), free.values[3]->label());
   const PadNetwork split =
       designed_network(splitter_topology(16), Real(50), Real(50), Real(splitter_loss_db(16)));
   for (const int legs : {1, kMostLegParts}) {
-    const StandardChoice sc =
-        choose_standard_values(split, {ESeries::kE24, splitter_loss_db(16), legs});
+    const StandardChoice sc = choose_standard_values(
+        split, {.series = ESeries::kE24, .attenuation_db = splitter_loss_db(16), .legs = legs});
     EXPECT_EQ(sc.combinations, legs == 1 ? 2 * kNeighboursPerSide : 2 * kLegsPerSide);
     for (const std::optional<Leg>& arm : sc.values)
       EXPECT_EQ(arm->label(), sc.values[0]->label());
   }
-  const StandardChoice two =
-      choose_standard_values(designed_network(splitter_topology(2), Real(50), Real(50), Real(0)),
-                             {ESeries::kE24, splitter_loss_db(2), kMostLegParts});
+  const StandardChoice two = choose_standard_values(
+      designed_network(splitter_topology(2), Real(50), Real(50), Real(0)),
+      {.series = ESeries::kE24, .attenuation_db = splitter_loss_db(2), .legs = kMostLegParts});
   EXPECT_EQ(two.values[0]->label(), "20 || 100");  // 16.667 ohms exactly
 }
 

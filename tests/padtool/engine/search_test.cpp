@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "padtool/engine/build_report.hpp"
 #include "padtool/engine/standard_value_search.hpp"
@@ -23,10 +24,11 @@ PadNetwork designed(const Design& d) {
 }
 
 // The score the search minimises, recomputed from its parts for a given set of values.
-Extended score(const PadNetwork& pad, Extended wanted_db) {
-  return std::fabs(attenuation_db(pad) - wanted_db) +
-         kReflectionWeightDb * (port_match(port_resistance(pad, 0), pad.source).reflection +
-                                port_match(port_resistance(pad, 1), pad.load).reflection);
+Extended score(const PadNetwork& pad, Extended wanted_db,
+               Preference prefer = Preference::kBalanced) {
+  const Extended reflections = port_match(port_resistance(pad, 0), pad.source).reflection +
+                               port_match(port_resistance(pad, 1), pad.load).reflection;
+  return preference_score(preference_rule(prefer), attenuation_db(pad) - wanted_db, reflections);
 }
 
 // Each resistor rounded on its own to the nearest standard value (by ratio).
@@ -43,13 +45,14 @@ PadNetwork rounded_one_by_one(const PadNetwork& exact, ESeries series) {
 class Search : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {};
 
 // Searching all three resistors together never does worse than rounding each on its own, and
-// the values it returns are standard values, analysed as the calculator analyses them.
+// the values it returns are standard values, analysed as the calculator analyses them. Between
+// equal terminations the balanced search keeps the pad symmetric: 6 x 6 combinations.
 TEST_P(Search, BeatsRoundingEachResistorOnItsOwn) {
   const auto& [d, series] = GetParam();
   const PadNetwork exact = designed(d);
-  const SearchGoal goal{series, Real(d.db)};
+  const SearchGoal goal{.series = series, .attenuation_db = Real(d.db)};
   const StandardChoice choice = choose_standard_values(exact, goal);
-  EXPECT_EQ(choice.combinations, 216);
+  EXPECT_EQ(choice.combinations, d.source == d.load ? 36 : 216);
   ASSERT_EQ(choice.values.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
     ASSERT_TRUE(choice.values[i].has_value());
@@ -76,7 +79,8 @@ TEST(Search, FinerSeriesComeCloser) {
   const PadNetwork exact = designed({50, 600, 20, "t"});
   Extended previous = 1e9L;
   for (const ESeries series : {ESeries::kE6, ESeries::kE24, ESeries::kE96, ESeries::kE192}) {
-    const StandardChoice c = choose_standard_values(exact, {series, 20.0L});
+    const StandardChoice c =
+        choose_standard_values(exact, {.series = series, .attenuation_db = 20.0L});
     EXPECT_LE(c.score_db, previous) << e_series_name(series);
     previous = c.score_db;
   }
@@ -95,7 +99,8 @@ TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
   };
   for (const Case& c : {Case{"t", 1, 0, 2}, Case{"pi", 0, 2, 1}}) {
     const PadNetwork exact = designed_network(*find_topology(c.topology), Real(75), Real(50), loss);
-    const StandardChoice s = choose_standard_values(exact, {ESeries::kE96, loss});
+    const StandardChoice s =
+        choose_standard_values(exact, {.series = ESeries::kE96, .attenuation_db = loss});
     EXPECT_EQ(s.combinations, 36) << c.topology;
     EXPECT_FALSE(s.values[c.fixed].has_value());
     EXPECT_EQ(s.network.resistors[c.fixed], exact.resistors[c.fixed]);
@@ -105,6 +110,95 @@ TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
     EXPECT_GT(return_loss_db(port_resistance(s.network, 0), 75), 45.0L);
     EXPECT_GT(return_loss_db(port_resistance(s.network, 1), 50), 45.0L);
   }
+}
+
+std::string labels(const StandardChoice& c) {
+  std::string text;
+  for (const auto& leg : c.values)
+    text += (text.empty() ? "" : "/") + (leg ? leg->label() : std::string("-"));
+  return text;
+}
+
+Extended worst_return_loss(const PadNetwork& pad) {
+  return std::min(return_loss_db(port_resistance(pad, 0), pad.source),
+                  return_loss_db(port_resistance(pad, 1), pad.load));
+}
+
+// The 50-ohm 10 dB T pad in E24 under each preference: balanced keeps it symmetric and takes
+// 36 dB of return loss for 0.067 dB; loss meets the attenuation; match the ports.
+TEST(Preference, TheTenDecibelTeeInE24) {
+  const PadNetwork exact = designed({50, 50, 10, "t"});
+  const struct {
+    Preference prefer;
+    const char* values;
+  } cases[] = {{Preference::kBalanced, "27/27/36"},
+               {Preference::kLoss, "24/20/30"},
+               {Preference::kMatch, "27/27/33"}};
+  for (const auto& c : cases) {
+    const StandardChoice s = choose_standard_values(
+        exact, {.series = ESeries::kE24, .attenuation_db = 10.0L, .prefer = c.prefer});
+    EXPECT_EQ(labels(s), c.values) << preference_rule(c.prefer).name;
+  }
+  const StandardChoice balanced =
+      choose_standard_values(exact, {.series = ESeries::kE24, .attenuation_db = 10.0L});
+  EXPECT_GT(worst_return_loss(balanced.network), 36.4L);
+  EXPECT_LT(std::fabs(attenuation_db(balanced.network) - 10.0L), 0.068L);
+}
+
+// Over a table of pads and series: loss never misses the attenuation by more than another
+// preference; match never reflects more than loss, nor than balanced where both search the
+// same sets (unequal terminations); balanced keeps a pad between equal terminations
+// symmetric, its ports alike.
+class Preferences : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {};
+
+TEST_P(Preferences, EachWinsOnItsOwnFigure) {
+  const auto& [d, series] = GetParam();
+  const PadNetwork exact = designed(d);
+  auto choose = [&](Preference p) {
+    return choose_standard_values(exact,
+                                  {.series = series, .attenuation_db = Real(d.db), .prefer = p})
+        .network;
+  };
+  const PadNetwork loss = choose(Preference::kLoss), balanced = choose(Preference::kBalanced),
+                   match = choose(Preference::kMatch);
+  const auto error = [&](const PadNetwork& n) { return std::fabs(attenuation_db(n) - d.db); };
+  EXPECT_LE(error(loss), error(balanced));
+  EXPECT_LE(error(loss), error(match));
+  const auto reflections = [&](const PadNetwork& n) {
+    return port_match(port_resistance(n, 0), d.source).reflection +
+           port_match(port_resistance(n, 1), d.load).reflection;
+  };
+  EXPECT_LE(reflections(match), reflections(loss));
+  if (d.source != d.load) {
+    EXPECT_LE(reflections(match), reflections(balanced));
+  } else {
+    EXPECT_EQ(return_loss_db(port_resistance(balanced, 0), d.source),
+              return_loss_db(port_resistance(balanced, 1), d.load));
+    const std::size_t mirror[2] = {0, 1};  // R1 and R2, RA and RB
+    EXPECT_EQ(balanced.resistors[mirror[0]], balanced.resistors[mirror[1]]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pads, Preferences,
+    ::testing::Combine(::testing::Values(Design{50, 50, 10, "t"}, Design{50, 50, 10, "pi"},
+                                         Design{50, 50, 3, "t"}, Design{75, 75, 20, "pi"},
+                                         Design{50, 600, 20, "t"}, Design{75, 50, 6, "pi"}),
+                       ::testing::Values(ESeries::kE6, ESeries::kE12, ESeries::kE24,
+                                         ESeries::kE96)));
+
+// A lowest return loss is a hard limit: the search gives up attenuation to keep it, and says
+// when no set of the series can.
+TEST(Preference, LowestReturnLossIsAHardLimit) {
+  const PadNetwork exact = designed({50, 50, 10, "t"});
+  const StandardChoice kept = choose_standard_values(
+      exact, {.series = ESeries::kE24, .attenuation_db = 10.0L, .min_return_loss_db = 40.0L});
+  EXPECT_TRUE(kept.meets_return_loss);
+  EXPECT_GE(worst_return_loss(kept.network), 40.0L);
+  const StandardChoice beyond = choose_standard_values(
+      exact, {.series = ESeries::kE6, .attenuation_db = 10.0L, .min_return_loss_db = 99.0L});
+  EXPECT_FALSE(beyond.meets_return_loss);
+  EXPECT_LT(beyond.worst_return_loss_db, 99.0L);
 }
 
 }  // namespace

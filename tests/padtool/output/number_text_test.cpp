@@ -18,7 +18,10 @@ TEST(NumberText, EngineeringSignedAndShortForms) {
     EXPECT_EQ(engineering(value, "W"), text) << text;
   EXPECT_EQ(signed_fixed(-0.0134L, 3), "-0.013");
   EXPECT_EQ(signed_fixed(0.2L, 3), "+0.200");
-  EXPECT_EQ(signed_fixed(0.0L, 3), "+0.000");
+  // A figure that rounds to zero has no sign, either way.
+  EXPECT_EQ(signed_fixed(0.0L, 3), "0.000");
+  EXPECT_EQ(signed_fixed(-0.0004L, 3), "0.000");
+  EXPECT_EQ(signed_fixed(0.0004L, 3), "0.000");
   EXPECT_EQ(short_number(0.5L), "0.5");
   EXPECT_EQ(short_number(10000.0L), "10000");
 }

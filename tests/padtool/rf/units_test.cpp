@@ -22,14 +22,48 @@ struct QuantityCase {
 TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
   using K = QuantityKind;
   const QuantityCase cases[] = {
-      {"1H", K::kInductance, 1.0L},        {"2.5mH", K::kInductance, 2.5e-3L},
-      {"10uH", K::kInductance, 1e-5L},     {"0.5nH", K::kInductance, 5e-10L},
-      {"750pH", K::kInductance, 7.5e-10L}, {"1e-9", K::kInductance, 1e-9L},
-      {"1F", K::kCapacitance, 1.0L},       {"2.2nF", K::kCapacitance, 2.2e-9L},
-      {".05pF", K::kCapacitance, 5e-14L},  {"50fF", K::kCapacitance, 5e-14L},
-      {"100Hz", K::kFrequency, 100.0L},    {"10kHz", K::kFrequency, 1e4L},
-      {"1MHz", K::kFrequency, 1e6L},       {"6GHz", K::kFrequency, 6e9L},
-      {"2.4E3MHz", K::kFrequency, 2.4e9L}, {"-1nH", K::kInductance, -1e-9L},
+      {"1H", K::kInductance, 1.0L},
+      {"2.5mH", K::kInductance, 2.5e-3L},
+      {"10uH", K::kInductance, 1e-5L},
+      {"0.5nH", K::kInductance, 5e-10L},
+      {"750pH", K::kInductance, 7.5e-10L},
+      {"1e-9", K::kInductance, 1e-9L},
+      {"1F", K::kCapacitance, 1.0L},
+      {"2.2nF", K::kCapacitance, 2.2e-9L},
+      {".05pF", K::kCapacitance, 5e-14L},
+      {"50fF", K::kCapacitance, 5e-14L},
+      {"100Hz", K::kFrequency, 100.0L},
+      {"10kHz", K::kFrequency, 1e4L},
+      {"1MHz", K::kFrequency, 1e6L},
+      {"6GHz", K::kFrequency, 6e9L},
+      {"2.4E3MHz", K::kFrequency, 2.4e9L},
+      {"-1nH", K::kInductance, -1e-9L},
+      // Frequencies and levels in any case, and a space before the unit.
+      {"1Mhz", K::kFrequency, 1e6L},
+      {"1 MHz", K::kFrequency, 1e6L},
+      {"1mhz", K::kFrequency, 1e6L},
+      {"2.5 ghz", K::kFrequency, 2.5e9L},
+      {"10dB", K::kDecibels, 10.0L},
+      {"10 db", K::kDecibels, 10.0L},
+      {"0.5DB", K::kDecibels, 0.5L},
+      {"1 nH", K::kInductance, 1e-9L},
+      // Resistances as parts lists and schematics write them.
+      {"50", K::kResistance, 50.0L},
+      {"1k", K::kResistance, 1e3L},
+      {"1K", K::kResistance, 1e3L},
+      {"1k5", K::kResistance, 1.5e3L},
+      {"2.2k", K::kResistance, 2.2e3L},
+      {"4M7", K::kResistance, 4.7e6L},
+      {"4R7", K::kResistance, 4.7L},
+      {"0R1", K::kResistance, 0.1L},
+      {"50R", K::kResistance, 50.0L},
+      {"50ohm", K::kResistance, 50.0L},
+      {"50 Ohms", K::kResistance, 50.0L},
+      {"4.7 kohm", K::kResistance, 4.7e3L},
+      {"1G", K::kResistance, 1e9L},
+      {"75\u03a9", K::kResistance, 75.0L},
+      {"2.2E3", K::kResistance, 2.2e3L},
+      {"10k0", K::kResistance, 1e4L},
   };
   for (const auto& c : cases) {
     const auto value = read_quantity(c.text, c.kind);
@@ -38,21 +72,47 @@ TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
   }
 }
 
-TEST(UnitQuantity, RefusesWrongUnitsCaseAndSpacing) {
+TEST(UnitQuantity, RefusesWrongUnitsAndMultipliers) {
   using K = QuantityKind;
   const std::pair<const char*, QuantityKind> bad[] = {
-      {"", K::kFrequency},         {"MHz", K::kFrequency},   {"1 MHz", K::kFrequency},
-      {"1mhz", K::kFrequency},     {"1mHz", K::kFrequency},  {"1THz", K::kFrequency},
-      {"1nF", K::kInductance},     {"1nH", K::kCapacitance}, {"1uF", K::kCapacitance},
-      {"1n", K::kInductance},      {"1nh", K::kInductance},  {"1e", K::kFrequency},
-      {"1.2.3GHz", K::kFrequency}, {"1GHz ", K::kFrequency}, {"1db", K::kDecibels},
+      {"", K::kFrequency},
+      {"MHz", K::kFrequency},
+      {"1THz", K::kFrequency},
+      {"1nF", K::kInductance},
+      {"1nH", K::kCapacitance},
+      {"1uF", K::kCapacitance},
+      {"1n", K::kInductance},
+      {"1nh", K::kInductance},
+      {"1e", K::kFrequency},
+      {"1.2.3GHz", K::kFrequency},
+      {"1GHz ", K::kFrequency},
+      {" 1GHz", K::kFrequency},
       {"1dBm", K::kDecibels},
+      {"dB", K::kDecibels},
+      {"1 d B", K::kDecibels},
+      // Resistances: a multiplier alone, twice, or beside a decimal point or an exponent.
+      {"1kk", K::kResistance},
+      {"k", K::kResistance},
+      {"1e", K::kResistance},
+      {"1k5k", K::kResistance},
+      {"1.5k5", K::kResistance},
+      {"1m", K::kResistance},
+      {"R", K::kResistance},
+      {"ohm", K::kResistance},
+      {"50Rohm", K::kResistance},
+      {"1 k5", K::kResistance},
+      {"1k 5", K::kResistance},
+      {"50 ", K::kResistance},
+      {"1e3k5", K::kResistance},
+      {"k5", K::kResistance},
+      {"1kHz", K::kResistance},
   };
   for (const auto& [text, kind] : bad)
     EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
   EXPECT_EQ(unit_symbols(K::kInductance), "H, mH, uH, nH, pH");
   EXPECT_EQ(unit_symbols(K::kCapacitance), "F, nF, pF, fF");
   EXPECT_EQ(unit_symbols(K::kFrequency), "Hz, kHz, MHz, GHz");
+  EXPECT_EQ(unit_symbols(K::kResistance), "ohm, R, k, M, G: 50, 50R, 2.2k, 1k5, 4M7");
 }
 
 TEST(ParasiticsText, KeysInEitherOrderAndAlone) {
