@@ -18,10 +18,14 @@
 
 namespace padtool {
 
+/// The Monte Carlo of a request that names no trials or seed.
+inline constexpr std::uint64_t kDefaultTrials = 10000;
+inline constexpr std::uint64_t kDefaultSeed = 1;
+
 struct MonteCarloSettings {
   Extended tolerance = 0.01L;  // fraction, 0.01 for 1 %
-  std::uint64_t trials = 10000;
-  std::uint64_t seed = 1;
+  std::uint64_t trials = kDefaultTrials;
+  std::uint64_t seed = kDefaultSeed;
   Distribution distribution = Distribution::kUniform;
 };
 

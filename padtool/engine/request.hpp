@@ -45,7 +45,7 @@ struct Request {
   // splitter
   std::string impedance, ways;
   // every command
-  std::string power, rating, tolerance, trials = "10000", seed = "1";
+  std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;
   bool check = false;
   // the frequency response

@@ -44,7 +44,8 @@ struct BalancedAnalysis {
   static Extended port(const PadNetwork& network, std::size_t index) {
     return port_resistance(unbalanced_network(network, Halves()), index);
   }
-  static constexpr ExactAnalysis kExact{attenuation, shares, port};
+  static constexpr ExactAnalysis kExact{
+      .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port};
 };
 
 }  // namespace padtool

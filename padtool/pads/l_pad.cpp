@@ -27,14 +27,16 @@ enum : NodeIndex { kCom, kIn, kOut };
 
 constexpr std::array<std::string_view, 3> kNodes{"com", "in", "out"};
 constexpr std::array<Part, 2> kSourceSide{{
-    {"Rs", kIn, kOut, Arm::kSeries, "series in"},
-    {"Rp", kOut, kCom, Arm::kShunt, "shunt out"},
+    {.name = "Rs", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series in"},
+    {.name = "Rp", .from = kOut, .to = kCom, .arm = Arm::kShunt, .place = "shunt out"},
 }};
 constexpr std::array<Part, 2> kLoadSide{{
-    {"Rs", kIn, kOut, Arm::kSeries, "series out"},
-    {"Rp", kIn, kCom, Arm::kShunt, "shunt in"},
+    {.name = "Rs", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series out"},
+    {.name = "Rp", .from = kIn, .to = kCom, .arm = Arm::kShunt, .place = "shunt in"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 std::optional<Real> asked_loss(Real db, const DesignOptions& options) {
   return options.minimum_loss ? std::nullopt : std::optional<Real>(db);
@@ -73,13 +75,20 @@ const Topology& layout(Real source, Real load, const DesignOptions& options) {
 }  // namespace
 
 const Topology& l_pad() {
-  static constexpr Topology kEntry{"L",    "l",     kNodes, kSourceSide, kPorts,
-                                   design, nullptr, limit,  layout};
+  static constexpr Topology kEntry{.name = "L",
+                                   .key = "l",
+                                   .nodes = kNodes,
+                                   .parts = kSourceSide,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .design_limit = limit,
+                                   .choose = layout};
   return kEntry;
 }
 
 const Topology& l_load_pad() {
-  static constexpr Topology kEntry{"L", "l-load", kNodes, kLoadSide, kPorts};
+  static constexpr Topology kEntry{
+      .name = "L", .key = "l-load", .nodes = kNodes, .parts = kLoadSide, .ports = kPorts};
   return kEntry;
 }
 

@@ -25,11 +25,13 @@ enum : NodeIndex { kCom, kIn, kOut };
 
 constexpr std::array<std::string_view, 3> kNodes{"com", "in", "out"};
 constexpr std::array<Part, 3> kParts{{
-    {"RA", kIn, kCom, Arm::kShunt, "shunt in"},
-    {"RB", kOut, kCom, Arm::kShunt, "shunt out"},
-    {"RC", kIn, kOut, Arm::kSeries, "series"},
+    {.name = "RA", .from = kIn, .to = kCom, .arm = Arm::kShunt, .place = "shunt in"},
+    {.name = "RB", .from = kOut, .to = kCom, .arm = Arm::kShunt, .place = "shunt out"},
+    {.name = "RC", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 padcalc::PiNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
@@ -57,12 +59,19 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return parallel(rb, rc + parallel(ra, Extended(network.source)));
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
+constexpr ExactAnalysis kExact{
+    .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port_resistance};
 
 }  // namespace
 
 const Topology& pi_pad() {
-  static constexpr Topology kEntry{"Pi", "pi", kNodes, kParts, kPorts, design, &kExact};
+  static constexpr Topology kEntry{.name = "Pi",
+                                   .key = "pi",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 

@@ -43,8 +43,10 @@ Extended isolation(const PadNetwork& n) {
   return splitter_figures(n.resistors, n.load).isolation_db;
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
-constexpr std::array<ExtraFigure, 1> kExtra{{{"isolation_db", "isolation", isolation}}};
+constexpr ExactAnalysis kExact{
+    .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port_resistance};
+constexpr std::array<ExtraFigure, 1> kExtra{
+    {{.name = "isolation_db", .heading = "isolation", .value = isolation}}};
 
 // One entry with the storage its spans point into.
 struct Entry {
@@ -63,8 +65,9 @@ struct Entry {
     for (int k = 1; k <= ways; ++k)
       nodes.push_back(text(std::string("o").append(std::to_string(k))));
     nodes.push_back("c");
-    parts.push_back({"R0", 1, centre, Arm::kSeries, "input arm"});
-    ports.push_back({"input", "in", 1, 0});
+    parts.push_back(
+        {.name = "R0", .from = 1, .to = centre, .arm = Arm::kSeries, .place = "input arm"});
+    ports.push_back({.name = "input", .tag = "in", .plus = 1, .minus = 0});
     for (int k = 1; k <= ways; ++k) {
       const NodeIndex out = static_cast<NodeIndex>(k) + 1;
       parts.push_back({text(std::string("R").append(std::to_string(k))), centre, out, Arm::kSeries,

@@ -25,11 +25,13 @@ enum : NodeIndex { kCom, kIn, kOut, kMid };
 
 constexpr std::array<std::string_view, 4> kNodes{"com", "in", "out", "mid"};
 constexpr std::array<Part, 3> kParts{{
-    {"R1", kIn, kMid, Arm::kSeries, "series in"},
-    {"R2", kMid, kOut, Arm::kSeries, "series out"},
-    {"R3", kMid, kCom, Arm::kShunt, "shunt"},
+    {.name = "R1", .from = kIn, .to = kMid, .arm = Arm::kSeries, .place = "series in"},
+    {.name = "R2", .from = kMid, .to = kOut, .arm = Arm::kSeries, .place = "series out"},
+    {.name = "R3", .from = kMid, .to = kCom, .arm = Arm::kShunt, .place = "shunt"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 padcalc::TNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
@@ -57,12 +59,19 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return r2 + parallel(r3, r1 + Extended(network.source));
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
+constexpr ExactAnalysis kExact{
+    .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port_resistance};
 
 }  // namespace
 
 const Topology& t_pad() {
-  static constexpr Topology kEntry{"T", "t", kNodes, kParts, kPorts, design, &kExact};
+  static constexpr Topology kEntry{.name = "T",
+                                   .key = "t",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 
