@@ -38,6 +38,7 @@ struct BuildOptions {
   std::uint64_t trials = kDefaultTrials;
   std::uint64_t seed = kDefaultSeed;
   Distribution distribution = Distribution::kUniform;  // of the Monte Carlo's draws
+  bool every_trial = false;         // each Monte Carlo trial's figures, beside their percentiles
   std::optional<RfOptions> rf{};    // with --freq: the frequency response of each built pad
   TouchstoneSettings touchstone{};  // with --touchstone: the files' version and reference
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)

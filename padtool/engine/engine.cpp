@@ -71,6 +71,9 @@ BuildOptions build_options(const Request& t) {
     options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   if (!t.seed.empty())
     options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  if (t.every_trial && !options.tolerance)
+    throw BadArgument("--every-trial needs a Monte Carlo: --tolerance PCT");
+  options.every_trial = t.every_trial;
   options.rf = rf_argument(t, options.tolerance.has_value());
   options.touchstone = touchstone_argument(t);
   check_file_names(t);
