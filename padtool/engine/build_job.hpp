@@ -10,6 +10,7 @@
 
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/monte_carlo.hpp"
+#include "padtool/engine/thermal_options.hpp"
 #include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/engine/touchstone_choice.hpp"
 #include "padtool/engine/value_preference.hpp"
@@ -37,11 +38,13 @@ struct BuildOptions {
   std::uint64_t trials = kDefaultTrials;
   std::uint64_t seed = kDefaultSeed;
   Distribution distribution = Distribution::kUniform;  // of the Monte Carlo's draws
+  bool every_trial = false;         // each Monte Carlo trial's figures, beside their percentiles
   std::optional<RfOptions> rf{};    // with --freq: the frequency response of each built pad
   TouchstoneSettings touchstone{};  // with --touchstone: the files' version and reference
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
   std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
+  std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
 };
 
 struct DesignJob {

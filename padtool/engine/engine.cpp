@@ -10,6 +10,7 @@
 #include "padtool/engine/pad_choice.hpp"
 #include "padtool/engine/rf_arguments.hpp"
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/thermal_arguments.hpp"
 #include "padtool/engine/value_preference.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/splitter_pad.hpp"
@@ -70,12 +71,16 @@ BuildOptions build_options(const Request& t) {
     options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
   if (!t.seed.empty())
     options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  if (t.every_trial && !options.tolerance)
+    throw BadArgument("--every-trial needs a Monte Carlo: --tolerance PCT");
+  options.every_trial = t.every_trial;
   options.rf = rf_argument(t, options.tolerance.has_value());
   options.touchstone = touchstone_argument(t);
   check_file_names(t);
   if (!t.min_return_loss.empty())
     options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
   options.check = t.check;
+  options.thermal = thermal_argument(t, options.rating_watts);
   return options;
 }
 

@@ -48,11 +48,19 @@ struct Request {
   std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;
   bool check = false;
+  // the heat at the working temperature
+  std::string ambient, derating, rth, duty;
+  bool reverse = false;
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;
   // the Touchstone files' version ("1" or "2") and the one reference of version 1
   std::string touchstone_version, reference;
+  // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
+  // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
+  // percentiles
+  std::string frequencies;
+  bool every_trial = false;
   // the outputs asked beside the report, and what they need of it
   std::vector<OutputNeeds> outputs;
 };

@@ -39,7 +39,7 @@ struct Key {
   Commands commands;
 };
 
-constexpr std::array<Key, 25> kKeys{{
+constexpr std::array<Key, 32> kKeys{{
     {.name = "source", .text = &Request::source, .commands = kTerminations},
     {.name = "load", .text = &Request::load, .commands = kTerminations},
     {.name = "loss", .text = &Request::loss, .commands = kDesignOnly},
@@ -54,6 +54,11 @@ constexpr std::array<Key, 25> kKeys{{
     {.name = "rating", .text = &Request::rating, .commands = kEvery},
     {.name = "min-return-loss", .text = &Request::min_return_loss, .commands = kEvery},
     {.name = "check", .flag = &Request::check, .commands = kEvery},
+    {.name = "ambient", .text = &Request::ambient, .commands = kEvery},
+    {.name = "derating", .text = &Request::derating, .commands = kEvery},
+    {.name = "rth", .text = &Request::rth, .commands = kEvery},
+    {.name = "duty", .text = &Request::duty, .commands = kEvery},
+    {.name = "reverse", .flag = &Request::reverse, .commands = kEvery},
     {.name = "tolerance", .text = &Request::tolerance, .commands = kEvery},
     {.name = "distribution", .text = &Request::distribution, .commands = kEvery},
     {.name = "trials", .text = &Request::trials, .commands = kEvery},
@@ -65,6 +70,9 @@ constexpr std::array<Key, 25> kKeys{{
     {.name = "parasitics", .text = &Request::parasitics, .commands = kEvery},
     {.name = "flatness", .text = &Request::flatness, .list = true, .commands = kEvery},
     {.name = "return-loss-limit", .text = &Request::return_loss_limit, .commands = kEvery},
+    // A request's own: a script hands over its frequencies, or takes every trial's figures.
+    {.name = "frequencies", .text = &Request::frequencies, .list = true, .commands = kEvery},
+    {.name = "every-trial", .flag = &Request::every_trial, .commands = kEvery},
 }};
 
 // Keys the command line has and a request does not: the report carries what they write.
@@ -106,6 +114,9 @@ Checked<std::string> value_text(std::string_view name, const json& value, bool l
   if (const std::optional<std::string> text = scalar_text(value))
     return *text;
   if (list && value.is_array()) {
+    // An empty list would read as the key not given.
+    if (value.empty())
+      return Reason{option(name) + ": an empty list"};
     std::string joined;
     for (const json& item : value) {
       const std::optional<std::string> text = scalar_text(item);

@@ -34,7 +34,7 @@ constexpr std::array<Port, 2> kPorts{
     {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
      {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
-std::vector<Real> design(Real source, Real, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real, Real db, const DesignOptions&) {
   const BridgedTDesign pad = design_bridged_t(source, db);
   return {pad.series, pad.series, pad.bridge, pad.shunt};
 }

@@ -44,12 +44,9 @@ constexpr std::array<Port, 2> kPorts{
     {{.name = "input", .tag = "in", .plus = kInP, .minus = kInN},
      {.name = "output", .tag = "out", .plus = kOutP, .minus = kOutN}}};
 
-const HalvesMap& halves() {
-  static const HalvesMap kMap{&t_pad(), {{0, 1}, {2, 3}, {4, 4}}};
-  return kMap;
-}
+constexpr BalancedAnalysis kExact{t_pad};
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const HPadDesign pad = design_h_pad(source, load, db);
   return {pad.input_half, pad.input_half, pad.output_half, pad.output_half, pad.shunt};
 }
@@ -63,7 +60,7 @@ const Topology& h_pad() {
                                    .parts = kParts,
                                    .ports = kPorts,
                                    .design = design,
-                                   .exact = &BalancedAnalysis<halves>::kExact};
+                                   .exact = &kExact};
   return kEntry;
 }
 

@@ -42,7 +42,8 @@ std::optional<Real> asked_loss(Real db, const DesignOptions& options) {
   return options.minimum_loss ? std::nullopt : std::optional<Real>(db);
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions& options) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db,
+                         const DesignOptions& options) {
   const auto pad = design_l_pad(source, load, asked_loss(db, options), options.matched);
   // A request below the least loss is refused before it is designed (`limit`); were it not, the
   // one-side formulas would be asked for it as they stand.

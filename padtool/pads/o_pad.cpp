@@ -35,12 +35,9 @@ constexpr std::array<Port, 2> kPorts{
     {{.name = "input", .tag = "in", .plus = kInP, .minus = kInN},
      {.name = "output", .tag = "out", .plus = kOutP, .minus = kOutN}}};
 
-const HalvesMap& halves() {
-  static const HalvesMap kMap{&pi_pad(), {{0, 0}, {1, 1}, {2, 3}}};
-  return kMap;
-}
+constexpr BalancedAnalysis kExact{pi_pad};
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const OPadDesign pad = design_o_pad(source, load, db);
   return {pad.input_shunt, pad.output_shunt, pad.series_half, pad.series_half};
 }
@@ -54,7 +51,7 @@ const Topology& o_pad() {
                                    .parts = kParts,
                                    .ports = kPorts,
                                    .design = design,
-                                   .exact = &BalancedAnalysis<halves>::kExact};
+                                   .exact = &kExact};
   return kEntry;
 }
 

@@ -37,7 +37,7 @@ padcalc::PiNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const padcalc::PiPadDesign pad = padcalc::design_pi_pad(source, load, db);
   return {pad.RA, pad.RB, pad.RC};
 }
@@ -51,7 +51,7 @@ std::vector<Real> shares(const PadNetwork& network) {
   return {p.PA, p.PB, p.PC};
 }
 
-Extended port_resistance(const PadNetwork& network, std::size_t port) {
+Extended port_ohms(const PadNetwork& network, std::size_t port) {
   // The shunt on the driven side across the series arm and the far shunt with its termination.
   const Extended ra = network.resistors[0], rb = network.resistors[1], rc = network.resistors[2];
   if (port == 0)
@@ -59,8 +59,18 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return parallel(rb, rc + parallel(ra, Extended(network.source)));
 }
 
-constexpr ExactAnalysis kExact{
-    .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port_resistance};
+class Exact final : public ExactAnalysis {
+ public:
+  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
+  std::vector<Real> shares_percent(const PadNetwork& network) const override {
+    return shares(network);
+  }
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
+    return port_ohms(network, port);
+  }
+};
+
+constexpr Exact kExact;
 
 }  // namespace
 

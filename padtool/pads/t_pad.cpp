@@ -37,7 +37,7 @@ padcalc::TNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const padcalc::TPadDesign pad = padcalc::design_t_pad(source, load, db);
   return {pad.R1, pad.R2, pad.R3};
 }
@@ -51,7 +51,7 @@ std::vector<Real> shares(const PadNetwork& network) {
   return {p.P1, p.P2, p.P3};
 }
 
-Extended port_resistance(const PadNetwork& network, std::size_t port) {
+Extended port_ohms(const PadNetwork& network, std::size_t port) {
   // The series arm on the driven side, then the shunt across the far arm and its termination.
   const Extended r1 = network.resistors[0], r2 = network.resistors[1], r3 = network.resistors[2];
   if (port == 0)
@@ -59,8 +59,18 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return r2 + parallel(r3, r1 + Extended(network.source));
 }
 
-constexpr ExactAnalysis kExact{
-    .attenuation_db = attenuation, .shares_percent = shares, .port_resistance = port_resistance};
+class Exact final : public ExactAnalysis {
+ public:
+  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
+  std::vector<Real> shares_percent(const PadNetwork& network) const override {
+    return shares(network);
+  }
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
+    return port_ohms(network, port);
+  }
+};
+
+constexpr Exact kExact;
 
 }  // namespace
 

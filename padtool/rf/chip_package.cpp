@@ -7,29 +7,37 @@ namespace {
 // Series inductance rises from a few tenths of a nanohenry for the 0.6 mm body of an 0201 to
 // well over one for the 6.4 mm body of a 2512; the capacitance across the part, a few
 // hundredths of a picofarad for the smallest, nears a tenth as the terminations grow. Ratings
-// are the usual ones of standard thick-film parts at 70 degrees C.
+// are the usual ones of standard thick-film parts at 70 degrees C; thermal resistances as the
+// header says.
 constexpr ChipPackage kPackages[] = {
     {.name = "0201",
      .typical = {.series_henry = 0.3e-9_ext, .parallel_farad = 0.025e-12_ext},
-     .rating_watts = 1.0_ext / 20.0_ext},
+     .rating_watts = 1.0_ext / 20.0_ext,
+     .rth_kelvin_per_watt = kTypicalRatedRise / (1.0_ext / 20.0_ext)},
     {.name = "0402",
      .typical = {.series_henry = 0.4e-9_ext, .parallel_farad = 0.035e-12_ext},
-     .rating_watts = 1.0_ext / 16.0_ext},
+     .rating_watts = 1.0_ext / 16.0_ext,
+     .rth_kelvin_per_watt = 870.0_ext},
     {.name = "0603",
      .typical = {.series_henry = 0.5e-9_ext, .parallel_farad = 0.05e-12_ext},
-     .rating_watts = 1.0_ext / 10.0_ext},
+     .rating_watts = 1.0_ext / 10.0_ext,
+     .rth_kelvin_per_watt = 550.0_ext},
     {.name = "0805",
      .typical = {.series_henry = 0.7e-9_ext, .parallel_farad = 0.06e-12_ext},
-     .rating_watts = 1.0_ext / 8.0_ext},
+     .rating_watts = 1.0_ext / 8.0_ext,
+     .rth_kelvin_per_watt = 440.0_ext},
     {.name = "1206",
      .typical = {.series_henry = 1.0e-9_ext, .parallel_farad = 0.08e-12_ext},
-     .rating_watts = 1.0_ext / 4.0_ext},
+     .rating_watts = 1.0_ext / 4.0_ext,
+     .rth_kelvin_per_watt = 220.0_ext},
     {.name = "2512",
      .typical = {.series_henry = 1.5e-9_ext, .parallel_farad = 0.1e-12_ext},
-     .rating_watts = 1.0_ext},
+     .rating_watts = 1.0_ext,
+     .rth_kelvin_per_watt = kTypicalRatedRise / 1.0_ext},
     {.name = kIdealPackage,
      .typical = {.series_henry = 0.0_ext, .parallel_farad = 0.0_ext},
-     .rating_watts = std::nullopt},
+     .rating_watts = std::nullopt,
+     .rth_kelvin_per_watt = std::nullopt},
 };
 
 }  // namespace

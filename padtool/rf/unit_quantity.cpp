@@ -22,6 +22,9 @@ constexpr UnitSymbol kFarad[] = {
 constexpr UnitSymbol kHertz[] = {
     {"Hz", 1.0_ext}, {"kHz", 1e3_ext}, {"MHz", 1e6_ext}, {"GHz", 1e9_ext}};
 constexpr UnitSymbol kDecibel[] = {{"dB", 1.0_ext}};
+constexpr UnitSymbol kCelsius[] = {{"\u00b0C", 1.0_ext}, {"C", 1.0_ext}};
+constexpr UnitSymbol kKelvinPerWatt[] = {{"K/W", 1.0_ext}};
+constexpr UnitSymbol kPercent[] = {{"%", 1.0_ext}};
 // The words for an ohm; "ohm" and "ohms" in any case.
 constexpr std::string_view kOhmWords[] = {"ohms", "ohm", "\u03a9"};
 // A resistor's multipliers, written after the number or in place of its decimal point. R is
@@ -44,6 +47,12 @@ KindUnits units_of(QuantityKind kind) {
       return {kHertz, true};
     case QuantityKind::kResistance:
       return {kOhmMultipliers, false};
+    case QuantityKind::kTemperature:
+      return {kCelsius, true};
+    case QuantityKind::kThermalResistance:
+      return {kKelvinPerWatt, true};
+    case QuantityKind::kPercent:
+      return {kPercent, true};
     case QuantityKind::kDecibels:
       break;
   }
