@@ -59,8 +59,11 @@ Figure trial_list(std::string name, const std::vector<Extended>* values) {
   Figure f;
   f.name = std::move(name);
   f.shape = Shape::kPerPoint;
-  if (values)
-    f.points.assign(values->begin(), values->end());
+  if (values) {
+    f.points.reserve(values->size());
+    for (const Extended x : *values)
+      f.points.push_back(static_cast<double>(x));
+  }
   return f;
 }
 
