@@ -61,6 +61,12 @@ CASES = [
     (dict(source=75, load=50, loss="min", pad="l"), dict(package="ideal"), (0.0, 0.0)),
     (dict(source=50, load=50, loss=20, pad="t", series="E12"),
      dict(parasitics={"L": 0.3e-9}), (0.3e-9, 0.0)),
+    # The standard values' trade and limit choose the parts the network is built of (24/20/30
+    # for loss); power, heat, the check and the tolerance only add figures.
+    (dict(source=50, load=50, loss=10, series="E24", prefer="loss", min_return_loss=20,
+          power=1, rating=0.1, ambient=85, derating=(60, 150), rth=300, duty=50, reverse=True,
+          check=True, tolerance=5, distribution="normal", trials=100),
+     dict(package="0603"), (L_0603, C_0603)),
 ]  # fmt: skip
 
 
