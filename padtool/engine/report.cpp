@@ -11,7 +11,14 @@ std::vector<PartBuild> PadReport::part_builds() const {
   return builds;
 }
 
+std::vector<Parasitics> PadReport::built_parasitics(const Parasitics& parasitics) const {
+  return band ? band->best.parasitics()
+              : std::vector<Parasitics>(exact.resistors.size(), parasitics);
+}
+
 RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {
+  if (band)
+    return band_network(band->best, part_builds());
   std::vector<std::optional<PartPair>> pairs(exact.resistors.size());
   if (standard)
     for (std::size_t i = 0; i < pairs.size(); ++i)

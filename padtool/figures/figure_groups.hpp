@@ -26,5 +26,6 @@ Figure rating_group(const PadReport& pad);
 Figure tolerance_group(const PadReport& pad, const BuildOptions& options);
 Figure response_group(const PadReport& pad, const RfOptions& rf);
 Figure check_group(const PadReport& pad);
+Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db);
 
 }  // namespace padtool
