@@ -55,6 +55,8 @@ PlotData plot_data(const Report& report, const PadReport& pad, const std::string
   plot.dc_attenuation_db = pad.response->summary.dc.attenuation_db;
   plot.flatness_db = rf.limits.flatness_db;
   plot.return_loss_limit_db = rf.limits.return_loss_db;
+  if (const FlatBand& band = pad.response->summary.flat.front(); !band.whole_sweep)
+    plot.band_edge_hz = band.up_to_hz;
   plot.spacing = report.options.rf->grid.spacing;
   plot.hz = pad.response->sweep.hz;
   plot.points = sweep_figures(pad.response->sweep);

@@ -8,24 +8,24 @@ namespace {
 
 // A part is a wire when the pad leaves it out as one, or when its series arm vanishes: at
 // DC when its resistance is zero, at a frequency when its inductance is zero as well.
-bool is_wire(const RfPart& part, bool at_dc) {
+bool is_wire(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
   if (part.build == PartBuild::kWire)
     return true;
   return part.build == PartBuild::kPart && part.ohms == 0.0L &&
-         (at_dc || part.parasitics.series_henry == 0.0L);
+         (at_dc || parasitics.series_henry == 0.0L);
 }
 
-bool is_branch(const RfPart& part, bool at_dc) {
-  return part.build == PartBuild::kPart && !is_wire(part, at_dc);
+bool is_branch(const RfPart& part, bool at_dc, const Parasitics& parasitics) {
+  return part.build == PartBuild::kPart && !is_wire(part, at_dc, parasitics);
 }
 
 NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
   std::array<std::array<int, 2>, kMostParts> wires{}, branches{};
   std::size_t wire_count = 0, branch_count = 0;
   for (const RfPart& part : network.parts) {
-    if (is_wire(part, at_dc))
+    if (is_wire(part, at_dc, network.of(part)))
       wires[wire_count++] = {part.from, part.to};
-    else if (is_branch(part, at_dc))
+    else if (is_branch(part, at_dc, network.of(part)))
       branches[branch_count++] = {part.from, part.to};
   }
   return nodal_layout(network.nodes, std::span(wires.data(), wire_count),
@@ -37,10 +37,10 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
 FrequencySolver::FrequencySolver(const RfNetwork& network)
     : solver_(layout_of(network, false), network.ports) {
   for (const RfPart& part : network.parts)
-    if (is_branch(part, false))
+    if (is_branch(part, false, network.of(part)))
       branches_[branch_count_++] = {part.from, part.to, static_cast<double>(part.ohms),
-                                    static_cast<double>(part.parasitics.series_henry),
-                                    static_cast<double>(part.parasitics.parallel_farad)};
+                                    static_cast<double>(network.of(part).series_henry),
+                                    static_cast<double>(network.of(part).parallel_farad)};
 }
 
 void FrequencySolver::solve(Extended hz, std::span<Complex> out) {
@@ -58,7 +58,7 @@ ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network) {
   NodalSolver<Extended> solver(layout_of(network, true), network.ports);
   solver.begin();
   for (const RfPart& part : network.parts)
-    if (is_branch(part, true))
+    if (is_branch(part, true, network.of(part)))
       solver.add_branch(part.from, part.to, 1.0L / part.ohms);
   std::array<Extended, kMostPorts * kMostPorts> flat{};
   const std::size_t n = network.ports.size();
@@ -77,7 +77,12 @@ ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz) {
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
                      const Parasitics& parasitics, std::span<const std::optional<PartPair>> pairs) {
   const std::vector<Parasitics> each(pad.resistors.size(), parasitics);
-  return rf_network(pad, builds, std::span<const Parasitics>(each), pairs);
+  RfNetwork network = rf_network(pad, builds, std::span<const Parasitics>(each), pairs);
+  // Every part alike: the network's parasitics, none of its own.
+  network.parasitics = parasitics;
+  for (RfPart& part : network.parts)
+    part.own.reset();
+  return network;
 }
 
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
@@ -90,7 +95,8 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
     const int from = static_cast<int>(topology.parts[i].from);
     const int to = static_cast<int>(topology.parts[i].to);
     const PartPair* pair = i < pairs.size() && pairs[i] ? &*pairs[i] : nullptr;
-    const Parasitics own = builds[i] == PartBuild::kPart ? parasitics[i] : Parasitics{};
+    const std::optional<Parasitics> own =
+        builds[i] == PartBuild::kPart ? std::optional<Parasitics>(parasitics[i]) : std::nullopt;
     if (!pair || builds[i] != PartBuild::kPart) {
       network.parts.push_back({from, to, pad.resistors[i], builds[i], own});
     } else if (pair->series) {

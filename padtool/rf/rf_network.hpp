@@ -1,9 +1,9 @@
 #pragma once
 // A pad as the frequency analysis sees it: nodes, the parts between them, and the ports, each
-// with its real reference resistance. Every built part carries its own parasitics (those of its
-// package: a pad built for a band may mix sizes); a part that the built pad leaves out is a
-// wire (its nodes joined) or an open (no branch at all), and neither has parasitics, since
-// there is no part there to have them.
+// with its real reference resistance. Every built part carries the network's parasitics, or its
+// own (those of its size: a pad built for a band may mix sizes); a part that the built pad
+// leaves out is a wire (its nodes joined) or an open (no branch at all), and neither has
+// parasitics, since there is no part there to have them.
 
 #include <array>
 #include <optional>
@@ -24,13 +24,17 @@ struct RfPart {
   int to = 0;
   Extended ohms = 0.0L;
   PartBuild build = PartBuild::kPart;
-  Parasitics parasitics{};  // of a built part
+  std::optional<Parasitics> own{};  // a built part's own, in place of the network's
 };
 
 struct RfNetwork {
   int nodes = 1;              // node 0 is the common line
   std::vector<RfPart> parts;  // at most kMostParts
   std::vector<NodalPort> ports;
+  Parasitics parasitics;  // of every built part without its own
+
+  /// The parasitics of a built part.
+  const Parasitics& of(const RfPart& part) const { return part.own ? *part.own : parasitics; }
 };
 
 /// A resistor built from two physical parts, each with the parasitics of a part: in series they
