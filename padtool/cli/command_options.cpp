@@ -79,8 +79,8 @@ void add_response_options(CLI::App& command, Request& t) {
                   "Chip resistor size for typical parasitics and the usual rating: " +
                       chip_package_names() +
                       " (default ideal). Typical figures of thick-film parts; they depend on "
-                      "the layout, and measured values belong in --parasitics. With --optimise "
-                      "band a list to choose among, the first for the plain build: 0402,0603")
+                      "the layout, and measured values belong in --parasitics. Built for a band, "
+                      "a list to choose among, the first for the plain build: 0402,0603")
       ->type_name("SIZE");
   command
       .add_option("--parasitics", t.parasitics,

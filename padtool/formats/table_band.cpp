@@ -50,7 +50,7 @@ void write_table_band(const Figure& band, std::ostream& out) {
   std::vector<std::string> head{"build"};
   for (const Part& part : best.member("values")->parts)
     head.emplace_back(part.name);
-  head.insert(head.end(), {"flat to", "error dB", "return loss", "parts"});
+  head.insert(head.end(), {"flat to", "DC error dB", "DC return loss", "parts"});
   table.add_row(head);
   table.add_row(build_row("best", best));
   for (std::size_t k = 1;; ++k) {
