@@ -8,13 +8,15 @@ namespace padtool {
 BandProbe::BandProbe(const RfNetwork& network, Extended dc_attenuation_db, Extended within_db,
                      Extended return_loss_db)
     : solver_(network),
+      ports_(network.ports.size()),
       limits_(within_db, dc_attenuation_db, return_loss_db),
       within_db_(within_db) {}
 
 std::optional<FlatLimit> BandProbe::failed_at(Extended hz) {
-  std::array<Complex, 4> s{};
-  solver_.solve(hz, s);
-  return limits_.failed(s[0], s[2], s[3]);
+  // S of every port (a splitter has more than two); the band is judged between the first two.
+  std::array<Complex, kMostPorts * kMostPorts> s{};
+  solver_.solve(hz, std::span(s.data(), ports_ * ports_));
+  return limits_.failed(s[0], s[ports_], s[ports_ + 1]);
 }
 
 FlatBand BandProbe::band(std::span<const Extended> hz) {

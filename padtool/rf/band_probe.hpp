@@ -34,6 +34,7 @@ class BandProbe {
 
  private:
   FrequencySolver solver_;
+  std::size_t ports_;
   BandLimits limits_;
   Extended within_db_;
 };
