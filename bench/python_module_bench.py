@@ -14,6 +14,8 @@ import sys
 import time
 from concurrent.futures import ThreadPoolExecutor
 
+import numpy as np
+
 import padcalc
 
 PADTOOL = sys.argv[1] if len(sys.argv) > 1 else "build/padtool/padtool"
@@ -84,9 +86,14 @@ def main():
     ]
     for name, call, line in cases:
         row(name, per_call(call), per_call(process(line.split())))
+    row("Monte Carlo, 10,000 trials, every trial", per_call(
+        lambda: padcalc.design(50, 75, 10, tolerance=5, every_trial=True)))
     design = padcalc.design(50, 75, 10)
     row("network(), 201 points, as skrf.Network", per_call(
         lambda: design.network("1MHz:6GHz", package="0603")))
+    listed = np.geomspace(1e6, 6e9, 201)
+    row("network() at 201 listed frequencies", per_call(
+        lambda: design.network(listed, package="0603")))
     row("minimum_loss(50, 75)", per_call(lambda: padcalc.minimum_loss(50, 75)))
 
     def carlo(seed):

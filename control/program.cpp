@@ -2,26 +2,18 @@
 
 #include "analysis/network_analysis.hpp"
 #include "console/windows.hpp"
-#include "control/command_keys.hpp"
 #include "control/help_lines.hpp"
+#include "control/key_actions.hpp"
 #include "design/pad_design.hpp"
+#include "entry/entry_fields.hpp"
+#include "entry/entry_sequence.hpp"
 #include "entry/value_entry.hpp"
 #include "screen/fixed_texts.hpp"
 #include "screen/results_display.hpp"
+#include "state/command_keys.hpp"
 #include "state/value_limits.hpp"
 
 namespace padcalc {
-
-namespace {
-
-// The step of keys 9 and 0. It stands inside the expression DB1 - 0.03, which is evaluated in
-// extended precision, so it keeps its extended value; only the result is rounded as it is
-// stored in DB1. A step held as a stored real (0.0299999999999993605) would move some results by
-// a unit in the last place, and below the minimum loss, where the power shares are
-// ill-conditioned, by a thousand percent.
-constexpr Extended kDbStep = 0.03L;
-
-}  // namespace
 
 int Program::run() {
   try {
@@ -45,7 +37,7 @@ void Program::INTRODUCTION() {
   do {
     state_.CHOICE = Console::upcase(static_cast<char>(console_.READKEY()));
   } while (!is_one_of(state_.CHOICE, kIntroductionKeys));
-  if (state_.CHOICE == 'Q')
+  if (state_.CHOICE == kQuitKey)
     QUITPROGRAM();
 }
 
@@ -73,7 +65,7 @@ bool Program::pass() {
   COMPUTEPOWERPI(state_);
   show_pass_results();
   carry_out(wait_command_key());
-  return state_.CHOICE != 'I';
+  return state_.CHOICE != kIntroductionKey;
 }
 
 void Program::clamp_attenuation() {
@@ -100,9 +92,7 @@ void Program::recompute() {
 void Program::show_pass_results() {
   OUTPUTSCREENTEXT(console_);
   DISPLAYRESISTORVALUES(console_, state_);
-  W3(console_);
-  console_.GOTOXY(31, 4);
-  console_.write_real(state_.DB1, 9, 3);
+  echo_value(console_, state_, entry_field(EntryFieldId::DB1));
   W23(console_);
   console_.write(kHelpLine1);
   W24(console_);
@@ -114,53 +104,13 @@ void Program::show_pass_results() {
 char Program::wait_command_key() {
   do {
     state_.CHOICE = Console::upcase(static_cast<char>(console_.READKEY()));
-  } while (!is_one_of(state_.CHOICE, kCommandKeys));
+  } while (!find_key_action(state_.CHOICE));
   return state_.CHOICE;
 }
 
 void Program::carry_out(char key) {
-  switch (key) {
-    case '1':
-      ENTERR1(console_, state_);
-      break;
-    case '2':
-      ENTERR2(console_, state_);
-      break;
-    case '3':
-      ENTERR3(console_, state_);
-      break;
-    case 'A':
-      ENTERRA(console_, state_);
-      break;
-    case 'B':
-      ENTERRB(console_, state_);
-      break;
-    case 'C':
-      ENTERRC(console_, state_);
-      break;
-    case '9':
-      state_.DB1 = state_.DB1 - kDbStep;
-      break;
-    case '0':
-      state_.DB1 = state_.DB1 + kDbStep;
-      break;
-    case 'G':
-      state_.DB1 = state_.DBMINLOSS;
-      break;
-    case 'S':
-      ENTERRG(console_, state_);
-      break;
-    case 'L':
-      ENTERRL(console_, state_);
-      break;
-    case 'D':
-      ENTERDB1(console_, state_);
-      break;
-    case 'Q':
-      QUITPROGRAM();
-    default:
-      break;  // 4 to 8 only trigger a pass; I leaves the loop of passes
-  }
+  if (const KeyAction* action = find_key_action(key); action && action->act)
+    action->act(*this);
 }
 
 }  // namespace padcalc

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "console/console.hpp"
-#include "state/design_state.hpp"
 #include "numeric/real.hpp"
+#include "state/design_state.hpp"
 
 namespace padcalc {
 

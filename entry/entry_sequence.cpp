@@ -45,12 +45,15 @@ void enter_value(Console& console, DESIGNSTATE& state, const EntryField& field) 
       value = upper;
   }
   state.*field.value = value;
+  echo_value(console, state, field);
+}
 
+void echo_value(Console& console, const DESIGNSTATE& state, const EntryField& field) {
   field.echo_window(console);
   if (field.echo_colour)
     console.TEXTCOLOR(*field.echo_colour);
   console.GOTOXY(field.column, field.row);
-  console.write_real(value, field.width, field.decimals);
+  console.write_real(state.*field.value, field.width, field.decimals);
 }
 
 }  // namespace padcalc

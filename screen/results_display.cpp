@@ -7,6 +7,7 @@
 #include "console/colours.hpp"
 #include "console/windows.hpp"
 #include "screen/results_display.hpp"
+#include "state/command_keys.hpp"
 
 namespace padcalc {
 namespace {
@@ -45,7 +46,6 @@ constexpr std::string_view kPercentSign = "%  ";
 constexpr int kNoteRow = 17;
 constexpr std::string_view kMinimumLossNote =
     " Above values apply to the minimum loss matching pad between source and load.";
-constexpr char kMinimumLossKey = 'G';
 
 void write_placed(Console& console, const DESIGNSTATE& state, const Placed& placed) {
   console.GOTOXY(placed.column, placed.row);

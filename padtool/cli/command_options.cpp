@@ -4,6 +4,7 @@
 #include <map>
 
 #include "padtool/engine/band_arguments.hpp"
+#include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/standard_value_search.hpp"
 #include "padtool/engine/value_preference.hpp"
 #include "padtool/outputs/output_table.hpp"
@@ -156,8 +157,10 @@ void add_build_options(CLI::App& command, CommandTexts& texts) {
       ->type_name("DIST");
   command.add_option("--trials", t.trials, "Monte Carlo trials")
       ->type_name("N")
-      ->capture_default_str();
-  command.add_option("--seed", t.seed, "Monte Carlo seed")->type_name("S")->capture_default_str();
+      ->default_str(std::to_string(kDefaultTrials));
+  command.add_option("--seed", t.seed, "Monte Carlo seed")
+      ->type_name("S")
+      ->default_str(std::to_string(kDefaultSeed));
   add_file_options(command, texts.files);
   add_response_options(command, t);
 }

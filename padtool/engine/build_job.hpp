@@ -10,6 +10,7 @@
 
 #include "padtool/engine/band_options.hpp"
 #include "padtool/engine/e_series.hpp"
+#include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/engine/touchstone_choice.hpp"
 #include "padtool/engine/value_preference.hpp"
@@ -34,9 +35,10 @@ struct BuildOptions {
   std::optional<Extended> power_watts;   // power entering the pad
   std::optional<Extended> rating_watts;  // each resistor's power rating
   std::optional<Extended> tolerance;     // fraction: 0.01 for 1 %
-  std::uint64_t trials = 10000;
-  std::uint64_t seed = 1;
+  std::uint64_t trials = kDefaultTrials;
+  std::uint64_t seed = kDefaultSeed;
   Distribution distribution = Distribution::kUniform;  // of the Monte Carlo's draws
+  bool every_trial = false;         // each Monte Carlo trial's figures, beside their percentiles
   std::optional<RfOptions> rf{};    // with --freq: the frequency response of each built pad
   TouchstoneSettings touchstone{};  // with --touchstone: the files' version and reference
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)

@@ -67,8 +67,13 @@ BuildOptions build_options(const Request& t) {
   if (!t.tolerance.empty())
     options.tolerance = tolerance_argument(t.tolerance);
   options.distribution = distribution_argument(t);
-  options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
-  options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  if (!t.trials.empty())
+    options.trials = count_argument("--trials", t.trials, 1, kMostTrials);
+  if (!t.seed.empty())
+    options.seed = count_argument("--seed", t.seed, 0, UINT64_MAX);
+  if (t.every_trial && !options.tolerance)
+    throw BadArgument("--every-trial needs a Monte Carlo: --tolerance PCT");
+  options.every_trial = t.every_trial;
   options.rf = rf_argument(t, options.tolerance.has_value());
   options.touchstone = touchstone_argument(t);
   check_file_names(t);

@@ -8,28 +8,37 @@ namespace padtool {
 
 namespace {
 
-// The figures of every trial, one list per figure.
+// The figures of every trial, one list per figure; the port resistances only when they are
+// kept.
 struct Samples {
-  std::vector<Extended> attenuation_db;
-  std::vector<std::vector<Extended>> return_loss_db;  // per port
+  TrialFigures figures;
 
-  Samples(std::size_t ports, std::uint64_t trials) : return_loss_db(ports) {
-    attenuation_db.reserve(trials);
-    for (std::vector<Extended>& port : return_loss_db)
+  Samples(std::size_t ports, std::uint64_t trials, KeepTrials keep) {
+    figures.attenuation_db.reserve(trials);
+    figures.return_loss_db.resize(ports);
+    for (std::vector<Extended>& port : figures.return_loss_db)
       port.reserve(trials);
+    if (keep == KeepTrials::kYes) {
+      figures.port_ohms.resize(ports);
+      for (std::vector<Extended>& port : figures.port_ohms)
+        port.reserve(trials);
+    }
   }
   void add(const PadOutcome& o) {
-    attenuation_db.push_back(o.attenuation_db);
-    for (std::size_t p = 0; p < return_loss_db.size(); ++p)
-      return_loss_db[p].push_back(o.return_loss_db[p]);
+    figures.attenuation_db.push_back(o.attenuation_db);
+    for (std::size_t p = 0; p < figures.return_loss_db.size(); ++p)
+      figures.return_loss_db[p].push_back(o.return_loss_db[p]);
+    for (std::size_t p = 0; p < figures.port_ohms.size(); ++p)
+      figures.port_ohms[p].push_back(o.port_ohms[p]);
   }
 };
 
 }  // namespace
 
-MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings& settings) {
+MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings& settings,
+                             KeepTrials keep) {
   std::mt19937_64 engine(settings.seed);
-  Samples samples(nominal.topology->ports.size(), settings.trials);
+  Samples samples(nominal.topology->ports.size(), settings.trials, keep);
   std::vector<Extended> deviation(nominal.resistors.size());
   PadNetwork trial = nominal;
   PadOutcome outcome;
@@ -44,8 +53,11 @@ MonteCarloSpread monte_carlo(const PadNetwork& nominal, const MonteCarloSettings
   spread.trials = settings.trials;
   spread.seed = settings.seed;
   spread.distribution = settings.distribution;
-  spread.attenuation_db = reported_percentiles(samples.attenuation_db);
-  for (std::vector<Extended>& port : samples.return_loss_db)
+  // The percentiles reorder their lists: the trials are kept as drawn first.
+  if (keep == KeepTrials::kYes)
+    spread.every_trial = samples.figures;
+  spread.attenuation_db = reported_percentiles(samples.figures.attenuation_db);
+  for (std::vector<Extended>& port : samples.figures.return_loss_db)
     spread.return_loss_db.push_back(reported_percentiles(port));
   return spread;
 }

@@ -11,7 +11,7 @@ namespace {
 // The frequency response of the network as it is built, and its Monte Carlo band for a plot.
 void add_response(PadReport& pad, const RfOptions& rf, const BuildOptions& options) {
   const RfNetwork network = pad.built_rf(rf.parasitics);
-  const std::vector<Extended> hz = grid_frequencies(rf.grid);
+  const std::vector<Extended> hz = rf.frequencies();
   pad.response = pad_response(network, hz, rf.limits);
   if (rf.attenuation_spread && options.tolerance)
     pad.response_spread = response_spread(
@@ -27,7 +27,8 @@ void add_build_figures(PadReport& pad, const BuildOptions& options) {
   if (options.tolerance) {
     pad.corners = tolerance_corners(pad.built(), *options.tolerance);
     pad.monte_carlo = monte_carlo(
-        pad.built(), {*options.tolerance, options.trials, options.seed, options.distribution});
+        pad.built(), {*options.tolerance, options.trials, options.seed, options.distribution},
+        options.every_trial ? KeepTrials::kYes : KeepTrials::kNo);
   }
   if (options.rf)
     add_response(pad, *options.rf, options);
@@ -37,7 +38,7 @@ void add_build_figures(PadReport& pad, const BuildOptions& options) {
 StandardChoice band_choice(PadReport& pad, const SearchGoal& standard,
                            const BuildOptions& options) {
   const RfOptions& rf = *options.rf;
-  const std::vector<Extended> hz = grid_frequencies(rf.grid);
+  const std::vector<Extended> hz = rf.frequencies();
   const BandGoal goal{.standard = standard,
                       .options = &*options.band,
                       .hz = hz,

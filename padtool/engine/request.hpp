@@ -45,7 +45,7 @@ struct Request {
   // splitter
   std::string impedance, ways;
   // every command
-  std::string power, rating, tolerance, trials = "10000", seed = "1";
+  std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;
   bool check = false;
   // the frequency response
@@ -55,6 +55,11 @@ struct Request {
   std::string optimise;
   // the Touchstone files' version ("1" or "2") and the one reference of version 1
   std::string touchstone_version, reference;
+  // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
+  // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
+  // percentiles
+  std::string frequencies;
+  bool every_trial = false;
   // the outputs asked beside the report, and what they need of it
   std::vector<OutputNeeds> outputs;
 };

@@ -39,7 +39,7 @@ struct Key {
   Commands commands;
 };
 
-constexpr std::array<Key, 27> kKeys{{
+constexpr std::array<Key, 29> kKeys{{
     {.name = "source", .text = &Request::source, .commands = kTerminations},
     {.name = "load", .text = &Request::load, .commands = kTerminations},
     {.name = "loss", .text = &Request::loss, .commands = kDesignOnly},
@@ -67,6 +67,9 @@ constexpr std::array<Key, 27> kKeys{{
     {.name = "return-loss-limit", .text = &Request::return_loss_limit, .commands = kEvery},
     {.name = "optimise", .text = &Request::optimise, .commands = kDesignOnly},
     {.name = "optimize", .text = &Request::optimise, .commands = kDesignOnly},
+    // A request's own: a script hands over its frequencies, or takes every trial's figures.
+    {.name = "frequencies", .text = &Request::frequencies, .list = true, .commands = kEvery},
+    {.name = "every-trial", .flag = &Request::every_trial, .commands = kEvery},
 }};
 
 // Keys the command line has and a request does not: the report carries what they write.
@@ -108,6 +111,9 @@ Checked<std::string> value_text(std::string_view name, const json& value, bool l
   if (const std::optional<std::string> text = scalar_text(value))
     return *text;
   if (list && value.is_array()) {
+    // An empty list would read as the key not given.
+    if (value.empty())
+      return Reason{option(name) + ": an empty list"};
     std::string joined;
     for (const json& item : value) {
       const std::optional<std::string> text = scalar_text(item);

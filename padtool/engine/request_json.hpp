@@ -11,6 +11,10 @@
 // (--pad, --flatness, a network's values) as a JSON array or as the text with commas; a switch
 // (--linear) as true or false. The report carries every figure, so the file outputs (--spice,
 // --touchstone, --plot) are refused, and --format takes json alone.
+//
+// Two keys are a request's own, with no option behind them: "frequencies", the sweep's
+// frequencies listed one by one in place of "freq" (a list of hertz or texts with units), and
+// "every-trial": true, each Monte Carlo trial's figures in the report beside their percentiles.
 
 #include <string_view>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "padtool/engine/argument_checks.hpp"
+#include "padtool/engine/listed_frequencies.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 #include "padtool/text/number_text.hpp"
@@ -119,12 +120,17 @@ std::vector<const ChipPackage*> package_list(const std::string& text) {
 
 std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
   package_argument(t.package);
-  if (t.freq.empty()) {
+  if (t.freq.empty() && t.frequencies.empty()) {
     check_needs_freq(t);
     return std::nullopt;
   }
   RfOptions rf;
-  rf.grid = grid_argument(t);
+  if (t.frequencies.empty()) {
+    rf.grid = grid_argument(t);
+  } else {
+    rf.listed_hz = listed_frequencies_argument(t);
+    rf.grid = listed_grid(rf.listed_hz);
+  }
   rf.package = std::string(package_argument(t.package).name);
   rf.parasitics = parasitics_argument(t);
   rf.parasitics_given = !t.parasitics.empty();

@@ -14,8 +14,11 @@ PadOutcome pad_outcome(const PadNetwork& network) {
 void measure_outcome(const PadNetwork& network, PadOutcome& out) {
   out.attenuation_db = attenuation_db(network);
   out.return_loss_db.resize(network.topology->ports.size());
-  for (std::size_t p = 0; p < out.return_loss_db.size(); ++p)
-    out.return_loss_db[p] = return_loss_db(port_resistance(network, p), termination(network, p));
+  out.port_ohms.resize(network.topology->ports.size());
+  for (std::size_t p = 0; p < out.return_loss_db.size(); ++p) {
+    out.port_ohms[p] = port_resistance(network, p);
+    out.return_loss_db[p] = return_loss_db(out.port_ohms[p], termination(network, p));
+  }
 }
 
 void deviate(const PadNetwork& nominal, std::span<const Extended> deviation, PadNetwork& out) {

@@ -12,6 +12,7 @@ namespace padtool {
 struct PadOutcome {
   Extended attenuation_db;               // input to output (network_evaluation.hpp)
   std::vector<Extended> return_loss_db;  // per port, against its termination
+  std::vector<Extended> port_ohms;       // per port: the resistance seen into it
 };
 
 PadOutcome pad_outcome(const PadNetwork& network);

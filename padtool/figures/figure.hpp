@@ -22,7 +22,8 @@
 //             the double precision the sweep is worked out in, NaN where there is none): a
 //             JSON list (null for none);
 //             with a sweep, CSV writes these alone, a row per frequency and a column per
-//             figure (the pad's prefix and the column: "T_attenuation_db")
+//             figure (the pad's prefix and the column: "T_attenuation_db"); with no column,
+//             a number per Monte Carlo trial, for JSON alone
 //   kGroup    figures of its own: a JSON object (or, with an empty name, members of the object
 //             around it), a CSV column prefix (`column`), a block of the table. A group that
 //             was asked for but not computed for this pad (no standard values for a pad that

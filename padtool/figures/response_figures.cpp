@@ -163,6 +163,18 @@ void add_summary(std::vector<Figure>& members, const Topology& topology, const R
   members.push_back(flat_list("flat_ended_by", Form::kPlain, std::move(ended_by), rf.limits));
 }
 
+std::string spacing_name(GridSpacing spacing) {
+  switch (spacing) {
+    case GridSpacing::kLinear:
+      return "linear";
+    case GridSpacing::kListed:
+      return "listed";
+    case GridSpacing::kLogarithmic:
+      break;
+  }
+  return "logarithmic";
+}
+
 // The points a table shows (pad_response.hpp): for the table alone.
 Figure table_points_figure(const RfOptions& rf, const PadResponse* r) {
   Figure f;
@@ -196,9 +208,7 @@ Figure response_group(const PadReport& pad, const RfOptions& rf) {
         single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));
   }
   members.push_back(single("points", std::nullopt, Form::kPlain, rf.grid.points));
-  members.push_back(
-      single("spacing", std::nullopt, Form::kPlain,
-             std::string(rf.grid.spacing == GridSpacing::kLinear ? "linear" : "logarithmic")));
+  members.push_back(single("spacing", std::nullopt, Form::kPlain, spacing_name(rf.grid.spacing)));
   add_summary(members, topology, rf, r ? &r->summary : nullptr);
   members.push_back(table_points_figure(rf, r));
   add_points(members, topology, rf, r);

@@ -54,6 +54,28 @@ Figure corners_group(const std::vector<SpreadName>& names, const CornerSpread* c
   return group("corners", "tol_", std::move(members));
 }
 
+// A figure of every trial, in the order drawn: JSON alone (a list), no column, no table row.
+Figure trial_list(std::string name, const std::vector<Extended>* values) {
+  Figure f;
+  f.name = std::move(name);
+  f.shape = Shape::kPerPoint;
+  if (values)
+    f.points.assign(values->begin(), values->end());
+  return f;
+}
+
+// Each trial's attenuation, return loss and resistance at every port, when the request asks.
+Figure every_trial_group(const Topology& topology, const std::vector<SpreadName>& names,
+                         const TrialFigures* t) {
+  std::vector<Figure> members{trial_list(names[0].name, t ? &t->attenuation_db : nullptr)};
+  for (std::size_t p = 1; p < names.size(); ++p)
+    members.push_back(trial_list(names[p].name, t ? &t->return_loss_db[p - 1] : nullptr));
+  for (std::size_t p = 0; p < topology.ports.size(); ++p)
+    members.push_back(
+        trial_list(std::string(topology.ports[p].name) + "_ohms", t ? &t->port_ohms[p] : nullptr));
+  return group("every_trial", "", std::move(members), t != nullptr);
+}
+
 Figure monte_carlo_group(const std::vector<SpreadName>& names, const MonteCarloSpread* mc) {
   std::vector<Figure> members;
   members.push_back(single("trials", std::nullopt, Form::kPlain, mc ? Value(mc->trials) : Value()));
@@ -82,7 +104,11 @@ Figure tolerance_group(const PadReport& pad, const BuildOptions& options) {
                            c ? Value(static_cast<std::uint64_t>(c->corners)) : Value()));
   members.back().in_json = false;
   members.push_back(corners_group(names, c));
-  members.push_back(monte_carlo_group(names, pad.monte_carlo ? &*pad.monte_carlo : nullptr));
+  const MonteCarloSpread* mc = pad.monte_carlo ? &*pad.monte_carlo : nullptr;
+  members.push_back(monte_carlo_group(names, mc));
+  if (options.every_trial)
+    members.back().members.push_back(every_trial_group(
+        *pad.exact.topology, names, mc && mc->every_trial ? &*mc->every_trial : nullptr));
   return group("tolerance", "", std::move(members), c != nullptr);
 }
 

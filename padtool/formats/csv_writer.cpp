@@ -165,7 +165,7 @@ class CsvSweepWriter : public ReportWriter {
   explicit CsvSweepWriter(std::ostream& out) : out_(out) {}
 
   void begin_report(const Report& report) override {
-    hz_ = grid_frequencies(report.options.rf->grid);
+    hz_ = report.options.rf->frequencies();
     loss_column_ = report.steps.size() > 1;
   }
   void begin_step(const DesignStep& step) override {

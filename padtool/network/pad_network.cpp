@@ -9,7 +9,7 @@ Real termination(const PadNetwork& network, std::size_t port) {
 PadNetwork designed_network(const Topology& topology, Real source, Real load, Real db,
                             const DesignOptions& options) {
   const Topology& layout = topology.choose ? topology.choose(source, load, options) : topology;
-  return {&layout, source, load, topology.design(source, load, db, options)};
+  return {&layout, source, load, topology.design(topology, source, load, db, options)};
 }
 
 }  // namespace padtool

@@ -95,16 +95,17 @@ struct DesignOptions {
   bool minimum_loss = false;           // the minimum-loss pad was asked for (--loss min)
 };
 
+struct Topology;
+
 /// The exact part values of a pad for `db` between source and load, in part order; `db` is
 /// used as it stands (no clamp).
-using DesignFunction = std::vector<Real> (*)(Real source, Real load, Real db,
+using DesignFunction = std::vector<Real> (*)(const Topology& self, Real source, Real load, Real db,
                                              const DesignOptions& options);
 
 /// Why the entry cannot be designed for this request (one line), or an empty text.
 using DesignLimit = std::string (*)(Real source, Real load, Real db, const DesignOptions& options);
 
 /// The entry whose layout the design's values are for.
-struct Topology;
 using LayoutChoice = const Topology& (*)(Real source, Real load, const DesignOptions& options);
 
 /// A figure in dB only some topologies have: its name (JSON key and CSV column), the table's
@@ -117,11 +118,16 @@ struct ExtraFigure {
 
 /// Closed forms that replace the nodal evaluation for an entry: the attenuation in dB (power
 /// entering the pad over power in the load), each part's share of the input power in percent
-/// (part order), and the resistance seen into a port with every other port terminated.
-struct ExactAnalysis {
-  Real (*attenuation_db)(const PadNetwork& network);
-  std::vector<Real> (*shares_percent)(const PadNetwork& network);
-  Extended (*port_resistance)(const PadNetwork& network, std::size_t port);
+/// (part order), and the resistance seen into a port with every other port terminated. Each
+/// entry that has them is one implementation (t_pad.cpp, balanced_analysis.hpp, ...).
+class ExactAnalysis {
+ public:
+  virtual Real attenuation_db(const PadNetwork& network) const = 0;
+  virtual std::vector<Real> shares_percent(const PadNetwork& network) const = 0;
+  virtual Extended port_resistance(const PadNetwork& network, std::size_t port) const = 0;
+
+ protected:
+  ~ExactAnalysis() = default;
 };
 
 struct Topology {

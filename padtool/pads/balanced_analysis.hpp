@@ -9,7 +9,6 @@
 // share times half / (sum of the halves). Attenuation and shares are then the calculator's T
 // and Pi analysis, digit for digit, and the port resistances their closed forms.
 
-#include <array>
 #include <cstddef>
 #include <vector>
 
@@ -18,33 +17,23 @@
 
 namespace padtool {
 
-/// The equivalent unbalanced network: each pair of halves (`pairs[k]` = the part indices of the
-/// halves of the unbalanced part k, equal indices for a part that is whole) summed, in the
-/// unbalanced pad's part order.
-struct HalvesMap {
-  const Topology* unbalanced;
-  std::vector<std::array<std::size_t, 2>> pairs;
-};
+/// A balanced pad's closed forms: those of the unbalanced pad it comes from. The balanced pad
+/// lists each resistor's halves one after the other, the second ganged to the first
+/// (topology.hpp: Part::same_as), in the unbalanced pad's part order: the H pad's R1p R1n R2p
+/// R2n R3 are the T pad's R1 R2 R3, the O pad's RA RB RCp RCn the Pi pad's RA RB RC.
+class BalancedAnalysis final : public ExactAnalysis {
+ public:
+  constexpr explicit BalancedAnalysis(const Topology& (*unbalanced)()) : unbalanced_(unbalanced) {}
 
-PadNetwork unbalanced_network(const PadNetwork& balanced, const HalvesMap& map);
+  Real attenuation_db(const PadNetwork& network) const override;
+  std::vector<Real> shares_percent(const PadNetwork& network) const override;
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override;
 
-/// The balanced network's shares, split from the unbalanced shares by the halves.
-std::vector<Real> balanced_shares(const PadNetwork& balanced, const HalvesMap& map);
+  /// The unbalanced network: each pair of halves summed.
+  PadNetwork unbalanced_network(const PadNetwork& balanced) const;
 
-/// A balanced pad's closed forms (topology.hpp): those of its unbalanced pad, through the
-/// halves that `Halves` gives.
-template <const HalvesMap& (*Halves)()>
-struct BalancedAnalysis {
-  static Real attenuation(const PadNetwork& network) {
-    return attenuation_db(unbalanced_network(network, Halves()));
-  }
-  static std::vector<Real> shares(const PadNetwork& network) {
-    return balanced_shares(network, Halves());
-  }
-  static Extended port(const PadNetwork& network, std::size_t index) {
-    return port_resistance(unbalanced_network(network, Halves()), index);
-  }
-  static constexpr ExactAnalysis kExact{attenuation, shares, port};
+ private:
+  const Topology& (*unbalanced_)();
 };
 
 }  // namespace padtool

@@ -25,14 +25,16 @@ enum : NodeIndex { kCom, kIn, kOut, kMid };
 
 constexpr std::array<std::string_view, 4> kNodes{"com", "in", "out", "mid"};
 constexpr std::array<Part, 4> kParts{{
-    {"R1", kIn, kMid, Arm::kSeries, "series in"},
-    {"R2", kMid, kOut, Arm::kSeries, "series out"},
-    {"R3", kIn, kOut, Arm::kSeries, "bridge"},
-    {"R4", kMid, kCom, Arm::kShunt, "shunt"},
+    {.name = "R1", .from = kIn, .to = kMid, .arm = Arm::kSeries, .place = "series in"},
+    {.name = "R2", .from = kMid, .to = kOut, .arm = Arm::kSeries, .place = "series out"},
+    {.name = "R3", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "bridge"},
+    {.name = "R4", .from = kMid, .to = kCom, .arm = Arm::kShunt, .place = "shunt"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
-std::vector<Real> design(Real source, Real, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real, Real db, const DesignOptions&) {
   const BridgedTDesign pad = design_bridged_t(source, db);
   return {pad.series, pad.series, pad.bridge, pad.shunt};
 }
@@ -47,8 +49,13 @@ std::string limit(Real source, Real load, Real, const DesignOptions&) {
 }  // namespace
 
 const Topology& bridged_t_pad() {
-  static constexpr Topology kEntry{"Bridged-T", "bridged-t", kNodes,  kParts,
-                                   kPorts,      design,      nullptr, limit};
+  static constexpr Topology kEntry{.name = "Bridged-T",
+                                   .key = "bridged-t",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .design_limit = limit};
   return kEntry;
 }
 

@@ -24,21 +24,29 @@ enum : NodeIndex { kInN, kInP, kMidP, kMidN, kOutP, kOutN };
 
 constexpr std::array<std::string_view, 6> kNodes{"inn", "inp", "midp", "midn", "outp", "outn"};
 constexpr std::array<Part, 5> kParts{{
-    {"R1p", kInP, kMidP, Arm::kSeries, "series in +"},
-    {"R1n", kInN, kMidN, Arm::kSeries, "series in -", 0},
-    {"R2p", kMidP, kOutP, Arm::kSeries, "series out +"},
-    {"R2n", kMidN, kOutN, Arm::kSeries, "series out -", 2},
-    {"R3", kMidP, kMidN, Arm::kShunt, "shunt"},
+    {.name = "R1p", .from = kInP, .to = kMidP, .arm = Arm::kSeries, .place = "series in +"},
+    {.name = "R1n",
+     .from = kInN,
+     .to = kMidN,
+     .arm = Arm::kSeries,
+     .place = "series in -",
+     .same_as = 0},
+    {.name = "R2p", .from = kMidP, .to = kOutP, .arm = Arm::kSeries, .place = "series out +"},
+    {.name = "R2n",
+     .from = kMidN,
+     .to = kOutN,
+     .arm = Arm::kSeries,
+     .place = "series out -",
+     .same_as = 2},
+    {.name = "R3", .from = kMidP, .to = kMidN, .arm = Arm::kShunt, .place = "shunt"},
 }};
 constexpr std::array<Port, 2> kPorts{
-    {{"input", "in", kInP, kInN}, {"output", "out", kOutP, kOutN}}};
+    {{.name = "input", .tag = "in", .plus = kInP, .minus = kInN},
+     {.name = "output", .tag = "out", .plus = kOutP, .minus = kOutN}}};
 
-const HalvesMap& halves() {
-  static const HalvesMap kMap{&t_pad(), {{0, 1}, {2, 3}, {4, 4}}};
-  return kMap;
-}
+constexpr BalancedAnalysis kExact{t_pad};
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const HPadDesign pad = design_h_pad(source, load, db);
   return {pad.input_half, pad.input_half, pad.output_half, pad.output_half, pad.shunt};
 }
@@ -46,8 +54,13 @@ std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) 
 }  // namespace
 
 const Topology& h_pad() {
-  static constexpr Topology kEntry{
-      "H", "h", kNodes, kParts, kPorts, design, &BalancedAnalysis<halves>::kExact};
+  static constexpr Topology kEntry{.name = "H",
+                                   .key = "h",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 

@@ -27,20 +27,23 @@ enum : NodeIndex { kCom, kIn, kOut };
 
 constexpr std::array<std::string_view, 3> kNodes{"com", "in", "out"};
 constexpr std::array<Part, 2> kSourceSide{{
-    {"Rs", kIn, kOut, Arm::kSeries, "series in"},
-    {"Rp", kOut, kCom, Arm::kShunt, "shunt out"},
+    {.name = "Rs", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series in"},
+    {.name = "Rp", .from = kOut, .to = kCom, .arm = Arm::kShunt, .place = "shunt out"},
 }};
 constexpr std::array<Part, 2> kLoadSide{{
-    {"Rs", kIn, kOut, Arm::kSeries, "series out"},
-    {"Rp", kIn, kCom, Arm::kShunt, "shunt in"},
+    {.name = "Rs", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series out"},
+    {.name = "Rp", .from = kIn, .to = kCom, .arm = Arm::kShunt, .place = "shunt in"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 std::optional<Real> asked_loss(Real db, const DesignOptions& options) {
   return options.minimum_loss ? std::nullopt : std::optional<Real>(db);
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions& options) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db,
+                         const DesignOptions& options) {
   const auto pad = design_l_pad(source, load, asked_loss(db, options), options.matched);
   // A request below the least loss is refused before it is designed (`limit`); were it not, the
   // one-side formulas would be asked for it as they stand.
@@ -73,13 +76,20 @@ const Topology& layout(Real source, Real load, const DesignOptions& options) {
 }  // namespace
 
 const Topology& l_pad() {
-  static constexpr Topology kEntry{"L",    "l",     kNodes, kSourceSide, kPorts,
-                                   design, nullptr, limit,  layout};
+  static constexpr Topology kEntry{.name = "L",
+                                   .key = "l",
+                                   .nodes = kNodes,
+                                   .parts = kSourceSide,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .design_limit = limit,
+                                   .choose = layout};
   return kEntry;
 }
 
 const Topology& l_load_pad() {
-  static constexpr Topology kEntry{"L", "l-load", kNodes, kLoadSide, kPorts};
+  static constexpr Topology kEntry{
+      .name = "L", .key = "l-load", .nodes = kNodes, .parts = kLoadSide, .ports = kPorts};
   return kEntry;
 }
 

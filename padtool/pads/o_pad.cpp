@@ -21,20 +21,23 @@ enum : NodeIndex { kInN, kInP, kOutP, kOutN };
 
 constexpr std::array<std::string_view, 4> kNodes{"inn", "inp", "outp", "outn"};
 constexpr std::array<Part, 4> kParts{{
-    {"RA", kInP, kInN, Arm::kShunt, "shunt in"},
-    {"RB", kOutP, kOutN, Arm::kShunt, "shunt out"},
-    {"RCp", kInP, kOutP, Arm::kSeries, "series +"},
-    {"RCn", kInN, kOutN, Arm::kSeries, "series -", 2},
+    {.name = "RA", .from = kInP, .to = kInN, .arm = Arm::kShunt, .place = "shunt in"},
+    {.name = "RB", .from = kOutP, .to = kOutN, .arm = Arm::kShunt, .place = "shunt out"},
+    {.name = "RCp", .from = kInP, .to = kOutP, .arm = Arm::kSeries, .place = "series +"},
+    {.name = "RCn",
+     .from = kInN,
+     .to = kOutN,
+     .arm = Arm::kSeries,
+     .place = "series -",
+     .same_as = 2},
 }};
 constexpr std::array<Port, 2> kPorts{
-    {{"input", "in", kInP, kInN}, {"output", "out", kOutP, kOutN}}};
+    {{.name = "input", .tag = "in", .plus = kInP, .minus = kInN},
+     {.name = "output", .tag = "out", .plus = kOutP, .minus = kOutN}}};
 
-const HalvesMap& halves() {
-  static const HalvesMap kMap{&pi_pad(), {{0, 0}, {1, 1}, {2, 3}}};
-  return kMap;
-}
+constexpr BalancedAnalysis kExact{pi_pad};
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const OPadDesign pad = design_o_pad(source, load, db);
   return {pad.input_shunt, pad.output_shunt, pad.series_half, pad.series_half};
 }
@@ -42,8 +45,13 @@ std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) 
 }  // namespace
 
 const Topology& o_pad() {
-  static constexpr Topology kEntry{
-      "O", "o", kNodes, kParts, kPorts, design, &BalancedAnalysis<halves>::kExact};
+  static constexpr Topology kEntry{.name = "O",
+                                   .key = "o",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 

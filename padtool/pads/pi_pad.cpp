@@ -25,17 +25,19 @@ enum : NodeIndex { kCom, kIn, kOut };
 
 constexpr std::array<std::string_view, 3> kNodes{"com", "in", "out"};
 constexpr std::array<Part, 3> kParts{{
-    {"RA", kIn, kCom, Arm::kShunt, "shunt in"},
-    {"RB", kOut, kCom, Arm::kShunt, "shunt out"},
-    {"RC", kIn, kOut, Arm::kSeries, "series"},
+    {.name = "RA", .from = kIn, .to = kCom, .arm = Arm::kShunt, .place = "shunt in"},
+    {.name = "RB", .from = kOut, .to = kCom, .arm = Arm::kShunt, .place = "shunt out"},
+    {.name = "RC", .from = kIn, .to = kOut, .arm = Arm::kSeries, .place = "series"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 padcalc::PiNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const padcalc::PiPadDesign pad = padcalc::design_pi_pad(source, load, db);
   return {pad.RA, pad.RB, pad.RC};
 }
@@ -49,7 +51,7 @@ std::vector<Real> shares(const PadNetwork& network) {
   return {p.PA, p.PB, p.PC};
 }
 
-Extended port_resistance(const PadNetwork& network, std::size_t port) {
+Extended port_ohms(const PadNetwork& network, std::size_t port) {
   // The shunt on the driven side across the series arm and the far shunt with its termination.
   const Extended ra = network.resistors[0], rb = network.resistors[1], rc = network.resistors[2];
   if (port == 0)
@@ -57,12 +59,29 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return parallel(rb, rc + parallel(ra, Extended(network.source)));
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
+class Exact final : public ExactAnalysis {
+ public:
+  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
+  std::vector<Real> shares_percent(const PadNetwork& network) const override {
+    return shares(network);
+  }
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
+    return port_ohms(network, port);
+  }
+};
+
+constexpr Exact kExact;
 
 }  // namespace
 
 const Topology& pi_pad() {
-  static constexpr Topology kEntry{"Pi", "pi", kNodes, kParts, kPorts, design, &kExact};
+  static constexpr Topology kEntry{.name = "Pi",
+                                   .key = "pi",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 

@@ -13,18 +13,11 @@ namespace padtool {
 
 namespace {
 
-// The design of one number of ways, as a plain function for the entry.
-template <int Ways>
-std::vector<Real> design(Real, Real load, Real, const DesignOptions&) {
-  return std::vector<Real>(Ways + 1, splitter_arm(load, Ways));
+// Every arm alike: the input arm and one arm for each of the entry's outputs.
+std::vector<Real> design(const Topology& self, Real, Real load, Real, const DesignOptions&) {
+  const int ways = static_cast<int>(self.parts.size()) - 1;
+  return std::vector<Real>(self.parts.size(), splitter_arm(load, ways));
 }
-
-template <std::size_t... I>
-constexpr std::array<DesignFunction, sizeof...(I)> designs(std::index_sequence<I...>) {
-  return {design<static_cast<int>(I) + kFewestWays>...};
-}
-
-constexpr auto kDesigns = designs(std::make_index_sequence<kMostWays - kFewestWays + 1>());
 
 Real attenuation(const PadNetwork& n) {
   return Real(splitter_figures(n.resistors, n.load).loss_db.front());
@@ -35,7 +28,7 @@ std::vector<Real> shares(const PadNetwork& n) {
   return {percent.begin(), percent.end()};
 }
 
-Extended port_resistance(const PadNetwork& n, std::size_t port) {
+Extended port_ohms(const PadNetwork& n, std::size_t port) {
   return splitter_port_resistance(n.resistors, n.load, port);
 }
 
@@ -43,8 +36,20 @@ Extended isolation(const PadNetwork& n) {
   return splitter_figures(n.resistors, n.load).isolation_db;
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
-constexpr std::array<ExtraFigure, 1> kExtra{{{"isolation_db", "isolation", isolation}}};
+class Exact final : public ExactAnalysis {
+ public:
+  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
+  std::vector<Real> shares_percent(const PadNetwork& network) const override {
+    return shares(network);
+  }
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
+    return port_ohms(network, port);
+  }
+};
+
+constexpr Exact kExact;
+constexpr std::array<ExtraFigure, 1> kExtra{
+    {{.name = "isolation_db", .heading = "isolation", .value = isolation}}};
 
 // One entry with the storage its spans point into.
 struct Entry {
@@ -63,8 +68,9 @@ struct Entry {
     for (int k = 1; k <= ways; ++k)
       nodes.push_back(text(std::string("o").append(std::to_string(k))));
     nodes.push_back("c");
-    parts.push_back({"R0", 1, centre, Arm::kSeries, "input arm"});
-    ports.push_back({"input", "in", 1, 0});
+    parts.push_back(
+        {.name = "R0", .from = 1, .to = centre, .arm = Arm::kSeries, .place = "input arm"});
+    ports.push_back({.name = "input", .tag = "in", .plus = 1, .minus = 0});
     for (int k = 1; k <= ways; ++k) {
       const NodeIndex out = static_cast<NodeIndex>(k) + 1;
       parts.push_back({text(std::string("R").append(std::to_string(k))), centre, out, Arm::kSeries,
@@ -73,9 +79,13 @@ struct Entry {
           {text("output" + std::to_string(k)), text("out" + std::to_string(k)), out, 0});
       arms.push_back(static_cast<std::size_t>(k));
     }
-    topology = {"Splitter", "splitter", nodes,
-                parts,      ports,      kDesigns[static_cast<std::size_t>(ways - kFewestWays)],
-                &kExact};
+    topology = {.name = "Splitter",
+                .key = "splitter",
+                .nodes = nodes,
+                .parts = parts,
+                .ports = ports,
+                .design = design,
+                .exact = &kExact};
     topology.extra = kExtra;
     topology.alike = arms;  // part k is arm k and leads to port k
     topology.alike_ports = arms;

@@ -25,17 +25,19 @@ enum : NodeIndex { kCom, kIn, kOut, kMid };
 
 constexpr std::array<std::string_view, 4> kNodes{"com", "in", "out", "mid"};
 constexpr std::array<Part, 3> kParts{{
-    {"R1", kIn, kMid, Arm::kSeries, "series in"},
-    {"R2", kMid, kOut, Arm::kSeries, "series out"},
-    {"R3", kMid, kCom, Arm::kShunt, "shunt"},
+    {.name = "R1", .from = kIn, .to = kMid, .arm = Arm::kSeries, .place = "series in"},
+    {.name = "R2", .from = kMid, .to = kOut, .arm = Arm::kSeries, .place = "series out"},
+    {.name = "R3", .from = kMid, .to = kCom, .arm = Arm::kShunt, .place = "shunt"},
 }};
-constexpr std::array<Port, 2> kPorts{{{"input", "in", kIn, kCom}, {"output", "out", kOut, kCom}}};
+constexpr std::array<Port, 2> kPorts{
+    {{.name = "input", .tag = "in", .plus = kIn, .minus = kCom},
+     {.name = "output", .tag = "out", .plus = kOut, .minus = kCom}}};
 
 padcalc::TNetwork calculator_network(const PadNetwork& n) {
   return {n.source, n.load, n.resistors[0], n.resistors[1], n.resistors[2]};
 }
 
-std::vector<Real> design(Real source, Real load, Real db, const DesignOptions&) {
+std::vector<Real> design(const Topology&, Real source, Real load, Real db, const DesignOptions&) {
   const padcalc::TPadDesign pad = padcalc::design_t_pad(source, load, db);
   return {pad.R1, pad.R2, pad.R3};
 }
@@ -49,7 +51,7 @@ std::vector<Real> shares(const PadNetwork& network) {
   return {p.P1, p.P2, p.P3};
 }
 
-Extended port_resistance(const PadNetwork& network, std::size_t port) {
+Extended port_ohms(const PadNetwork& network, std::size_t port) {
   // The series arm on the driven side, then the shunt across the far arm and its termination.
   const Extended r1 = network.resistors[0], r2 = network.resistors[1], r3 = network.resistors[2];
   if (port == 0)
@@ -57,12 +59,29 @@ Extended port_resistance(const PadNetwork& network, std::size_t port) {
   return r2 + parallel(r3, r1 + Extended(network.source));
 }
 
-constexpr ExactAnalysis kExact{attenuation, shares, port_resistance};
+class Exact final : public ExactAnalysis {
+ public:
+  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
+  std::vector<Real> shares_percent(const PadNetwork& network) const override {
+    return shares(network);
+  }
+  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
+    return port_ohms(network, port);
+  }
+};
+
+constexpr Exact kExact;
 
 }  // namespace
 
 const Topology& t_pad() {
-  static constexpr Topology kEntry{"T", "t", kNodes, kParts, kPorts, design, &kExact};
+  static constexpr Topology kEntry{.name = "T",
+                                   .key = "t",
+                                   .nodes = kNodes,
+                                   .parts = kParts,
+                                   .ports = kPorts,
+                                   .design = design,
+                                   .exact = &kExact};
   return kEntry;
 }
 

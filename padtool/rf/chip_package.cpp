@@ -9,10 +9,27 @@ namespace {
 // hundredths of a picofarad for the smallest, nears a tenth as the terminations grow. Ratings
 // are the usual ones of standard thick-film parts at 70 degrees C.
 constexpr ChipPackage kPackages[] = {
-    {"0201", {0.3e-9L, 0.025e-12L}, 1.0L / 20.0L}, {"0402", {0.4e-9L, 0.035e-12L}, 1.0L / 16.0L},
-    {"0603", {0.5e-9L, 0.05e-12L}, 1.0L / 10.0L},  {"0805", {0.7e-9L, 0.06e-12L}, 1.0L / 8.0L},
-    {"1206", {1.0e-9L, 0.08e-12L}, 1.0L / 4.0L},   {"2512", {1.5e-9L, 0.1e-12L}, 1.0L},
-    {kIdealPackage, {0.0L, 0.0L}, std::nullopt},
+    {.name = "0201",
+     .typical = {.series_henry = 0.3e-9L, .parallel_farad = 0.025e-12L},
+     .rating_watts = 1.0L / 20.0L},
+    {.name = "0402",
+     .typical = {.series_henry = 0.4e-9L, .parallel_farad = 0.035e-12L},
+     .rating_watts = 1.0L / 16.0L},
+    {.name = "0603",
+     .typical = {.series_henry = 0.5e-9L, .parallel_farad = 0.05e-12L},
+     .rating_watts = 1.0L / 10.0L},
+    {.name = "0805",
+     .typical = {.series_henry = 0.7e-9L, .parallel_farad = 0.06e-12L},
+     .rating_watts = 1.0L / 8.0L},
+    {.name = "1206",
+     .typical = {.series_henry = 1.0e-9L, .parallel_farad = 0.08e-12L},
+     .rating_watts = 1.0L / 4.0L},
+    {.name = "2512",
+     .typical = {.series_henry = 1.5e-9L, .parallel_farad = 0.1e-12L},
+     .rating_watts = 1.0L},
+    {.name = kIdealPackage,
+     .typical = {.series_henry = 0.0L, .parallel_farad = 0.0L},
+     .rating_watts = std::nullopt},
 };
 
 }  // namespace

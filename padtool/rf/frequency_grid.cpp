@@ -41,6 +41,27 @@ std::string frequency_range_fault(const FrequencyRange& range) {
   return {};
 }
 
+std::string listed_frequencies_fault(const std::vector<Extended>& hz) {
+  if (hz.empty())
+    return "no frequency is listed";
+  if (hz.size() > kMostFrequencyPoints)
+    return "at most " + std::to_string(kMostFrequencyPoints) + " frequencies";
+  for (std::size_t i = 0; i < hz.size(); ++i) {
+    if (!(hz[i] > 0.0L))
+      return "a frequency must be above 0 Hz, not " + hertz_text(hz[i]);
+    if (hz[i] > kHighestSweepHz)
+      return hertz_text(hz[i]) + " lies above the highest frequency, " +
+             hertz_text(kHighestSweepHz);
+    if (i > 0 && !(hz[i] > hz[i - 1]))
+      return hertz_text(hz[i]) + " does not lie above the one before it, " + hertz_text(hz[i - 1]);
+  }
+  return {};
+}
+
+FrequencyGrid listed_grid(const std::vector<Extended>& hz) {
+  return {hz.front(), hz.back(), hz.size(), GridSpacing::kListed};
+}
+
 std::vector<Extended> grid_frequencies(const FrequencyGrid& grid) {
   std::vector<Extended> hz(grid.points);
   const Extended last = static_cast<Extended>(grid.points - 1);

@@ -122,10 +122,11 @@ class Design(Figures):
         Each resistor is a chip part: R in series with L, the pair bridged by C.
 
         Args:
-            frequency: the sweep: padtool's 'START:STOP' text ("1MHz:6GHz"), a pair of numbers
-                in Hz, an ``skrf.Frequency``, or an array of Hz spaced evenly, logarithmically or
-                linearly (the engine sweeps such grids; its frequencies are the network's).
-                None reuses the design's own ``freq``.
+            frequency: the sweep: padtool's 'START:STOP' text ("1MHz:6GHz") or a pair of
+                numbers in Hz, spaced by ``points`` and ``linear``; or the frequencies
+                themselves, rising: an array or sequence of Hz, an ``skrf.Frequency``, or an
+                ``skrf.Network`` (its frequencies), at exactly which the engine evaluates the
+                pad. None reuses the design's own ``freq`` or ``frequencies``.
             package: chip size for typical parasitics: "0201", "0402", "0603", "0805", "1206",
                 "2512" or "ideal" (the default, the DC behaviour at every frequency).
             parasitics: measured values instead, as padtool's text ("L=0.5nH,C=0.05pF") or a
@@ -140,26 +141,22 @@ class Design(Figures):
             from 50 to 75 ohms).
         """
         # The built pad's S-parameters depend on neither power nor tolerance: a sweep asked with
-        # a tolerance would also run a Monte Carlo at every frequency.
+        # a tolerance would also run a Monte Carlo.
         base = {
             k: v
             for k, v in self._request.items()
-            if k not in ("tolerance", "trials", "seed", "power", "rating")
+            if k not in ("tolerance", "trials", "seed", "every-trial", "power", "rating")
         }
-        sweep: dict[str, Any] = {}
-        if frequency is not None:
-            sweep = _response.grid_of(frequency)
-            for option in ("freq", "points", "linear"):
-                base.pop(option, None)
-        elif "freq" not in base:
-            raise ValueError("frequency: this design has no freq of its own; give a frequency")
         options: dict[str, Any] = dict(
             package=package, parasitics=parasitics, points=points, linear=linear
         )
-        for option, value in sweep.items():
-            if options.get(option) is not None:
-                raise TypeError(f"{option}: given by the frequency array already")
-            options[option] = value
+        if frequency is not None:
+            for option in ("freq", "frequencies", "points", "linear"):
+                base.pop(option, None)
+            spaced = isinstance(frequency, (str, tuple))
+            options["freq" if spaced else "frequencies"] = frequency
+        elif "freq" not in base and "frequencies" not in base:
+            raise ValueError("frequency: this design has no sweep of its own; give a frequency")
         extra = _request.request(base["command"], **options)
         del extra["command"]
         report = _request.run({**base, **extra})
@@ -193,9 +190,11 @@ def design(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -205,30 +204,57 @@ def design(
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
-    The same design as ``padtool design``: each keyword is its long option.
+    The design ``padtool design`` makes, with the same arithmetic and so the same digits: each
+    keyword is its long option (``return_loss_limit`` for ``--return-loss-limit``), one pad and
+    one attenuation a call.
 
     Args:
-        source: source resistance, ohms (at least 1).
-        load: load resistance, ohms (at least 1).
-        loss: attenuation in dB, or "min" for the minimum-loss pad.
-        pad: which pad: "t", "pi", "bridged-t" (equal terminations), "h", "o" (balanced) or
-            "l" (one pad per call).
-        series: choose standard values from "E6", "E12", "E24", "E48", "E96" or "E192", all
-            resistors together, keeping both the attenuation and the match.
-        legs: standard parts per resistor: 1, or 2 in series or in parallel (with series).
-        match: the side an L pad matches at a loss other than "min": "source" or "load".
-        tolerance: resistor tolerance in percent: worst-case corners and a Monte Carlo.
-        trials: Monte Carlo trials (default 10000).
-        seed: Monte Carlo seed (default 1).
-        power: power entering the pad: watts (0.5) or padtool's text ("500mW", "27dBm").
-        rating: power rating of each resistor, watts or text ("0.25W").
-        freq: sweep the built pad from START to STOP: "1MHz:6GHz" or a pair of Hz.
-        points: frequencies of the sweep (default 201, logarithmic).
-        linear: space the sweep linearly.
-        package: chip size for parasitics and the usual rating ("0603", ...; default "ideal").
-        parasitics: measured parasitics, "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}.
-        flatness: limits in dB for the sweep summary's flat bands (default (0.1, 0.5)).
-        return_loss_limit: return loss in dB both ports keep within a flat band (default 20).
+        source: source resistance, from 1 to 1e12 ohm.
+        load: load resistance, from 1 to 1e12 ohm.
+        loss: the attenuation in dB, from 0.001 to 80; or "min" for the minimum-loss pad.
+        pad: which pad: "t" (the default) or "pi" (the calculator's), "bridged-t" (between
+            equal resistances only), "h" or "o" (the balanced T and Pi, each series resistor
+            split into halves, one in each wire), or "l" (the L pad).
+        series: choose standard values from the series "E6", "E12", "E24", "E48", "E96" or
+            "E192", all the resistors together, so that both the attenuation and the match
+            are kept as well as the series allows.
+        legs: 1 (the default): one standard part a resistor; 2: one part, or two in series or
+            in parallel ("22 + 3.9", "56 || 270"), the two within 100:1 of each other. Needs
+            series.
+        match: the side an L pad matches at a loss other than "min": "source" (the default;
+            its series resistor on that side) or "load". With loss "min" the L pad matches
+            both sides.
+        tolerance: resistor tolerance in percent, above 0 and up to 50: the worst case over
+            the corners (every resistor at either end of its band) and a Monte Carlo spread of
+            attenuation and return loss.
+        trials: Monte Carlo trials, from 1 to 1000000; 10000 by default.
+        seed: Monte Carlo seed, a whole number; 1 by default. The same seed gives the same
+            spread.
+        every_trial: keep each trial's figures too, in the order drawn: numpy arrays of every
+            trial's attenuation, return losses and port resistances in
+            ``tolerance.monte_carlo.every_trial``. Needs tolerance.
+        power: the power entering the pad, in watts (0.5, or "0.5W", "500mW") or in dBm
+            ("27dBm"): the watts in each resistor and in the load.
+        rating: the power rating of each resistor (0.25, "250mW"): each resistor is checked
+            against it, with the largest input power the pad then takes.
+        freq: sweep the built pad from START to STOP: "1MHz:6GHz" (Hz, kHz, MHz, GHz) or a
+            pair of numbers in Hz. The report's ``frequency_response`` has every point and a
+            summary against the DC figures; :meth:`Design.network` makes it a network.
+        frequencies: or sweep it at exactly these frequencies, rising: a sequence or a numpy
+            array of Hz, or an ``skrf.Frequency``; up to 100001 of them.
+        points: frequencies of a START:STOP sweep, from 2 to 100001; 201 by default, spaced
+            logarithmically.
+        linear: space the frequencies of a START:STOP sweep linearly.
+        package: typical parasitics of thick-film chip resistors of that size ("0201",
+            "0402", "0603", "0805", "1206", "2512") and their usual power rating when rating
+            is absent; "ideal" (the default) has none. Measured values belong in parasitics.
+        parasitics: each resistor's series inductance and the capacitance across it, as
+            measured: "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}; a value left out keeps
+            the package's.
+        flatness: the limits in dB the attenuation must stay within of its DC value in the
+            summary's flat bands; (0.1, 0.5) by default.
+        return_loss_limit: the return loss in dB both ports must keep within a flat band; 20
+            by default.
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
@@ -253,9 +279,11 @@ def design(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,
@@ -280,9 +308,11 @@ def analyse(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -324,9 +354,11 @@ def analyse(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,
@@ -346,9 +378,11 @@ def splitter(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
+    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[str] = None,
@@ -381,9 +415,11 @@ def splitter(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            every_trial=every_trial,
             power=power,
             rating=rating,
             freq=freq,
+            frequencies=frequencies,
             points=points,
             linear=linear,
             package=package,

@@ -8,6 +8,9 @@ __version__: str
 Number = Union[int, float]
 Parasitics = Union[str, Mapping[str, Number]]
 FrequencyRange = Union[str, tuple[Number, Number]]
+# Frequencies in Hz one by one: a sequence, a 1-D array, or what holds them as ``f`` (an
+# skrf.Frequency or skrf.Network, a Response).
+Frequencies = Union[Sequence[Number], npt.NDArray[np.float64], Any]
 
 class Figures(Mapping[str, Any]):
     def __init__(self, fields: Mapping[str, Any]) -> None: ...
@@ -15,6 +18,9 @@ class Figures(Mapping[str, Any]):
     def __getitem__(self, name: str) -> Any: ...
     def __iter__(self) -> Iterator[str]: ...
     def __len__(self) -> int: ...
+    def __setattr__(self, name: str, value: Any) -> None: ...
+    def __dir__(self) -> list[str]: ...
+    def __eq__(self, other: object) -> bool: ...
 
 class Response:
     f: npt.NDArray[np.float64]
@@ -28,6 +34,7 @@ class Response:
         z0: npt.NDArray[np.float64],
         name: str,
     ) -> None: ...
+    def __repr__(self) -> str: ...
 
 class Design(Figures):
     command: str
@@ -55,9 +62,11 @@ class Design(Figures):
     def report(self) -> dict[str, Any]: ...
     @property
     def table(self) -> str: ...
+    def __init__(self, request: dict[str, Any], report: dict[str, Any]) -> None: ...
+    def __repr__(self) -> str: ...
     def network(
         self,
-        frequency: Any = ...,
+        frequency: Optional[Union[FrequencyRange, Frequencies]] = ...,
         *,
         package: Optional[str] = ...,
         parasitics: Optional[Parasitics] = ...,
@@ -77,9 +86,11 @@ def design(
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
     freq: Optional[FrequencyRange] = ...,
+    frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
     package: Optional[str] = ...,
@@ -101,9 +112,11 @@ def analyse(
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
     freq: Optional[FrequencyRange] = ...,
+    frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
     package: Optional[str] = ...,
@@ -120,9 +133,11 @@ def splitter(
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
     freq: Optional[FrequencyRange] = ...,
+    frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
     package: Optional[str] = ...,

@@ -14,6 +14,8 @@ import math
 import numbers
 from typing import Any, Callable, Mapping
 
+import numpy as np
+
 from . import _engine
 
 
@@ -31,7 +33,10 @@ def number(keyword: str, value: Any) -> Any:
         value = int(value)
         return value if abs(value) < 2**63 else str(value)
     value = float(value)
-    return value if math.isfinite(value) else repr(value)
+    if not math.isfinite(value):
+        return repr(value)
+    # A whole number goes as its digits ("--load: 2000000000000 is above ..."), the same value.
+    return int(value) if value.is_integer() and abs(value) < 2**53 else value
 
 
 def integer(keyword: str, value: Any) -> int:
@@ -77,6 +82,20 @@ def frequency_range(keyword: str, value: Any) -> str:
     raise TypeError(f"{keyword}: expected 'START:STOP' or a pair of numbers in Hz, not {_kind(value)}")
 
 
+def frequency_list(keyword: str, value: Any) -> list[Any]:
+    """Frequencies in Hz one by one: a sequence or a 1-D array of numbers, or anything holding
+    them as a numpy array ``f`` (an ``skrf.Frequency``, an ``skrf.Network``, a Response)."""
+    if isinstance(getattr(value, "f", None), np.ndarray):
+        value = value.f
+    if isinstance(value, np.ndarray):
+        if value.ndim != 1:
+            raise ValueError(f"{keyword}: expected one frequency after another, not an array of "
+                             f"shape {value.shape}")
+        if value.dtype.kind in "fiu" and np.all(np.isfinite(value)):
+            return value.astype(float).tolist()
+    return numbers_list(keyword, value)
+
+
 def parasitics(keyword: str, value: Any) -> str:
     """padtool's L=..,C=.. text, from itself or a mapping of L (henry) and C (farad)."""
     if isinstance(value, str):
@@ -111,12 +130,14 @@ CHECKS: dict[str, Check] = {
     "trials": integer,
     "seed": integer,
     "freq": frequency_range,
+    "frequencies": frequency_list,
     "points": integer,
     "linear": switch,
     "package": text,
     "parasitics": parasitics,
     "flatness": numbers_list,
     "return_loss_limit": number,
+    "every_trial": switch,
     "t": numbers_list,
     "pi": numbers_list,
     "bridged_t": numbers_list,

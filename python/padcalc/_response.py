@@ -26,7 +26,7 @@ class Response:
         s: S_kj at ``s[point, k, j]`` (ports numbered from 0: the input, then the outputs),
             complex, shape (points, N, N).
         z0: each port's real reference resistance in ohms, shape (N,).
-        name: the pad, as padtool names it ("T pad").
+        name: the pad, as padtool names it ("T pad", "4-way splitter").
     """
 
     __slots__ = ("f", "s", "z0", "name")
@@ -43,40 +43,6 @@ class Response:
             f"Response({self.name}, {ports} ports, {len(self.f)} points "
             f"from {self.f[0]:g} Hz to {self.f[-1]:g} Hz, z0 {self.z0.tolist()})"
         )
-
-
-def grid_of(frequency: Any) -> dict[str, Any]:
-    """The sweep options (freq, points, linear) for an evenly spaced grid.
-
-    padtool's engine sweeps a grid from START to STOP, spaced logarithmically or linearly. An
-    ``skrf.Frequency`` or an array of hertz must be such a grid (to 1e-9); the network then holds
-    the engine's own frequencies of it.
-    """
-    if isinstance(frequency, (str, tuple)):
-        return {"freq": frequency}
-    if skrf is not None and isinstance(frequency, skrf.Frequency):
-        frequency = frequency.f
-    try:
-        f = np.asarray(frequency, dtype=float)
-    except (TypeError, ValueError):
-        raise TypeError(
-            "frequency: expected 'START:STOP', a pair of numbers in Hz, an array of Hz or an "
-            f"skrf.Frequency, not {type(frequency).__name__}"
-        ) from None
-    if f.ndim != 1 or len(f) < 2:
-        raise ValueError("frequency: an array of at least 2 frequencies in Hz is needed")
-    if not np.all(np.isfinite(f)):
-        raise ValueError("frequency: every frequency must be a finite number of Hz")
-    start, stop, points = float(f[0]), float(f[-1]), len(f)
-    sweep = {"freq": (start, stop), "points": points}
-    if np.allclose(f, np.linspace(start, stop, points), rtol=1e-9, atol=0):
-        return {**sweep, "linear": True}
-    if start > 0 and np.allclose(f, np.geomspace(start, stop, points), rtol=1e-9, atol=0):
-        return sweep
-    raise ValueError(
-        "frequency: padtool sweeps frequencies spaced evenly, logarithmically or linearly; "
-        "this array is neither"
-    )
 
 
 def entry(k: int, j: int, ports: int) -> str:
@@ -97,7 +63,8 @@ def network_of(report: dict[str, Any], pad: dict[str, Any]) -> Any:
             name = entry(k, j, ports)
             s[:, k, j] = np.array(response[name + "_re"]) + 1j * np.array(response[name + "_im"])
     z0 = np.array([report["source_ohms"]] + [report["load_ohms"]] * (ports - 1), dtype=float)
-    name = f"{pad['topology']} pad"
+    splitter = report["command"] == "splitter"
+    name = f"{ports - 1}-way splitter" if splitter else f"{pad['topology']} pad"
     if skrf is None:
         return Response(f, s, z0, name)
     return skrf.Network(frequency=skrf.Frequency.from_f(f, unit="hz"), s=s, z0=z0, name=name)

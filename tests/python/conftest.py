@@ -36,18 +36,40 @@ class Padtool:
         assert done.returncode == 0, done.stderr
         return json.loads(done.stdout)
 
+    def batch(self, request):
+        """The report `padtool batch` gives for one request (a dict)."""
+        done = subprocess.run([self.path, "batch"], input=json.dumps(request) + "\n",
+                              capture_output=True, text=True, check=False)
+        assert done.returncode == 0, done.stdout
+        return json.loads(done.stdout)
+
     def table(self, args):
         done = self.run(args)
         assert done.returncode == 0, done.stderr
         return done.stdout
 
     def refusal(self, args):
-        """padtool's one-line reason for refusing a request, without its name."""
-        done = self.run(args)
+        """padtool's one-line reason for refusing the request of a command line, as its engine
+        gives it: the error line of `padtool batch` for the same request (the module's way to
+        the engine). Where the command line's own reason is the same, it is checked too."""
+        request = {"command": args[0]}
+        rest = list(args[1:])
+        while rest:
+            key = rest.pop(0).removeprefix("--")
+            request[key] = rest.pop(0) if rest and not rest[0].startswith("--") else True
+        done = subprocess.run([self.path, "batch"], input=json.dumps(request) + "\n",
+                              capture_output=True, text=True, check=False)
         assert done.returncode == 2, done.stdout
-        line = done.stderr.rstrip("\n")
+        reason = json.loads(done.stdout)["error"]
+        command_line = self.run(args)
+        assert command_line.returncode == 2, command_line.stdout
+        line = command_line.stderr.rstrip("\n")
         assert "\n" not in line
-        return line.removeprefix("padtool: ")
+        # Only a choice the command line checks before the engine words it otherwise
+        # ("--legs: 3 not in {1,2}").
+        if " not in {" not in line:
+            assert line == "padtool: " + reason
+        return reason
 
 
 @pytest.fixture(scope="session")

@@ -144,11 +144,14 @@ def numbers_of(value):
 # Requests at the edges of what padtool computes: every figure stays a finite number.
 EDGES = [
     lambda: padcalc.design(1, 1e12, "min", "l"),
-    lambda: padcalc.design(1, 1e12, 80, "pi", series="E192", tolerance=50, trials=100),
+    lambda: padcalc.design(1, 1e12, 80, "pi", series="E192", tolerance=50, trials=100,
+                           every_trial=True),
+    lambda: padcalc.design(1, 1e12, "min", "l", tolerance=50, trials=100, every_trial=True,
+                           frequencies=[1e-3, 1.0, 1e12], parasitics="L=1uH,C=1nF"),
     lambda: padcalc.design(50, 5000, 10),
     lambda: padcalc.design(50, 50, 0.001, series="E6", power="1mW", rating="0.001mW"),
     lambda: padcalc.analyse(50, 50, t=(0.00001, 1e12, 0.00001), power=1e6),
-    lambda: padcalc.analyse(1e12, 1, l=(1e12, 1e-5), tolerance=50, trials=10),
+    lambda: padcalc.analyse(1e12, 1, l=(1e12, 1e-5), tolerance=50, trials=10, every_trial=True),
     lambda: padcalc.splitter(1e12, 16, series="E24", legs=2, tolerance=10, trials=10),
 ]
 

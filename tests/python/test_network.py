@@ -2,6 +2,7 @@
 its resistor and shunt elements with the same parasitics, and against the Touchstone file
 padtool writes, read by scikit-rf."""
 
+import re
 import subprocess
 import sys
 
@@ -63,10 +64,19 @@ CASES = [
 ]  # fmt: skip
 
 
+# A sweep of padtool's (START:STOP, 41 points) and frequencies of the caller's, uneven as a
+# measurement's are: the network holds exactly those.
+UNEVEN_HZ = np.array([1e3, 1.5e6, 7.77e6, 1.234567891e8, 9.99e8, 2.5e9, 2.5000001e9, 1.9e10])
+SWEEPS = [("1MHz:20GHz", dict(points=41)), (UNEVEN_HZ, {})]
+
+
+@pytest.mark.parametrize("frequency, options", SWEEPS, ids=["start-stop", "listed"])
 @pytest.mark.parametrize("pad, sweep, parasitics", CASES, ids=lambda c: str(c))
-def test_network_is_the_pad_scikit_rf_builds(pad, sweep, parasitics):
+def test_network_is_the_pad_scikit_rf_builds(pad, sweep, parasitics, frequency, options):
     design = padcalc.design(**pad)
-    ours = design.network("1MHz:20GHz", points=41, **sweep)
+    ours = design.network(frequency, **options, **sweep)
+    if isinstance(frequency, np.ndarray):
+        assert np.array_equal(ours.f, frequency)
     built = design.standard if "series" in pad else design
     ohms = [r.ohms for r in built.resistors]
     theirs = built_by_skrf(design.topology, ohms, ours.f, *parasitics, [pad["source"], pad["load"]])
@@ -75,43 +85,97 @@ def test_network_is_the_pad_scikit_rf_builds(pad, sweep, parasitics):
     assert_same_network(ours, theirs)
 
 
-def test_frequencies_as_skrf_or_array_or_the_designs_own():
+def test_frequencies_as_skrf_or_array_or_list_or_the_designs_own():
     design = padcalc.design(50, 75, 10, package="0805", freq="1MHz:1GHz", points=7)
     own = design.network()
     assert np.array_equal(own.f, design.frequency_response.frequency_hz)
-    log = design.network(np.geomspace(1e6, 1e9, 7), package="0805")
-    assert_same_network(log, own)
-    linear = design.network(skrf.Frequency(1, 1000, 5, unit="mhz"), package="0805")
-    np.testing.assert_allclose(linear.f, np.linspace(1e6, 1e9, 5), rtol=1e-15)
-    with pytest.raises(ValueError, match="spaced evenly"):
-        design.network([1e6, 2e6, 7e6])
-    with pytest.raises(ValueError, match="no freq"):
+    # The engine's own grid handed back gives the same network, bit for bit.
+    assert_same_network(design.network(own.f, package="0805"), own)
+    assert_same_network(design.network(own, package="0805"), own)
+    grid = skrf.Frequency(1, 1000, 5, unit="mhz")
+    assert np.array_equal(design.network(grid, package="0805").f, grid.f)
+    listed = [1e6, 2e6, 7e6]
+    assert np.array_equal(design.network(listed).f, listed)
+    mine = padcalc.design(50, 75, 10, frequencies=np.array(listed), package="0805")
+    assert np.array_equal(mine.frequency_response.frequency_hz, listed)
+    assert mine.frequency_response.spacing == "listed"
+    assert_same_network(mine.network(), design.network(listed, package="0805"))
+    with pytest.raises(ValueError, match="no sweep"):
         padcalc.design(50, 50, 10).network()
-    with pytest.raises(TypeError, match="frequency"):
-        design.network(object())
+
+
+@pytest.mark.parametrize(
+    "frequency, options, error, words",
+    [
+        ([2e6, 1e6], {}, ValueError, "1e+06 Hz does not lie above the one before it, 2e+06 Hz"),
+        ([1e6, 1e6], {}, ValueError, "does not lie above the one before it"),
+        ([0.0, 1e6], {}, ValueError, "above 0 Hz"),
+        ([1e6, 2e12], {}, ValueError, "above the highest frequency"),
+        ([1e6, float("nan")], {}, ValueError, "'nan' is not a frequency"),
+        ([], {}, ValueError, "--frequencies: an empty list"),
+        (np.zeros((2, 2)), {}, ValueError, "shape"),
+        ([1e6, 2e6], dict(points=3), ValueError, "--points spaces a --freq sweep"),
+        ([1e6, "2MHz"], {}, TypeError, "expected a number"),
+        (object(), {}, TypeError, "frequencies"),
+        (np.array([1e6 + 1j]), {}, TypeError, "expected a number"),
+    ],
+    ids=str,
+)
+def test_frequencies_refused(frequency, options, error, words):
+    with pytest.raises(error, match=re.escape(words)):
+        padcalc.design(50, 75, 10).network(frequency, **options)
 
 
 def test_splitter_network_has_every_port():
     split = padcalc.splitter(50, 3)
     net = split.network("1MHz:1GHz", points=3)
-    assert net.nports == 4
+    assert net.nports == 4 and net.name == "3-way splitter"
     assert np.array_equal(np.real(net.z0[0]), [50.0] * 4)
     # Each output a third of the input's voltage wave, at DC and (ideal parts) everywhere.
     np.testing.assert_allclose(np.abs(net.s[:, 1:, 0]), 1 / 3, rtol=1e-12)
 
 
-@pytest.mark.parametrize("source, load", [(50, 50), (50, 75)])
-def test_touchstone_file_of_padtool_is_the_modules_network(padtool, tmp_path, source, load):
+def read_by_skrf(path):
+    """The Touchstone file as scikit-rf reads it. Between unequal terminations padtool writes
+    version 2.0, with each port's [Reference]. scikit-rf 0.15 stops at [Two-Port Data Order],
+    whose 21_12 is the order it takes two-port data in anyway, so the line is left out for it;
+    and its Network takes every port's reference from the option line, while its Touchstone
+    reader has each port's own: the network is given those."""
+    text = path.read_text()
+    try:
+        network = skrf.Network(str(path))
+    except ValueError:
+        order = re.search(r"^\[Two-Port Data Order\] 21_12\n", text, re.MULTILINE)
+        if order is None:
+            raise
+        path = path.with_suffix(".older.s2p")
+        path.write_text(text.replace(order.group(0), ""))
+        network = skrf.Network(str(path))
+    reference = getattr(skrf.io.touchstone.Touchstone(str(path)), "reference", None)
+    if "[Reference]" in text and reference:
+        network.z0 = np.array(reference, dtype=float)
+    return network
+
+
+# padtool's own choice of version (1.1 between equal terminations, 2.0 with each port's
+# reference between unequal ones), and 1.1 renormalised to one reference, which every reader
+# takes.
+@pytest.mark.parametrize(
+    "source, load, version",
+    [(50, 50, []), (50, 75, []), (50, 75, ["--touchstone-version", "1", "--reference", "50"])],
+    ids=["equal", "unequal", "unequal-1.1"],
+)
+def test_touchstone_file_of_padtool_is_the_modules_network(padtool, tmp_path, source, load,
+                                                           version):
     args = f"design --source {source} --load {load} --loss 10 --pad t --series E24 " \
            f"--package 0603 --freq 1MHz:6GHz --points 21"
-    padtool.table([*args.split(), "--touchstone", str(tmp_path / "pad.s2p")])
-    try:
-        file = skrf.Network(str(tmp_path / "pad.s2p"))
-    except Exception as error:  # scikit-rf 0.15 reads Touchstone 1.1 only
-        pytest.skip(f"scikit-rf {skrf.__version__} cannot read padtool's file: {error}")
+    padtool.table([*args.split(), "--touchstone", str(tmp_path / "pad.s2p"), *version])
+    file = read_by_skrf(tmp_path / "pad.s2p")
     ours = padcalc.design(source, load, 10, series="E24").network(
         "1MHz:6GHz", points=21, package="0603"
     )
+    if version:
+        ours.renormalize(50)
     np.testing.assert_allclose(file.f, ours.f, rtol=1e-14)
     np.testing.assert_allclose(np.real(file.z0), np.real(ours.z0), rtol=0)
     np.testing.assert_allclose(file.s, ours.s, rtol=1e-12, atol=1e-14)

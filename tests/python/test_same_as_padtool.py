@@ -101,17 +101,48 @@ def same(module, reported, where):
         assert type(module) is type(reported) and module == reported, (where, module, reported)
 
 
-@pytest.mark.parametrize("call, line", REQUESTS, ids=[line for _, line in REQUESTS])
-def test_every_figure_is_padtools(padtool, call, line):
-    design = call()
-    report = padtool.json(line.split())
+def one_design(report):
+    """A report of one pad as the module's design holds it: the run's figures and the pad's."""
     pads = [report["network"]] if "network" in report else report["designs"][0]["pads"]
     assert len(pads) == 1
-    pad = dict(pads[0])
     run = {k: v for k, v in report.items() if k not in ("designs", "network")}
     if "designs" in report:
         run["loss_db"] = report["designs"][0]["loss_db"]
-    same(design, {**run, **pad}, "design")
+    return {**run, **pads[0]}
+
+
+@pytest.mark.parametrize("call, line", REQUESTS, ids=[line for _, line in REQUESTS])
+def test_every_figure_is_padtools(padtool, call, line):
+    same(call(), one_design(padtool.json(line.split())), "design")
+
+
+# The keys a request has beside padtool's options: its frequencies one by one, every trial.
+BATCH_ONLY = [
+    (
+        lambda: padcalc.design(50, 75, 10, "pi", series="E24", tolerance=5, trials=300, seed=4,
+                               every_trial=True, frequencies=np.array([1e6, 2.5e7, 3.3e9]),
+                               package="0603"),
+        {"command": "design", "source": 50, "load": 75, "loss": 10, "pad": "pi", "series": "E24",
+         "tolerance": 5, "trials": 300, "seed": 4, "every-trial": True,
+         "frequencies": [1e6, 2.5e7, 3.3e9], "package": "0603"},
+    ),
+    (
+        lambda: padcalc.splitter(50, 3, tolerance=1, trials=50, every_trial=True,
+                                 frequencies=[1e3, 1e9], parasitics={"L": 1e-9}),
+        {"command": "splitter", "impedance": 50, "ways": 3, "tolerance": 1, "trials": 50,
+         "every-trial": True, "frequencies": [1e3, 1e9], "parasitics": "L=1nH"},
+    ),
+    (
+        lambda: padcalc.analyse(50, 75, l=(43.3, 86.6), tolerance=2, trials=20, every_trial=True),
+        {"command": "analyse", "source": 50, "load": 75, "l": [43.3, 86.6], "tolerance": 2,
+         "trials": 20, "every-trial": True},
+    ),
+]  # fmt: skip
+
+
+@pytest.mark.parametrize("call, request_", BATCH_ONLY, ids=lambda x: str(x)[:60])
+def test_every_figure_is_padtool_batchs(padtool, call, request_):
+    same(call(), one_design(padtool.batch(request_)), "design")
 
 
 @pytest.mark.parametrize("call, line", REQUESTS[:4] + REQUESTS[9:13:2], ids=str)
@@ -139,11 +170,22 @@ def test_minimum_loss_and_series_are_padtools(padtool):
         assert np.isclose(padcalc.series("E6"), digits, rtol=1e-12).any(), resistor
 
 
-def test_monte_carlo_percentiles_are_arrays():
-    carlo = padcalc.design(50, 50, 10, series="E24", tolerance=5).tolerance.monte_carlo
+def test_monte_carlo_results_are_arrays():
+    design = padcalc.design(50, 75, 10, series="E24", tolerance=5, every_trial=True)
+    carlo = design.tolerance.monte_carlo
     assert carlo.trials == 10000
     assert carlo.percentiles.tolist() == [1, 5, 50, 95, 99]
+    trials = carlo.every_trial
     for figure in ("attenuation_db", "return_loss_in_db", "return_loss_out_db"):
         values = carlo[figure]
         assert isinstance(values, np.ndarray) and values.shape == (5,)
-        assert np.all(np.diff(values) >= 0)
+        # Each percentile is the trial of its nearest rank.
+        ranked = np.sort(trials[figure])
+        ranks = np.ceil(carlo.percentiles / 100 * len(ranked)).astype(int) - 1
+        assert np.array_equal(values, ranked[ranks]), figure
+    for name, termination in (("input_ohms", 50), ("output_ohms", 75)):
+        ohms = trials[name]
+        assert isinstance(ohms, np.ndarray) and ohms.shape == (10000,) and ohms.dtype == float
+        assert np.all(np.abs(ohms / termination - 1) < 0.1)
+    # Asked for nothing more, the report keeps the percentiles alone.
+    assert "every_trial" not in padcalc.design(50, 75, 10, tolerance=5).tolerance.monte_carlo

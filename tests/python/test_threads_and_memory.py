@@ -49,22 +49,31 @@ def resident_kib():
     pytest.skip("no /proc/self/status")
 
 
-def test_no_leak_over_many_calls():
-    # Answers and refusals alike (a refusal leaves the engine through an exception). The
-    # benchmark (bench/python_module_bench.py) watches 100,000 calls; here 4,000 keep the run
-    # short, and a leak of 256 bytes a call would still show as 1 MB.
+def test_no_leak_over_100000_calls():
+    # Answers, tables and refusals alike (a refusal leaves the engine as a reason, then a
+    # ValueError). A leak of 16 bytes a call would grow the resident memory by 1.6 MB.
     def calls(n):
         for i in range(n):
-            if i % 2:
+            kind = i % 4
+            if kind == 0:
                 padcalc.minimum_loss(50, 75)
-            else:
+            elif kind == 1:
+                padcalc.design(50, 75, 10, "pi", series="E24", power=1)
+            elif kind == 2:
                 try:
                     padcalc.design(50, 50, 10, series="E25")
                 except ValueError:
                     pass
+            elif i % 100 == 3:
+                repr(padcalc.analyse(50, 50, t=(27, 24, 36)))
+            else:
+                try:
+                    padcalc.analyse(50, 50, t=(27, 24))
+                except ValueError:
+                    pass
 
-    calls(1000)  # the interpreter's and the allocator's own growth settles first
+    calls(5000)  # the interpreter's and the allocator's own growth settles first
     before = resident_kib()
-    calls(4000)
+    calls(100000)
     grown = resident_kib() - before
-    assert grown < 1024, f"resident memory grew {grown} KiB over 4,000 calls"
+    assert grown < 1024, f"resident memory grew {grown} KiB over 100,000 calls"

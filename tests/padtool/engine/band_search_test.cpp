@@ -79,7 +79,7 @@ TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
   ASSERT_TRUE(pad.band && pad.response);
   const BandDesign& d = *pad.band;
   const RfOptions& rf = *report->options.rf;
-  const std::vector<Extended> hz = grid_frequencies(rf.grid);
+  const std::vector<Extended> hz = rf.frequencies();
   SweepLimits first = rf.limits;
   first.flatness_db.resize(1);
   std::vector<const BandBuild*> builds{&d.best, &d.plain};
