@@ -1,8 +1,10 @@
 #include "padtool/engine/band_search.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
+#include "padtool/network/network_evaluation.hpp"
 #include "padtool/rf/band_probe.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/two_port_figures.hpp"
@@ -138,9 +140,16 @@ class Search {
       counts.push_back(choices.size());
     std::vector<ValueSet> sets;
     PadNetwork trial = exact_;
+    // The band is not bought with the attenuation asked for: a set stays within the first
+    // flatness limit of it, or within the plain build's own error where that is larger.
+    std::vector<std::size_t> plain_at(values_.size(), 0);
+    place(trial, plain_at);
+    const Extended allowed =
+        std::max(goal_.within_db, std::fabs(attenuation_db(trial) - goal_.standard.attenuation_db));
     each_combination(counts, [&](const std::vector<std::size_t>& at) {
       const int parts = place(trial, at);
-      sets.push_back({at, judge_(trial, parts)});
+      if (std::fabs(attenuation_db(trial) - goal_.standard.attenuation_db) <= allowed)
+        sets.push_back({at, judge_(trial, parts)});
     });
     std::stable_sort(sets.begin(), sets.end(),
                      [](const ValueSet& a, const ValueSet& b) { return a.dc.better_than(b.dc); });

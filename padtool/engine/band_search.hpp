@@ -7,7 +7,9 @@
 //     parts (legs.hpp) nearest the exact value, whose parts share the current and so each
 //     carry their own inductance and capacitance in a different arrangement.
 // A part ganged to another (a topology's gang, or a symmetric pad's mirror image, as the DC
-// search gangs them) takes that part's value and size.
+// search gangs them) takes that part's value and size. The band is not bought with the
+// attenuation asked for: a set of values whose DC attenuation lies further from it than the
+// first flatness limit (or than the plain build's, where that is further) is not built.
 //
 // What counts as best: the build whose first flat band (sweep_summary.hpp: the attenuation
 // within the first --flatness limit of its own DC value, both return losses above

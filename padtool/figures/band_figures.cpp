@@ -3,7 +3,7 @@
 //   within_db, return_loss_limit_db, stop_hz   what the band is held to, and the top of the sweep
 //   builds, probed                the builds the choices allow, and those whose band was found
 //   best, next_1 .. next_3, plain one group per build:
-//     values (per part, labelled as a parts list), package (per part), parts
+//     ohms (per part, labelled as a parts list), package (per part), parts
 //     flat_up_to_hz, flat_whole_sweep, flat_ended_by   its band, as a summary's (none: no band)
 //     dc_attenuation_db, attenuation_error_db, return_loss_db   at DC: the error against the
 //                                   design, the worst port as the DC search judges it
@@ -50,7 +50,7 @@ Figure build_group(std::string name, const BandBuild* b, const Topology& topolog
       labels.emplace_back();
     }
   }
-  members.push_back(per_part("values", "ohm", "", Form::kOhms, topology.parts, std::move(ohms)));
+  members.push_back(per_part("ohms", "ohm", "", Form::kOhms, topology.parts, std::move(ohms)));
   members.back().labels = std::move(labels);
   members.push_back(per_part("package", "package", sizes_in_table ? "size" : "", Form::kPlain,
                              topology.parts, std::move(sizes)));

@@ -25,7 +25,7 @@ std::string reach(const Figure& build) {
 
 std::vector<std::string> build_row(std::string label, const Figure& build) {
   std::vector<std::string> row{std::move(label)};
-  const Figure& values = *build.member("values");
+  const Figure& values = *build.member("ohms");
   const Figure& sizes = *build.member("package");
   for (std::size_t i = 0; i < values.parts.size(); ++i) {
     const std::string size = table_text(sizes.values[i], Form::kPlain);
@@ -48,7 +48,7 @@ void write_table_band(const Figure& band, std::ostream& out) {
   const Figure& best = *band.member("best");
   TextTable table;
   std::vector<std::string> head{"build"};
-  for (const Part& part : best.member("values")->parts)
+  for (const Part& part : best.member("ohms")->parts)
     head.emplace_back(part.name);
   head.insert(head.end(), {"flat to", "DC error dB", "DC return loss", "parts"});
   table.add_row(head);

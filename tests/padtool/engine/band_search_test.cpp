@@ -2,6 +2,8 @@
 // its own, that it never does worse than the plain build, and the requests it refuses.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -61,6 +63,7 @@ TEST(BandSearch, IdealPartsGiveThePlainStandardBuild) {
 
 const BandCase kCases[] = {
     {"t", "50", "50", "10", "2", "0402,0603", "10MHz:6GHz"},
+    {"t", "50", "50", "10", "1", "0402", "10MHz:6GHz"},
     {"pi", "50", "50", "10", "2", "0402,0603", "10MHz:6GHz"},
     {"t", "50", "50", "20", "2", "0603,0805,1206", "10MHz:10GHz"},
     {"pi", "50", "75", "15", "1", "0805,0402", "1MHz:8GHz"},
@@ -96,6 +99,12 @@ TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
     EXPECT_NEAR(static_cast<double>(alone.summary.dc.attenuation_db - b->dc_attenuation_db), 0.0,
                 1e-12);
   }
+  // The band is never bought with the attenuation asked for.
+  const Extended designed = report->steps.front().loss_db;
+  const Extended allowed =
+      std::max(first.flatness_db.front(), std::fabs(d.plain.dc_attenuation_db - designed));
+  for (const BandBuild* b : builds)
+    EXPECT_LE(std::fabs(b->dc_attenuation_db - designed), allowed + 1e-12L);
   const FlatBand& reported = pad.response->summary.flat.front();
   EXPECT_EQ(reported.whole_sweep, d.best.band.whole_sweep);
   EXPECT_EQ(reported.up_to_hz, d.best.band.up_to_hz);
