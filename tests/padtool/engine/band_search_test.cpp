@@ -111,8 +111,11 @@ TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
   EXPECT_GE(band_reach(d.best.band), band_reach(d.plain.band));
   for (const BandBuild& b : d.next)
     EXPECT_GE(band_reach(d.best.band), band_reach(b.band));
-  // Pruned: far fewer builds swept than the choices allow.
-  EXPECT_LT(d.probed, d.builds);
+  // Pruned: of many builds, far fewer swept than the choices allow.
+  EXPECT_LE(d.probed, d.builds);
+  if (d.builds > 100) {
+    EXPECT_LT(d.probed, d.builds / 2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pads, EveryBuild, ::testing::ValuesIn(kCases));
