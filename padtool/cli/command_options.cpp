@@ -115,6 +115,41 @@ void add_response_options(CLI::App& command, Request& t) {
       ->type_name("OHMS");
 }
 
+// The heat at the working temperature (thermal_arguments.hpp).
+void add_thermal_options(CLI::App& command, Request& t) {
+  std::string rth;
+  for (const ChipPackage& package : chip_packages())
+    if (package.rth_kelvin_per_watt)
+      rth += (rth.empty() ? "" : ", ") + std::string(package.name) + " " +
+             short_number(*package.rth_kelvin_per_watt);
+  command
+      .add_option("--ambient", t.ambient,
+                  "Ambient temperature, \u00b0C (85, 85C): each resistor's rating derated there, "
+                  "its film temperature and headroom, and the largest input power each way "
+                  "(needs --rating or --package)")
+      ->type_name("TEMP");
+  command
+      .add_option("--derating", t.derating,
+                  "Full rating up to KNEE \u00b0C, falling linearly to none at MAX, the hottest "
+                  "the film may run (default 70:155)")
+      ->type_name("KNEE:MAX");
+  command
+      .add_option("--rth", t.rth,
+                  "Thermal resistance from each part's film to the ambient, K/W. Typical "
+                  "figures by package (" +
+                      rth + "; else a " + short_number(kTypicalRatedRise) +
+                      " K rise at the rating) depend on the board: copper area and airflow")
+      ->type_name("K/W");
+  command
+      .add_option("--duty", t.duty,
+                  "Duty cycle of pulsed power, percent: the average heats the parts, --power "
+                  "is the peak (default 100)")
+      ->type_name("PCT");
+  command.add_flag("--reverse", t.reverse,
+                   "Give the resistors' heat for power entering at the load side (the largest "
+                   "input power is given both ways)");
+}
+
 // Every file output of the table, an option that takes its FILE.
 void add_file_options(CLI::App& command, std::map<std::string, std::string>& files) {
   for (const Output& output : outputs())
@@ -148,8 +183,9 @@ void add_build_options(CLI::App& command, CommandTexts& texts) {
                   "design is matched, and --check fails a pad below it")
       ->type_name("DB");
   command.add_flag("--check", t.check,
-                   "Exit with status 1 when a resistor is over its rating, the loss lies below "
-                   "the minimum or a stated limit fails (and say what would pass)");
+                   "Exit with status 1 when a resistor is over its rating or too hot at the "
+                   "--ambient, the loss lies below the minimum or a stated limit fails (and say "
+                   "what would pass)");
   command
       .add_option("--distribution", t.distribution,
                   "How the Monte Carlo draws each resistor within the tolerance: uniform (the "
@@ -161,6 +197,7 @@ void add_build_options(CLI::App& command, CommandTexts& texts) {
   command.add_option("--seed", t.seed, "Monte Carlo seed")
       ->type_name("S")
       ->default_str(std::to_string(kDefaultSeed));
+  add_thermal_options(command, t);
   add_file_options(command, texts.files);
   add_response_options(command, t);
 }

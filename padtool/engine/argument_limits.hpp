@@ -19,6 +19,12 @@ inline constexpr padcalc::Extended kLargestTolerancePercent = 50.0L;
 inline constexpr long long kMostSweepPoints = 10001;
 /// The largest limit in dB (--flatness, --return-loss-limit, --min-return-loss).
 inline constexpr padcalc::Extended kLargestLimitDb = 100.0L;
+/// The temperatures padtool takes (--ambient, --derating), degrees Celsius: from absolute zero
+/// to well past any resistor's film.
+inline constexpr padcalc::Extended kLowestTemperatureC = -273.15L;
+inline constexpr padcalc::Extended kHighestTemperatureC = 1000.0L;
+/// The largest thermal resistance, K/W (--rth): far beyond a part in still air.
+inline constexpr padcalc::Extended kLargestRthKelvinPerWatt = 1e5L;
 /// The most Monte Carlo trials.
 inline constexpr std::uint64_t kMostTrials = 1000000;
 

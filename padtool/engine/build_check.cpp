@@ -41,6 +41,22 @@ void add_ratings(const PadReport& pad, std::vector<CheckFailure>& out) {
   }
 }
 
+void add_temperatures(const PadReport& pad, const BuildOptions& options,
+                      std::vector<CheckFailure>& out) {
+  if (!pad.thermal || !options.thermal)
+    return;
+  for (const PackageNeed& need : pad.thermal->needs) {
+    const ResistorHeat& heat = pad.thermal->resistors[need.index];
+    out.push_back({.kind = CheckKind::kOverTemperature,
+                   .index = need.index,
+                   .value = need.watts,
+                   .limit = heat.allowed_watts,
+                   .package = need.package,
+                   .ambient_c = options.thermal->ambient_c,
+                   .film_c = heat.film_c.value_or(options.thermal->ambient_c)});
+  }
+}
+
 void add_return_losses(const PadReport& pad, const BuildOptions& options, bool designed,
                        std::vector<CheckFailure>& out) {
   if (!options.min_return_loss_db)
@@ -94,6 +110,7 @@ std::vector<CheckFailure> check_failures(const PadReport& pad, const BuildOption
     return out;
   }
   add_ratings(pad, out);
+  add_temperatures(pad, options, out);
   add_return_losses(pad, options, designed, out);
   add_flatness(pad, options, out);
   return out;

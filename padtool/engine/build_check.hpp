@@ -2,6 +2,8 @@
 // What --check finds wrong with a pad as it is built, so that a script or a build rule can rely
 // on the exit status. A pad fails when
 //   * a resistor takes more than its rating (with --power and a rating or a --package);
+//   * with --ambient, a resistor takes more than it may there: its derated rating, or what
+//     brings its film to the derating's maximum (thermal_rating.hpp);
 //   * it cannot be built at all: the attenuation asked for lies below the minimum loss;
 //   * a port's return loss lies below --min-return-loss: at DC at the ports the design matches
 //     (every port of a network given to analyse), and with --freq anywhere in the sweep;
@@ -9,7 +11,8 @@
 //     of the widest flatness limit before its stop.
 // For a resistor over its rating the failure names the remedy: the smallest chip package whose
 // usual rating takes the power (rf/chip_package.hpp), and whether a leg of two parts of the
-// rating in series or in parallel, which share the power half and half, would.
+// rating in series or in parallel, which share the power half and half, would. For a resistor
+// too hot at the ambient it names the smallest larger package that would pass there.
 
 #include <vector>
 

@@ -11,6 +11,7 @@
 #include "padtool/engine/band_options.hpp"
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/monte_carlo.hpp"
+#include "padtool/engine/thermal_options.hpp"
 #include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/engine/touchstone_choice.hpp"
 #include "padtool/engine/value_preference.hpp"
@@ -44,7 +45,8 @@ struct BuildOptions {
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
   std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
-  std::optional<BandOptions> band{};  // --optimise band: each pad built for the flattest band
+  std::optional<BandOptions> band{};        // --optimise band: each pad built for the flattest band
+  std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
 };
 
 struct DesignJob {

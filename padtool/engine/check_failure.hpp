@@ -11,13 +11,14 @@ namespace padtool {
 
 using padcalc::Extended;
 
-enum class CheckKind { kOverRating, kBelowMinimumLoss, kReturnLoss, kNotFlat };
+enum class CheckKind { kOverRating, kBelowMinimumLoss, kReturnLoss, kNotFlat, kOverTemperature };
 
 struct CheckFailure {
   CheckKind kind;
-  std::size_t index = 0;  // kOverRating: the part; kReturnLoss: the port
+  std::size_t index = 0;  // kOverRating, kOverTemperature: the part; kReturnLoss: the port
   Extended value = 0.0L;  // watts the part takes, the return loss found
-  Extended limit = 0.0L;  // the rating, the return loss asked for, the flatness limit (dB)
+  Extended limit = 0.0L;  // the rating, the return loss asked for, the flatness limit (dB);
+                          // kOverTemperature: the most the part may take at the ambient
   std::optional<Extended> at_hz{};  // kReturnLoss: where in the sweep (none: at DC); kNotFlat:
                                     // the flat band's edge (none: not even the first point)
   // kOverRating: the smallest chip package whose rating takes the power; whether a leg of two
@@ -25,6 +26,10 @@ struct CheckFailure {
   std::optional<std::string_view> package{};
   bool two_parts_pass = false;
   std::optional<std::string_view> leg_package{};
+  // kOverTemperature: the ambient and the film's temperature (package: the smallest package
+  // that would pass there)
+  Extended ambient_c = 0.0L;
+  Extended film_c = 0.0L;
 };
 
 }  // namespace padtool

@@ -11,6 +11,7 @@
 #include "padtool/engine/pad_choice.hpp"
 #include "padtool/engine/rf_arguments.hpp"
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/thermal_arguments.hpp"
 #include "padtool/engine/value_preference.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/splitter_pad.hpp"
@@ -81,6 +82,7 @@ BuildOptions build_options(const Request& t) {
     options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
   options.check = t.check;
   options.band = band_argument(t, options.rf);
+  options.thermal = thermal_argument(t, options.rating_watts);
   return options;
 }
 

@@ -3,6 +3,7 @@
 #include "numeric/number_echo.hpp"
 #include "padtool/engine/build_check.hpp"
 #include "padtool/engine/condition_notes.hpp"
+#include "padtool/text/number_text.hpp"
 
 namespace padtool {
 
@@ -18,12 +19,31 @@ void add_response(PadReport& pad, const RfOptions& rf, const BuildOptions& optio
         network, hz, {*options.tolerance, options.trials, options.seed, options.distribution});
 }
 
+// The heat at the ambient, and a note for each resistor that would not survive it naming the
+// package that would: "R3 needs 0805 at 85 °C".
+void add_thermal(PadReport& pad, const BuildOptions& options) {
+  const ThermalOptions& thermal = *options.thermal;
+  pad.thermal = pad_thermal(pad.built(), pad.built_figures(), pad.hottest_part_fractions(), thermal,
+                            options.power_watts);
+  const std::string at = " at " + short_number(thermal.ambient_c) + " \u00b0C";
+  for (const PackageNeed& need : pad.thermal->needs) {
+    const std::string name(pad.exact.topology->parts[need.index].name);
+    pad.notes.push_back(need.package
+                            ? name + " needs " + std::string(*need.package) + at
+                            : name + " takes " + engineering(need.watts, "W") + at +
+                                  ", more than any one chip package: share it among parts or "
+                                  "use a power resistor");
+  }
+}
+
 // Power, rating, tolerance and frequency response of the network as it is built.
 void add_build_figures(PadReport& pad, const BuildOptions& options) {
   if (options.power_watts)
     pad.power = power_budget(pad.built_figures(), *options.power_watts);
   if (options.rating_watts)
     pad.rating = power_rating(pad.built_figures(), *options.rating_watts, pad.power);
+  if (options.thermal)
+    add_thermal(pad, options);
   if (options.tolerance) {
     pad.corners = tolerance_corners(pad.built(), *options.tolerance);
     pad.monte_carlo = monte_carlo(

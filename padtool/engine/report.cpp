@@ -1,5 +1,7 @@
 #include "padtool/engine/report.hpp"
 
+#include <algorithm>
+
 namespace padtool {
 
 std::vector<PartBuild> PadReport::part_builds() const {
@@ -14,6 +16,20 @@ std::vector<PartBuild> PadReport::part_builds() const {
 std::vector<Parasitics> PadReport::built_parasitics(const Parasitics& parasitics) const {
   return band ? band->best.parasitics()
               : std::vector<Parasitics>(exact.resistors.size(), parasitics);
+}
+
+std::vector<Extended> PadReport::hottest_part_fractions() const {
+  std::vector<Extended> fractions(exact.resistors.size(), 1.0L);
+  if (standard)
+    for (std::size_t i = 0; i < fractions.size(); ++i)
+      if (const std::optional<Leg>& leg = standard->values[i]; leg && leg->second) {
+        // In series each part takes its own share of the voltage, in parallel of the current:
+        // either way the larger part's resistance over the sum in series, the smaller's in
+        // parallel, which is the same larger / (sum).
+        const Extended a = leg->first.ohms(), b = leg->second->ohms();
+        fractions[i] = std::max(a, b) / (a + b);
+      }
+  return fractions;
 }
 
 RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {

@@ -17,6 +17,7 @@
 #include "padtool/engine/resistor_condition.hpp"
 #include "padtool/engine/response_spread.hpp"
 #include "padtool/engine/standard_value_search.hpp"
+#include "padtool/engine/thermal_rating.hpp"
 #include "padtool/engine/tolerance_corners.hpp"
 #include "padtool/network/network_figures.hpp"
 #include "padtool/rf/pad_response.hpp"
@@ -34,6 +35,7 @@ struct PadReport {
   // For the network as it is built: the standard values when chosen, else the exact ones.
   std::optional<PowerBudget> power;
   std::optional<PowerRating> rating;
+  std::optional<PadThermal> thermal;  // with --ambient: the heat at the ambient
   std::optional<CornerSpread> corners;
   std::optional<MonteCarloSpread> monte_carlo;
   std::optional<PadResponse> response;             // with --freq: the sweep of the built pad
@@ -49,6 +51,9 @@ struct PadReport {
   bool buildable() const { return !has_negative_part(conditions); }
   /// How each part is built (part order): a resistor, or left out as a wire or an open.
   std::vector<PartBuild> part_builds() const;
+  /// Per part, the fraction of its power the hottest part of it takes: 1 for a single part,
+  /// larger / (sum) for a leg of two.
+  std::vector<Extended> hottest_part_fractions() const;
   /// The built pad as the frequency analysis sees it: the parts the built pad leaves out as a
   /// wire or an open carry no parasitics; the others `parasitics`, or built for a band each
   /// those of its own size.

@@ -48,6 +48,9 @@ struct Request {
   std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;
   bool check = false;
+  // the heat at the working temperature
+  std::string ambient, derating, rth, duty;
+  bool reverse = false;
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;

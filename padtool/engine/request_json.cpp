@@ -39,7 +39,7 @@ struct Key {
   Commands commands;
 };
 
-constexpr std::array<Key, 29> kKeys{{
+constexpr std::array<Key, 34> kKeys{{
     {.name = "source", .text = &Request::source, .commands = kTerminations},
     {.name = "load", .text = &Request::load, .commands = kTerminations},
     {.name = "loss", .text = &Request::loss, .commands = kDesignOnly},
@@ -54,6 +54,11 @@ constexpr std::array<Key, 29> kKeys{{
     {.name = "rating", .text = &Request::rating, .commands = kEvery},
     {.name = "min-return-loss", .text = &Request::min_return_loss, .commands = kEvery},
     {.name = "check", .flag = &Request::check, .commands = kEvery},
+    {.name = "ambient", .text = &Request::ambient, .commands = kEvery},
+    {.name = "derating", .text = &Request::derating, .commands = kEvery},
+    {.name = "rth", .text = &Request::rth, .commands = kEvery},
+    {.name = "duty", .text = &Request::duty, .commands = kEvery},
+    {.name = "reverse", .flag = &Request::reverse, .commands = kEvery},
     {.name = "tolerance", .text = &Request::tolerance, .commands = kEvery},
     {.name = "distribution", .text = &Request::distribution, .commands = kEvery},
     {.name = "trials", .text = &Request::trials, .commands = kEvery},

@@ -31,10 +31,21 @@ std::string over_rating(const CheckFailure& f, const Topology& topology) {
   return text;
 }
 
+std::string over_temperature(const CheckFailure& f, const Topology& topology) {
+  const std::string at = short_number(f.ambient_c) + " \u00b0C";
+  return std::string(topology.parts[f.index].name) + " takes " + engineering(f.value, "W") +
+         " at " + at + ", over the " + engineering(f.limit, "W") + " it may take there (film " +
+         padcalc::format_real(f.film_c, 0, 1) + " \u00b0C): " +
+         (f.package ? "a " + std::string(*f.package) + " part would pass"
+                    : std::string("no chip part would pass on its own"));
+}
+
 std::string failure_text(const CheckFailure& f, const Topology& topology) {
   switch (f.kind) {
     case CheckKind::kOverRating:
       return over_rating(f, topology);
+    case CheckKind::kOverTemperature:
+      return over_temperature(f, topology);
     case CheckKind::kBelowMinimumLoss:
       return "the attenuation lies below the minimum loss: the pad cannot be built";
     case CheckKind::kReturnLoss:

@@ -61,6 +61,7 @@ enum class Form {
   kHenry,       // likewise: "500.0 pH"
   kFarad,       // likewise: "50.00 fF"
   kDegrees,     // two decimals: "-12.34"
+  kCelsius,     // one decimal: "123.4"
   kLimitCheck,  // a flag that a limit is exceeded: "OVER" or "ok"
   kPlain,       // texts, counts, flags as they are
 };

@@ -25,6 +25,7 @@ Figure power_group(const PadReport& pad, const BuildOptions& options);
 Figure rating_group(const PadReport& pad);
 Figure tolerance_group(const PadReport& pad, const BuildOptions& options);
 Figure response_group(const PadReport& pad, const RfOptions& rf);
+Figure thermal_group(const PadReport& pad, const BuildOptions& options);
 Figure check_group(const PadReport& pad);
 Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db);
 

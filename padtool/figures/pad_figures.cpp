@@ -102,6 +102,8 @@ Figure pad_figures(const PadReport& pad, const FigureContext& context) {
     members.push_back(power_group(pad, options));
   if (options.rating_watts)
     members.push_back(rating_group(pad));
+  if (options.thermal)
+    members.push_back(thermal_group(pad, options));
   if (options.tolerance)
     members.push_back(tolerance_group(pad, options));
   if (options.rf)

@@ -14,6 +14,12 @@
 //   power      with --power: input_watts, input_dbm, watts (per part), load_watts, and with
 //              --rating over_rating (per part)
 //   rating     with --rating: rating_watts, max_input_watts, max_input_dbm, limited_by
+//   thermal    with --ambient: the ambient, the derating's knee and maximum, the package, the
+//              thermal resistance (and whether it is the typical one), the duty cycle and the
+//              side the power enters; derated_watts and allowed_watts per part; with --power
+//              average_watts, reflected_watts, termination_watts, and per part watts, film_c,
+//              headroom_watts and over_temperature; the largest input power each way
+//              (from_source, from_load: max_input_watts, max_input_dbm, limited_by)
 //   tolerance  with --tolerance: percent, corner_count, corners (attenuation_db and a
 //              return_loss_<port>_db range per port), monte_carlo (trials, seed, distribution,
 //              percentiles, and the same figures at each percentile)

@@ -39,6 +39,8 @@ std::string number_text(Extended x, Form form) {
       return engineering(x, "F");
     case Form::kDegrees:
       return format_real(x, 0, 2);
+    case Form::kCelsius:
+      return format_real(x, 0, 1);
     case Form::kSetting:
     case Form::kLimitCheck:
     case Form::kPlain:

@@ -7,6 +7,7 @@
 #include "padtool/formats/table_band.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/table_response.hpp"
+#include "padtool/formats/table_thermal.hpp"
 #include "padtool/formats/table_tolerance.hpp"
 #include "padtool/formats/text_table.hpp"
 #include "padtool/text/number_text.hpp"
@@ -120,6 +121,8 @@ void write_table_pad(const Figure& pad, const TablePadContext& context, std::ost
     write_attenuation(pad, context.loss_db, out);
   write_ports(pad, out);
   write_power(pad, out);
+  if (const Figure* thermal = pad.member("thermal"); thermal && thermal->computed)
+    write_table_thermal(*thermal, out);
   if (const Figure* tolerance = pad.member("tolerance"); tolerance && tolerance->computed)
     write_table_tolerance(*tolerance, out);
   if (const Figure* response = pad.member("frequency_response"); response && response->computed)

@@ -20,6 +20,9 @@ constexpr UnitSymbol kHenry[] = {
 constexpr UnitSymbol kFarad[] = {{"F", 1.0L}, {"nF", 1e-9L}, {"pF", 1e-12L}, {"fF", 1e-15L}};
 constexpr UnitSymbol kHertz[] = {{"Hz", 1.0L}, {"kHz", 1e3L}, {"MHz", 1e6L}, {"GHz", 1e9L}};
 constexpr UnitSymbol kDecibel[] = {{"dB", 1.0L}};
+constexpr UnitSymbol kCelsius[] = {{"\u00b0C", 1.0L}, {"C", 1.0L}};
+constexpr UnitSymbol kKelvinPerWatt[] = {{"K/W", 1.0L}};
+constexpr UnitSymbol kPercent[] = {{"%", 1.0L}};
 // The words for an ohm; "ohm" and "ohms" in any case.
 constexpr std::string_view kOhmWords[] = {"ohms", "ohm", "\u03a9"};
 // A resistor's multipliers, written after the number or in place of its decimal point. R is
@@ -42,6 +45,12 @@ KindUnits units_of(QuantityKind kind) {
       return {kHertz, true};
     case QuantityKind::kResistance:
       return {kOhmMultipliers, false};
+    case QuantityKind::kTemperature:
+      return {kCelsius, true};
+    case QuantityKind::kThermalResistance:
+      return {kKelvinPerWatt, true};
+    case QuantityKind::kPercent:
+      return {kPercent, true};
     case QuantityKind::kDecibels:
       break;
   }

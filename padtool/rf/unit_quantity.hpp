@@ -16,6 +16,9 @@
 //   capacitance: F  nF  pF  fF           "0.05pF" -> 5e-14
 //   frequency:   Hz kHz MHz GHz, in any case                   "6GHz" "1Mhz" "1 mhz" -> 1e6
 //   level:       dB, in any case                                "0.1dB" "10 db" -> 10
+//   temperature: C or °C, in any case (degrees Celsius)          "85C" "85 °C" -> 85
+//   thermal resistance: K/W, in any case                         "440K/W" -> 440
+//   percentage:  %                                               "10%" -> 10
 //
 // Without a unit a number is in the SI unit itself ("100" is 100 Hz, "50" is 50 ohms).
 // Inductances and capacitances keep the SI case of their prefixes, so "mH" is millihenry.
@@ -36,10 +39,20 @@ using padcalc::Extended;
 /// above the blank, no longer than the part of it the calculator would read; none otherwise.
 std::optional<Extended> read_number(std::string_view text);
 
-enum class QuantityKind { kResistance, kInductance, kCapacitance, kFrequency, kDecibels };
+enum class QuantityKind {
+  kResistance,
+  kInductance,
+  kCapacitance,
+  kFrequency,
+  kDecibels,
+  kTemperature,
+  kThermalResistance,
+  kPercent,
+};
 
-/// The value in ohms, henry, farad, hertz or decibels; none when the text is not a number with
-/// one of the kind's units (above). The sign is kept: ranges are checked by the caller.
+/// The value in ohms, henry, farad, hertz, decibels, degrees Celsius, K/W or percent; none when the
+/// text is not a number with one of the kind's units (above). The sign is kept: ranges are checked
+/// by the caller.
 std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind);
 
 /// The accepted unit symbols of a kind, for messages: "H, mH, uH, nH, pH".

@@ -66,6 +66,12 @@ const std::vector<Twin>& twins() {
         "25",
         "--pad",
         "t,bridged-t"}},
+      {R"({"command": "design", "source": 50, "load": 50, "loss": 10, "pad": "pi", "package":
+           "0805", "power": "100mW", "ambient": "85C", "derating": "70:150", "rth": 400,
+           "duty": 50, "reverse": true, "check": true})",
+       {"design", "--source",  "50",   "--load",  "50",    "--loss",    "10",     "--pad",
+        "pi",     "--package", "0805", "--power", "100mW", "--ambient", "85C",    "--derating",
+        "70:150", "--rth",     "400",  "--duty",  "50",    "--reverse", "--check"}},
       {R"({"command": "analyse", "source": 50, "load": 50, "pi": [100, 100, 68]})",
        {"analyse", "--source", "50", "--load", "50", "--pi", "100,100,68"}},
       {R"({"command": "analyze", "source": 50, "load": 75, "l-load": "43.3,86.6", "power": "30dBm",

@@ -162,6 +162,55 @@ TEST(CsvOutput, OneHeaderAndOneLinePerStepWithTheSameColumns) {
   EXPECT_EQ(rows[7].rfind("50,600,20,", 0), 0u);
 }
 
+// The heat at the ambient in JSON and CSV: each resistor's figures and the largest input each
+// way; a pad that cannot be built (below the minimum loss, at 10 dB from 50 to 600 ohms) keeps
+// its CSV columns, empty.
+TEST(HeatOutput, JsonAndCsvCarryTheFigures) {
+  const json report =
+      run_json({"design", "--source", "50", "--load", "50", "--loss", "10", "--pad", "pi",
+                "--package", "0805", "--power", "1W", "--ambient", "85", "--reverse"});
+  const json& heat = pad_of(report["designs"][0], "Pi")["thermal"];
+  EXPECT_EQ(heat["ambient_c"], 85.0);
+  EXPECT_EQ(heat["rth_k_per_w"], 440.0);
+  EXPECT_EQ(heat["rth_typical"], true);
+  EXPECT_EQ(heat["power_enters"], "load");
+  EXPECT_NEAR(heat["resistors"][1]["watts"].get<double>(), 0.5194938533, 1e-9);
+  EXPECT_NEAR(heat["resistors"][1]["film_c"].get<double>(), 85 + 0.5194938533 * 440, 1e-6);
+  EXPECT_EQ(heat["resistors"][1]["over_temperature"], true);
+  EXPECT_NEAR(heat["resistors"][0]["derated_watts"].get<double>(), 0.125 * 70 / 85, 1e-15);
+  EXPECT_EQ(heat["from_source"]["limited_by"], "RA");
+  EXPECT_EQ(heat["from_load"]["limited_by"], "RB");
+  EXPECT_NEAR(heat["from_load"]["max_input_watts"].get<double>(), 0.125 * 70 / 85 / 0.5194938533,
+              1e-9);
+
+  const auto csv =
+      run({"design", "--source", "50", "--load", "600", "--loss", "10:20:10", "--pad", "t",
+           "--package", "0603", "--power", "0.1", "--ambient", "85", "--format", "csv"});
+  ASSERT_EQ(csv.status, 0) << csv.err;
+  std::istringstream lines(csv.out);
+  std::vector<std::vector<std::string>> rows;
+  for (std::string line; std::getline(lines, line);) {
+    rows.emplace_back();
+    std::istringstream fields(line);
+    for (std::string field; std::getline(fields, field, ',');)
+      rows.back().push_back(field);
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  const auto column = [&](const std::string& name) {
+    const auto at = std::find(rows[0].begin(), rows[0].end(), name);
+    EXPECT_NE(at, rows[0].end()) << name;
+    return static_cast<std::size_t>(at - rows[0].begin());
+  };
+  for (const char* name :
+       {"T_thermal_R1_film_c", "T_thermal_R3_headroom_watts", "T_thermal_from_load_max_input_watts",
+        "T_thermal_from_source_limited_by"}) {
+    const std::size_t c = column(name);
+    EXPECT_TRUE(c >= rows[1].size() || rows[1][c].empty()) << name << " at 10 dB";
+    ASSERT_LT(c, rows[2].size()) << name;
+    EXPECT_FALSE(rows[2][c].empty()) << name << " at 20 dB";
+  }
+}
+
 TEST(TableOutput, SweepPrintsOneRowPerStep) {
   const auto outcome = run({"design", "--source", "50", "--load", "50", "--loss", "1:10:1"});
   ASSERT_EQ(outcome.status, 0) << outcome.err;

@@ -64,6 +64,12 @@ TEST(UnitQuantity, EveryUnitAndTheBareNumber) {
       {"75\u03a9", K::kResistance, 75.0L},
       {"2.2E3", K::kResistance, 2.2e3L},
       {"10k0", K::kResistance, 1e4L},
+      {"85C", K::kTemperature, 85.0L},
+      {"85 \u00b0C", K::kTemperature, 85.0L},
+      {"-40c", K::kTemperature, -40.0L},
+      {"440K/W", K::kThermalResistance, 440.0L},
+      {"55 k/w", K::kThermalResistance, 55.0L},
+      {"12.5%", K::kPercent, 12.5L},
   };
   for (const auto& c : cases) {
     const auto value = read_quantity(c.text, c.kind);
@@ -106,6 +112,14 @@ TEST(UnitQuantity, RefusesWrongUnitsAndMultipliers) {
       {"1e3k5", K::kResistance},
       {"k5", K::kResistance},
       {"1kHz", K::kResistance},
+      // Temperatures in degrees Celsius only; a thermal resistance in K/W.
+      {"85F", K::kTemperature},
+      {"85K", K::kTemperature},
+      {"\u00b0C", K::kTemperature},
+      {"85CC", K::kTemperature},
+      {"440K", K::kThermalResistance},
+      {"440W/K", K::kThermalResistance},
+      {"10%%", K::kPercent},
   };
   for (const auto& [text, kind] : bad)
     EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
