@@ -49,7 +49,9 @@ void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::
     const bool built = pad.builds.empty() || pad.builds[i] == PartBuild::kPart;
     deck << spice_resistor(t.parts[i].name, t.nodes[t.parts[i].from], t.nodes[t.parts[i].to],
                            pad.network.resistors[i], pad.legs.empty() ? std::nullopt : pad.legs[i],
-                           built ? parasitics : Parasitics{});
+                           !built                   ? Parasitics{}
+                           : pad.parasitics.empty() ? parasitics
+                                                    : pad.parasitics[i]);
   }
   deck << ".ends " << name << "\n";
 }

@@ -62,7 +62,9 @@ struct SpicePad {
   PadNetwork network;
   std::string description;               // one line, for a comment above the subcircuit
   std::vector<std::optional<Leg>> legs;  // part order: the parts of each, or empty: the values
-  std::vector<PartBuild> builds;  // part order: which parts are built (and so have parasitics)
+  std::vector<PartBuild> builds;       // part order: which parts are built (and so have parasitics)
+  std::vector<Parasitics> parasitics;  // part order: each part's own (a pad built for a band,
+                                       // whose sizes differ); empty: the sweep's for every part
 };
 
 /// The whole deck: `title` becomes the first line (which SPICE takes as the title); `rf`, when
