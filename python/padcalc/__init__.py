@@ -72,6 +72,10 @@ class Design(Figures):
       ``allowed_watts`` and, with ``power``, ``watts``, ``film_c``, ``headroom_watts`` and
       ``over_temperature``; and the largest input power from each side, ``from_source`` and
       ``from_load`` (``max_input_watts``, ``max_input_dbm``, ``limited_by``);
+    - with ``optimise``: ``band_design``, the band search: its ``best`` build, ``next_1``
+      to ``next_3`` and the ``plain`` build (each resistor's ``ohms``, ``package`` and
+      ``label``, and the build's ``flat_up_to_hz``, ``attenuation_error_db``,
+      ``return_loss_db``...), ``growth_hz`` and ``growth_percent``;
     - with ``check``: ``check.passed`` (True or False) and ``check.failures``, one line each;
     - with ``tolerance``: ``tolerance.corners`` (``low`` and ``high`` of ``attenuation_db``,
       ``return_loss_in_db``, ``return_loss_out_db`` over every corner) and
@@ -161,6 +165,12 @@ class Design(Figures):
             options["freq" if spaced else "frequencies"] = frequency
         elif "freq" not in base and "frequencies" not in base:
             raise ValueError("frequency: this design has no sweep of its own; give a frequency")
+        if "optimise" in base and any(v is not None for v in options.values()):
+            # Another sweep or other parts would be another search, and perhaps another build.
+            raise ValueError(
+                "optimise: a band-optimised design is built for its own sweep and parts; "
+                "call network() without arguments, or design again with the new ones"
+            )
         extra = _request.request(base["command"], **options)
         del extra["command"]
         report = _request.run({**base, **extra})
@@ -219,10 +229,11 @@ def design(
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
+    optimise: Optional[str] = None,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -316,8 +327,11 @@ def design(
             logarithmically.
         linear: space the frequencies of a START:STOP sweep linearly.
         package: typical parasitics of thick-film chip resistors of that size ("0201",
-            "0402", "0603", "0805", "1206", "2512") and their usual power rating when rating
-            is absent; "ideal" (the default) has none. Measured values belong in parasitics.
+            "0402", "0603", "0805", "1206", "2512"), their typical thermal resistance (see
+            rth) and their usual power rating when rating is absent; "ideal" (the default)
+            has none. Measured values belong in parasitics. With optimise "band" a sequence
+            of sizes to choose among (("0402", "0603")), the first for the plain build; the
+            rating is then the least of theirs.
         parasitics: each resistor's series inductance and the capacitance across it, as
             measured: "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}; a value left out keeps
             the package's.
@@ -325,6 +339,19 @@ def design(
             summary's flat bands; (0.1, 0.5) by default.
         return_loss_limit: the return loss in dB both ports must keep within a flat band; 20
             by default.
+        optimise: "band": build the pad flattest to the top of freq: for each resistor one
+            of the sizes of package, the standard value of series or its neighbours two steps
+            either way, and with legs 2 one part or two. The best build keeps the attenuation
+            within the first flatness limit of its DC value, and both return losses above
+            return_loss_limit, furthest up the sweep (a build whose DC attenuation lies further
+            from the one asked for than that limit, or than the plain build's, where that is
+            further, is not considered); builds that reach as far go to the smaller DC
+            attenuation error, then to fewer parts, then to the larger sizes, which run
+            cooler. ``band_design`` holds the best build and the next three, each with its
+            band edge, DC error, return loss and parts, beside the plain build (the standard
+            values, one part each, all of the first size), and how far the band grew; the
+            pad is then built and swept as the best build, each part with its own size's
+            parasitics. Needs freq (or frequencies) and series.
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
@@ -369,6 +396,7 @@ def design(
             parasitics=parasitics,
             flatness=flatness,
             return_loss_limit=return_loss_limit,
+            optimise=optimise,
         )
     )
 
@@ -402,7 +430,7 @@ def analyse(
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
@@ -489,7 +517,7 @@ def splitter(
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,

@@ -60,6 +60,7 @@ class Design(Figures):
     check: Figures
     tolerance: Figures
     frequency_response: Figures
+    band_design: Figures
     notes: tuple[str, ...]
     @property
     def report(self) -> dict[str, Any]: ...
@@ -105,10 +106,11 @@ def design(
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,
+    optimise: Optional[str] = ...,
 ) -> Design: ...
 def analyse(
     source: Number,
@@ -139,7 +141,7 @@ def analyse(
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,
@@ -169,7 +171,7 @@ def splitter(
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,

@@ -53,6 +53,15 @@ def text(keyword: str, value: Any) -> str:
     return value
 
 
+def names(keyword: str, value: Any) -> Any:
+    """A name padtool knows as a str, or a sequence of them to choose among (chip sizes)."""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, (bytes, Mapping)) or not hasattr(value, "__iter__"):
+        raise TypeError(f"{keyword}: expected a str or a sequence of them, not {_kind(value)}")
+    return [text(keyword, x) for x in value]
+
+
 def number_or_text(keyword: str, value: Any) -> Any:
     """A number, or padtool's text for it ("min", "27dBm", "500mW", "85C", "550K/W", "50%")."""
     return value if isinstance(value, str) else number(keyword, value)
@@ -154,10 +163,11 @@ CHECKS: dict[str, Check] = {
     "frequencies": frequency_list,
     "points": integer,
     "linear": switch,
-    "package": text,
+    "package": names,
     "parasitics": parasitics,
     "flatness": numbers_list,
     "return_loss_limit": number,
+    "optimise": text,
     "every_trial": switch,
     "t": numbers_list,
     "pi": numbers_list,

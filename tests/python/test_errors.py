@@ -125,6 +125,28 @@ REFUSED = [
         lambda: padcalc.analyse(50, 50, t=(27, 27, 36), rating=1, reverse=True),
         "analyse --source 50 --load 50 --t 27,27,36 --rating 1 --reverse",
     ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", optimise="band"),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:1GHz --optimise band",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", optimise="band"),
+        "design --source 50 --load 50 --loss 10 --series E24 --optimise band",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise="flat"),
+        "design --source 50 --load 50 --loss 10 --series E24 --freq 1MHz:1GHz --optimise flat",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", package=("0402", "0603")),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:1GHz --package 0402,0603",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise="band",
+                               package=("0402", "9999")),
+        "design --source 50 --load 50 --loss 10 --series E24 --freq 1MHz:1GHz "
+        "--optimise band --package 0402,9999",
+    ),
     (lambda: padcalc.analyse(50, 50), "analyse --source 50 --load 50"),
     (lambda: padcalc.analyse(50, 50, t=(1, 2)), "analyse --source 50 --load 50 --t 1,2"),
     (
@@ -182,6 +204,11 @@ WRONG_TYPES = [
     lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, rth=(550,)),
     lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, reverse="load"),
     lambda: padcalc.analyse(50, 50, t=(27, 27, 36), prefer="loss"),
+    lambda: padcalc.analyse(50, 50, t=(27, 27, 36), optimise="band"),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise=True),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=["0402", 603]),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=b"0402"),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package={"0402": 1}),
     lambda: padcalc.analyse(50, 50, t="27,24,36"),
     lambda: padcalc.analyse(50, 50, t=(27, "24", 36)),
     lambda: padcalc.splitter(50, 2.0),

@@ -132,6 +132,19 @@ def test_frequencies_refused(frequency, options, error, words):
         padcalc.design(50, 75, 10).network(frequency, **options)
 
 
+def test_band_optimised_network_is_its_own_build():
+    design = padcalc.design(50, 50, 10, series="E24", package=("0402", "0603"),
+                            freq="1MHz:6GHz", points=21, optimise="band")
+    own = design.network()
+    response = design.frequency_response
+    assert np.array_equal(own.f, response.frequency_hz)
+    assert np.array_equal(own.s[:, 1, 0], response.s21_re + 1j * response.s21_im)
+    # Another sweep or other parts would search again and might build another pad.
+    for change in (dict(frequency="1MHz:1GHz"), dict(package="0603"), dict(points=5)):
+        with pytest.raises(ValueError, match="band-optimised design is built for its own"):
+            design.network(**change)
+
+
 def test_splitter_network_has_every_port():
     split = padcalc.splitter(50, 3)
     net = split.network("1MHz:1GHz", points=3)

@@ -95,6 +95,25 @@ REQUESTS = [
         "design --source 50 --load 50 --loss 6 --pad t --package 0402 --freq 1MHz:6GHz "
         "--points 21 --return-loss-limit 25 --min-return-loss 20 --check",
     ),
+    # The band search: each resistor's value and size, chosen among a list of sizes.
+    (
+        lambda: padcalc.design(
+            50, 50, 10, series="E24", package=("0402", "0603"), freq="1MHz:6GHz", points=11,
+            optimise="band",
+        ),
+        "design --source 50 --load 50 --loss 10 --pad t --series E24 --package 0402,0603 "
+        "--freq 1MHz:6GHz --points 11 --optimise band",
+    ),
+    (
+        lambda: padcalc.design(
+            50, 75, 20, "pi", series="E96", legs=2, package=["0201", "0402", "1206"],
+            freq="10MHz:10GHz", points=9, flatness=(0.2, 0.5), return_loss_limit=18,
+            optimise="band", power="20dBm", ambient=70, check=True,
+        ),
+        "design --source 50 --load 75 --loss 20 --pad pi --series E96 --legs 2 "
+        "--package 0201,0402,1206 --freq 10MHz:10GHz --points 9 --flatness 0.2,0.5 "
+        "--return-loss-limit 18 --optimise band --power 20dBm --ambient 70 --check",
+    ),
     (
         lambda: padcalc.analyse(50, 50, pi=(100, 100, 68)),
         "analyse --source 50 --load 50 --pi 100,100,68",
@@ -186,6 +205,12 @@ BATCH_ONLY = [
          "every-trial": True, "frequencies": [1e3, 1e9], "parasitics": "L=1nH"},
     ),
     (
+        lambda: padcalc.design(50, 50, 6, series="E12", package=["0603", "0402"], optimise="band",
+                               frequencies=[1e6, 1e9, 4e9]),
+        {"command": "design", "source": 50, "load": 50, "loss": 6, "pad": "t", "series": "E12",
+         "package": ["0603", "0402"], "optimise": "band", "frequencies": [1e6, 1e9, 4e9]},
+    ),
+    (
         lambda: padcalc.analyse(50, 75, l=(43.3, 86.6), tolerance=2, trials=20, every_trial=True),
         {"command": "analyse", "source": 50, "load": 75, "l": [43.3, 86.6], "tolerance": 2,
          "trials": 20, "every-trial": True},
@@ -198,7 +223,7 @@ def test_every_figure_is_padtool_batchs(padtool, call, request_):
     same(call(), one_design(padtool.batch(request_)), "design")
 
 
-@pytest.mark.parametrize("call, line", REQUESTS[:4] + REQUESTS[12:13] + REQUESTS[14:18:2], ids=str)
+@pytest.mark.parametrize("call, line", REQUESTS[:4] + REQUESTS[12:13] + REQUESTS[16:20:2], ids=str)
 def test_repr_is_padtools_table(padtool, call, line):
     assert repr(call()) + "\n" == padtool.table(line.split())
 
