@@ -223,6 +223,10 @@ CLI::App* add_design(CLI::App& app, CommandTexts& texts) {
                    "way) and, with --legs 2, one part or two; shown beside the plain build")
       ->type_name("WHAT")
       ->check(CLI::IsMember({std::string(kOptimiseBand)}));
+  design->add_flag("--compensate", t.compensate,
+                   "With --optimise band: the best build may also take one capacitor of the "
+                   "E12 series (0.1 pF to 10 pF) across one of its parts, kept only where it "
+                   "widens the band");
   std::vector<std::string> pads = designable(&Topology::key);
   pads.emplace_back(kAllPads);
   design

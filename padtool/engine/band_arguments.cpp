@@ -8,6 +8,8 @@ namespace padtool {
 std::optional<BandOptions> band_argument(const Request& t, const std::optional<RfOptions>& rf) {
   const std::vector<const ChipPackage*> packages = package_list(t.package);
   if (t.optimise.empty()) {
+    if (t.compensate)
+      throw BadArgument("--compensate needs --optimise band: it widens the band of its best build");
     if (packages.size() > 1)
       throw BadArgument("--package " + t.package +
                         ": a choice of sizes needs --optimise band to choose among them");
@@ -20,6 +22,7 @@ std::optional<BandOptions> band_argument(const Request& t, const std::optional<R
   if (t.series.empty())
     throw BadArgument("--optimise band needs --series to choose values from");
   BandOptions band;
+  band.compensate = t.compensate;
   const std::span<const ChipPackage> table = chip_packages();
   for (const ChipPackage* package : packages) {
     // What --parasitics gives (as measured, already checked with the first size) stands in for

@@ -1,7 +1,8 @@
 #pragma once
 // What a search for a band (band_search.hpp) may build from: the chip sizes of --package, each
 // with its parasitics (the size's typical ones, or those --parasitics gives in their place),
-// the first being the size of the plain build it is compared with.
+// the first being the size of the plain build it is compared with; and whether the best build
+// may take a capacitor of compensation (--compensate).
 
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@ struct BandPackage {
 
 struct BandOptions {
   std::vector<BandPackage> packages;  // at least one; the first is the plain build's
+  bool compensate = false;            // --compensate: the best build may take one capacitor
 };
 
 }  // namespace padtool

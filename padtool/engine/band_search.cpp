@@ -1,5 +1,7 @@
 #include "padtool/engine/band_search.hpp"
 
+#include "padtool/engine/e_series.hpp"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -219,8 +221,36 @@ class Search {
     return above == goal_.hz.begin() ? goal_.hz.front() : *(above - 1);
   }
 
+  // The capacitor across one part that widens the build's band most, if one does.
+  void compensate(BandBuild& build) const {
+    if (build.band.whole_sweep)
+      return;
+    const std::vector<Extended> values = compensation_values();
+    Extended reach = band_reach(build.band);
+    for (std::size_t i = 0; i < build.values.size(); ++i) {
+      // One standard part: a leg of two would share the capacitor between its parts.
+      if (builds_[i] != PartBuild::kPart || !build.values[i] || build.values[i]->second)
+        continue;
+      for (const Extended farad : values) {
+        BandBuild trial = build;
+        trial.capacitor = Compensation{i, farad};
+        const RfNetwork network = band_network(trial, builds_);
+        BandProbe probe(network, build.dc_attenuation_db, goal_.within_db, goal_.return_loss_db);
+        const FlatBand band = probe.band(goal_.hz);
+        if (band_reach(band) > reach) {
+          reach = band_reach(band);
+          build.band = band;
+          build.capacitor = trial.capacitor;
+        }
+      }
+    }
+  }
+
   void finish(BandDesign& design, std::vector<Ranked>& best) const {
     design.best = std::move(best.front().build);
+    design.compensate = goal_.options->compensate;
+    if (design.compensate)
+      compensate(design.best);
     for (std::size_t k = 1; k < best.size(); ++k)
       design.next.push_back(std::move(best[k].build));
     // The plain build: the DC search's values, one part each, all of the first size.
@@ -258,12 +288,27 @@ BandDesign design_for_band(const PadNetwork& exact, std::span<const PartBuild> b
   return Search(exact, builds, goal).run();
 }
 
+std::vector<Extended> compensation_values() {
+  std::vector<Extended> out;
+  Extended decade = kSmallestCompensation;
+  while (decade < kLargestCompensation * (1.0L - 1e-9L)) {
+    for (const int digits : e_series_decade(ESeries::kE12))
+      out.push_back(decade * static_cast<Extended>(digits) / 10.0L);
+    decade *= 10.0L;
+  }
+  out.push_back(kLargestCompensation);
+  return out;
+}
+
 RfNetwork band_network(const BandBuild& build, std::span<const PartBuild> builds) {
   std::vector<std::optional<PartPair>> pairs(build.values.size());
   for (std::size_t i = 0; i < pairs.size(); ++i)
     if (const std::optional<Leg>& leg = build.values[i]; leg && leg->second)
       pairs[i] = PartPair{leg->first.ohms(), leg->second->ohms(), leg->join == LegJoin::kSeries};
-  const std::vector<Parasitics> parasitics = build.parasitics();
+  std::vector<Parasitics> parasitics = build.parasitics();
+  // A capacitor across a part of one standard part sits beside that part's own capacitance.
+  if (build.capacitor)
+    parasitics[build.capacitor->part].parallel_farad += build.capacitor->farad;
   return rf_network(build.network, builds, std::span<const Parasitics>(parasitics), pairs);
 }
 

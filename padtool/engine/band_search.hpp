@@ -27,11 +27,19 @@
 // The plain build, for comparison, is the DC search's values, one part each, all of the first
 // size. It is one of the builds searched, so the chosen band is never narrower than its band;
 // with ideal parts every build is flat, and the plain build, best at DC, is chosen.
+//
+// Compensation (--compensate): once the best build is found, one small capacitor of the E12
+// series (kSmallestCompensation to kLargestCompensation) is tried across each part built of one
+// standard part. Across a series arm it resonates the arm's inductance away, across a shunt it
+// can balance the series arms' rise; in the model it adds to that part's parallel capacitance.
+// The one whose band reaches furthest is kept, the smallest of equals, and only if its band
+// reaches further than the build's own. The build's next few and the plain build take none.
 
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "padtool/engine/band_options.hpp"
@@ -54,6 +62,19 @@ struct BandGoal {
   Extended return_loss_db;       // --return-loss-limit
 };
 
+/// The range of the capacitors of compensation, E12 values from the smallest to the largest.
+inline constexpr Extended kSmallestCompensation = 0.1e-12L;
+inline constexpr Extended kLargestCompensation = 10e-12L;
+
+/// The name of a capacitor of compensation, in the report, the netlist and the files.
+inline constexpr std::string_view kCompensationName = "C1";
+
+/// A capacitor of compensation, across one part of the pad.
+struct Compensation {
+  std::size_t part = 0;  // part order
+  Extended farad = 0.0L;
+};
+
 struct BandBuild {
   std::vector<std::optional<Leg>> values;  // part order; none: kept as designed (wire or open)
   std::vector<BandPackage> packages;       // part order; a part not built keeps the first size
@@ -61,9 +82,10 @@ struct BandBuild {
   Judgement dc;
   Extended dc_attenuation_db = 0.0L;
   FlatBand band;
+  std::optional<Compensation> capacitor;  // with --compensate, where one widens the band
 
   int parts() const { return dc.parts; }
-  /// Each part's parasitics (part order).
+  /// Each part's parasitics (part order), without the capacitor of compensation.
   std::vector<Parasitics> parasitics() const;
 };
 
@@ -71,16 +93,20 @@ struct BandDesign {
   BandBuild best;
   std::vector<BandBuild> next;  // the next best, best first, at most kNextBuilds
   BandBuild plain;
-  std::size_t builds = 0;  // the builds the choices allow
-  std::size_t probed = 0;  // the builds whose band had to be found
-  std::size_t tried = 0;   // the builds tried at one frequency before that
+  std::size_t builds = 0;   // the builds the choices allow
+  std::size_t probed = 0;   // the builds whose band had to be found
+  std::size_t tried = 0;    // the builds tried at one frequency before that
+  bool compensate = false;  // the best build was offered a capacitor of compensation
 };
 
 /// `exact` must have no negative resistor; `builds` says which parts are built (part order).
 BandDesign design_for_band(const PadNetwork& exact, std::span<const PartBuild> builds,
                            const BandGoal& goal);
 
-/// The build as the frequency analysis sees it.
+/// The E12 capacitors a build may take for compensation, ascending.
+std::vector<Extended> compensation_values();
+
+/// The build as the frequency analysis sees it, its capacitor of compensation with it.
 RfNetwork band_network(const BandBuild& build, std::span<const PartBuild> builds);
 
 /// The sizes a build uses, each once, in the order of its parts: "0402,0603".

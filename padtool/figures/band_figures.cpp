@@ -7,6 +7,8 @@
 //     flat_up_to_hz, flat_whole_sweep, flat_ended_by   its band, as a summary's (none: no band)
 //     dc_attenuation_db, attenuation_error_db, return_loss_db   at DC: the error against the
 //                                   design, the worst port as the DC search judges it
+//     with --compensate, the best's capacitor_farad and capacitor_across (the part it bridges;
+//     none for both where no capacitor widens the band)
 //   growth_hz, growth_percent     how far the best band reaches beyond the plain build's (a band
 //                                 over the whole sweep counts to its top; no percent when the
 //                                 plain build has no band)
@@ -34,7 +36,7 @@ std::string limit_word(FlatLimit limit) {
 }
 
 Figure build_group(std::string name, const BandBuild* b, const Topology& topology, Real loss_db,
-                   bool sizes_in_table) {
+                   bool sizes_in_table, bool compensated = false) {
   std::vector<Figure> members;
   std::vector<Value> ohms, sizes;
   std::vector<std::string> labels;
@@ -72,6 +74,13 @@ Figure build_group(std::string name, const BandBuild* b, const Topology& topolog
                            b ? Value(b->dc_attenuation_db - loss_db) : Value()));
   members.push_back(single("return_loss_db", "return_loss_db", Form::kReturnLoss,
                            b ? Value(b->dc.worst_return_loss_db) : Value()));
+  if (compensated) {
+    const std::optional<Compensation> c = b ? b->capacitor : std::nullopt;
+    members.push_back(
+        single("capacitor_farad", "capacitor_f", Form::kFarad, c ? Value(c->farad) : Value()));
+    members.push_back(single("capacitor_across", "capacitor_across", Form::kPlain,
+                             c ? Value(std::string(topology.parts[c->part].name)) : Value()));
+  }
   const std::string column = name + "_";
   return group(std::move(name), column, std::move(members), b != nullptr);
 }
@@ -131,7 +140,8 @@ Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db) {
                            d ? Value(static_cast<std::uint64_t>(d->builds)) : Value()));
   members.push_back(single("probed", "probed", Form::kPlain,
                            d ? Value(static_cast<std::uint64_t>(d->probed)) : Value()));
-  members.push_back(build_group("best", d ? &d->best : nullptr, topology, loss_db, true));
+  members.push_back(
+      build_group("best", d ? &d->best : nullptr, topology, loss_db, true, d && d->compensate));
   for (std::size_t k = 0; k < kNextBuilds; ++k)
     members.push_back(build_group("next_" + std::to_string(k + 1),
                                   d && k < d->next.size() ? &d->next[k] : nullptr, topology,

@@ -1,6 +1,7 @@
 #include "padtool/files/rf_files.hpp"
 
 #include "numeric/number_echo.hpp"
+#include "padtool/engine/band_search.hpp"
 #include "padtool/engine/percentiles.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/files/touchstone.hpp"
@@ -37,6 +38,9 @@ std::string describe(const Report& report, const PadReport& pad) {
       if (best.values[i])
         text += " " + std::string(pad.exact.topology->parts[i].name) + " " +
                 best.values[i]->label() + " " + best.packages[i].name;
+    if (best.capacitor)
+      text += " " + std::string(kCompensationName) + " " + engineering(best.capacitor->farad, "F") +
+              " across " + std::string(pad.exact.topology->parts[best.capacitor->part].name);
     text += ", ";
   } else {
     text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") +

@@ -53,6 +53,11 @@ void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::
                            : pad.parasitics.empty() ? parasitics
                                                     : pad.parasitics[i]);
   }
+  if (const std::optional<Compensation>& c = pad.capacitor) {
+    const Part& across = t.parts[c->part];
+    deck << kCompensationName << " " << t.nodes[across.from] << " " << t.nodes[across.to] << " "
+         << spice_number(c->farad) << "\n";
+  }
   deck << ".ends " << name << "\n";
 }
 

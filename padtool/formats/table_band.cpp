@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "padtool/engine/band_search.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/text_table.hpp"
 #include "padtool/text/number_text.hpp"
@@ -61,6 +62,13 @@ void write_table_band(const Figure& band, std::ostream& out) {
   }
   table.add_row(build_row("plain", *band.member("plain")));
   out << table.render("    ");
+  if (const Figure* across = best.member("capacitor_across")) {
+    if (const auto* part = std::get_if<std::string>(&across->values.front()))
+      out << "  compensated: " << kCompensationName << " " << text(best, "capacitor_farad")
+          << " across " << *part << "\n";
+    else
+      out << "  compensated: no capacitor widens the band\n";
+  }
   out << "  the band grew by " << text(band, "growth_hz");
   if (number(band.value_of("growth_percent")))
     out << " (" << table_text(band.value_of("growth_percent"), Form::kSetting) << "%)";

@@ -234,6 +234,7 @@ def design(
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
     optimise: Optional[str] = None,
+    compensate: Optional[bool] = None,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -352,6 +353,10 @@ def design(
             values, one part each, all of the first size), and how far the band grew; the
             pad is then built and swept as the best build, each part with its own size's
             parasitics. Needs freq (or frequencies) and series.
+        compensate: with optimise "band", let the best build take one capacitor of the E12
+            series (0.1 pF to 10 pF) across one of its single-part resistors, kept only where
+            it widens the band: ``band_design.best.capacitor_farad`` and
+            ``capacitor_across`` (None where no capacitor widens it).
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
@@ -397,6 +402,7 @@ def design(
             flatness=flatness,
             return_loss_limit=return_loss_limit,
             optimise=optimise,
+            compensate=compensate,
         )
     )
 

@@ -111,6 +111,7 @@ def design(
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,
     optimise: Optional[str] = ...,
+    compensate: Optional[bool] = ...,
 ) -> Design: ...
 def analyse(
     source: Number,

@@ -168,6 +168,7 @@ CHECKS: dict[str, Check] = {
     "flatness": numbers_list,
     "return_loss_limit": number,
     "optimise": text,
+    "compensate": switch,
     "every_trial": switch,
     "t": numbers_list,
     "pi": numbers_list,

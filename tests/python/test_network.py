@@ -145,6 +145,20 @@ def test_band_optimised_network_is_its_own_build():
             design.network(**change)
 
 
+def test_compensated_band_build_is_its_own_network():
+    options = dict(pad="t", series="E24", package="0805", freq="10MHz:6GHz", points=61,
+                   optimise="band")
+    plain = padcalc.design(50, 50, 10, **options).band_design.best
+    design = padcalc.design(50, 50, 10, compensate=True, **options)
+    best = design.band_design.best
+    assert not hasattr(plain, "capacitor_farad")
+    assert 0.1e-12 <= best.capacitor_farad <= 10e-12 and best.capacitor_across == "R3"
+    assert best.flat_up_to_hz > plain.flat_up_to_hz
+    own = design.network()
+    assert np.array_equal(own.s[:, 1, 0], design.frequency_response.s21_re
+                          + 1j * design.frequency_response.s21_im)
+
+
 def test_splitter_network_has_every_port():
     split = padcalc.splitter(50, 3)
     net = split.network("1MHz:1GHz", points=3)

@@ -1,9 +1,10 @@
 // A pad built for a band, run in a circuit simulator: ngspice's AC analysis of the netlist padtool
 // writes for the chosen build (each part with its own size's parasitics) holds the band padtool
-// reports, and fails just past its edge.
+// reports, and fails just past its edge; so does one compensated by a capacitor.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -28,6 +29,7 @@ TEST_P(BandInNgspice, HoldsTheReportedBand) {
   const std::string deck =
       ::testing::TempDir() + "padtool_band_" + std::to_string(getpid()) + ".cir";
   std::vector<std::string> args = GetParam();
+  const bool compensate = std::find(args.begin(), args.end(), "--compensate") != args.end();
   args.insert(args.end(), {"--optimise", "band", "--format", "json", "--spice", deck});
   const auto outcome = padtool_test::run(args);
   ASSERT_EQ(outcome.status, 0) << outcome.err;
@@ -41,6 +43,9 @@ TEST_P(BandInNgspice, HoldsTheReportedBand) {
     const json& band = pads[k]["band_design"];
     const json& best = band["best"];
     const std::string& p = prefixes[k];
+    // A capacitor of compensation is in the deck as a part of its own.
+    EXPECT_EQ(best.contains("capacitor_farad") && !best["capacitor_farad"].is_null(), compensate)
+        << p;
     const double dc = best["dc_attenuation_db"].get<double>();
     const double within = band["within_db"].get<double>();
     const double limit = band["return_loss_limit_db"].get<double>();
@@ -74,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         // The whole sweep, between unequal terminations.
         std::vector<std::string>{"design", "--source", "50", "--load", "75", "--loss", "12",
                                  "--series", "E24", "--package", "0805,0402", "--freq", "1MHz:3GHz",
-                                 "--points", "41"}));
+                                 "--points", "41"},
+        // A capacitor across a series arm against its inductance.
+        std::vector<std::string>{"design", "--source", "50", "--load", "50", "--loss", "10",
+                                 "--pad", "t", "--series", "E24", "--package", "0805", "--freq",
+                                 "10MHz:6GHz", "--points", "61", "--compensate"}));
 
 }  // namespace
 }  // namespace padtool

@@ -153,6 +153,71 @@ TEST(BandSearch, FindsTheBuildsKnownToWin) {
   }
 }
 
+// With --compensate, a capacitor across one part where it widens the band, and none where it
+// cannot: the band of the compensated build is its own band swept alone, and the build without
+// the capacitor is the search's best without --compensate.
+struct CompensationCase {
+  BandCase request;
+  bool capacitor;  // a capacitor widens the band
+};
+
+const CompensationCase kCompensations[] = {
+    // The series arms' inductance ends the band of a 10 dB T in 0805 to 6 GHz.
+    {{"t", "50", "50", "10", "1", "0805", "10MHz:6GHz"}, true},
+    {{"pi", "50", "50", "10", "1", "0603", "10MHz:8GHz"}, true},
+    // Ideal parts are flat over the whole sweep: nothing to widen.
+    {{"t", "50", "50", "10", "1", "ideal", "10MHz:6GHz"}, false},
+    // Already flat to the top of the sweep.
+    {{"t", "50", "50", "10", "1", "0402", "10MHz:500MHz"}, false},
+};
+
+TEST(BandSearch, CompensatesOnlyWhereACapacitorWidensTheBand) {
+  for (const CompensationCase& c : kCompensations) {
+    const std::string name = c.request.pad + " " + c.request.packages + " " + c.request.freq;
+    Request plain = band_request(c.request);
+    const Checked<Report> uncompensated = run_request(plain);
+    Request t = plain;
+    t.compensate = true;
+    const Checked<Report> report = run_request(t);
+    const PadReport& pad = only_pad(report);
+    const BandBuild& without = only_pad(uncompensated).band->best;
+    ASSERT_TRUE(pad.band && pad.response) << name;
+    const BandBuild& best = pad.band->best;
+    EXPECT_EQ(best.network.resistors, without.network.resistors) << name;
+    EXPECT_EQ(best.capacitor.has_value(), c.capacitor) << name;
+    if (!best.capacitor) {
+      EXPECT_EQ(band_reach(best.band), band_reach(without.band)) << name;
+      continue;
+    }
+    EXPECT_GT(band_reach(best.band), band_reach(without.band)) << name;
+    EXPECT_GE(best.capacitor->farad, kSmallestCompensation) << name;
+    EXPECT_LE(best.capacitor->farad, kLargestCompensation) << name;
+    // Its band is the compensated build's own, and the pad's response is that build's.
+    const RfOptions& rf = *report->options.rf;
+    SweepLimits first = rf.limits;
+    first.flatness_db.resize(1);
+    const PadResponse alone =
+        pad_response(band_network(best, pad.part_builds()), rf.frequencies(), first);
+    EXPECT_EQ(alone.summary.flat.front().up_to_hz, best.band.up_to_hz) << name;
+    EXPECT_EQ(alone.summary.flat.front().whole_sweep, best.band.whole_sweep) << name;
+    EXPECT_EQ(pad.response->summary.flat.front().up_to_hz, best.band.up_to_hz) << name;
+    // The plain build and the next take none.
+    EXPECT_FALSE(pad.band->plain.capacitor) << name;
+    for (const BandBuild& b : pad.band->next)
+      EXPECT_FALSE(b.capacitor) << name;
+  }
+}
+
+TEST(BandSearch, CompensationValuesAreTheE12From100fFTo10pF) {
+  const std::vector<Extended> values = compensation_values();
+  ASSERT_EQ(values.size(), 25u);  // two decades and the top
+  EXPECT_NEAR(static_cast<double>(values.front()), 0.1e-12, 1e-25);
+  EXPECT_NEAR(static_cast<double>(values[1]), 0.12e-12, 1e-25);
+  EXPECT_NEAR(static_cast<double>(values[23]), 8.2e-12, 1e-24);
+  EXPECT_EQ(values.back(), kLargestCompensation);
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end()));
+}
+
 // A best build that stops short of the top says how far it gets and what would go further.
 TEST(BandSearch, ShortfallNamesWhatGoesFurther) {
   const Checked<Report> report =
@@ -184,6 +249,8 @@ TEST(BandSearch, RefusesWhatItCannotSearch) {
       {[](Request& t) { t.optimise.clear(); },
        "--package 0402,0603: a choice of sizes needs --optimise band to choose among them"},
       {[](Request& t) { t.package = "0402,0603,0402"; }, "--package: 0402 is listed twice"},
+      {[](Request& t) { t.optimise.clear(), t.package = "0402", t.compensate = true; },
+       "--compensate needs --optimise band: it widens the band of its best build"},
       {[](Request& t) { t.package = "0402,0404"; },
        "--package: '0404' is none of 0201, 0402, 0603, 0805, 1206, 2512, ideal"},
       {[](Request& t) {
