@@ -17,7 +17,8 @@ padtool::Request band_request(const char* pad, const char* load, const char* los
   t.loss = loss;
   t.pad = pad;
   t.series = "E24";
-  t.legs = "2";
+  // A new string: a literal assigned over the default "1" draws GCC 12's false -Wrestrict at -O3.
+  t.legs = std::string("2");
   t.package = "0402,0603,0805";
   t.freq = freq;
   t.optimise = "band";

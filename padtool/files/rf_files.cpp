@@ -36,11 +36,19 @@ std::string describe(const Report& report, const PadReport& pad) {
     const BandBuild& best = pad.band->best;
     for (std::size_t i = 0; i < best.values.size(); ++i)
       if (best.values[i])
-        text += " " + std::string(pad.exact.topology->parts[i].name) + " " +
-                best.values[i]->label() + " " + best.packages[i].name;
+        text.append(" ")
+            .append(pad.exact.topology->parts[i].name)
+            .append(" ")
+            .append(best.values[i]->label())
+            .append(" ")
+            .append(best.packages[i].name);
     if (best.capacitor)
-      text += " " + std::string(kCompensationName) + " " + engineering(best.capacitor->farad, "F") +
-              " across " + std::string(pad.exact.topology->parts[best.capacitor->part].name);
+      text.append(" ")
+          .append(kCompensationName)
+          .append(" ")
+          .append(engineering(best.capacitor->farad, "F"))
+          .append(" across ")
+          .append(pad.exact.topology->parts[best.capacitor->part].name);
     text += ", ";
   } else {
     text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") +
