@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <fmt/format.h>
 
 #include "padtool/cli/run.hpp"
 #include "padtool/engine/monte_carlo.hpp"
@@ -242,14 +245,28 @@ void BM_RunSweep1001BothPadsJson(benchmark::State& state) {
 BENCHMARK(BM_RunSweep1001BothPadsJson)->Unit(benchmark::kMillisecond);
 
 // The number formatting on its own: the 28,028 numbers of that CSV (1001 rows of 28 figures),
-// as the shortest digits that read back (to_chars) and, for comparison, as printf's 17
-// significant digits.
+// as the shortest digits that read back (fmt, as the CSV writer writes them; and the C++
+// library's to_chars) and, for comparison, as printf's 17 significant digits.
 std::vector<double> sweep_like_numbers() {
   std::vector<double> numbers;
   for (int i = 0; i < 1001 * 28; ++i)
     numbers.push_back(std::sin(i * 0.37) * std::pow(10.0, i % 7 - 3));
   return numbers;
 }
+
+void BM_FormatNumbersFmt(benchmark::State& state) {
+  const std::vector<double> numbers = sweep_like_numbers();
+  std::string text;
+  for (auto _ : state) {
+    text.clear();
+    for (const double x : numbers) {
+      fmt::format_to(std::back_inserter(text), "{}", x);
+      text += ',';
+    }
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_FormatNumbersFmt)->Unit(benchmark::kMicrosecond);
 
 void BM_FormatNumbersToChars(benchmark::State& state) {
   const std::vector<double> numbers = sweep_like_numbers();

@@ -1,4 +1,4 @@
-# CLI11 and nlohmann-json for the web build: header-only Debian packages, whose CMake files name
+# CLI11, nlohmann-json and fmt for the web build: header-only Debian packages, whose CMake files name
 # /usr/include, where the build machine's C library is too. Only their own header folders are
 # given to em++ (through links in the build tree), as the targets padtool links; their packages'
 # CMake files then find these targets present and define nothing.
@@ -17,3 +17,11 @@ foreach(package CLI11:CLI:CLI.hpp nlohmann_json:nlohmann:json.hpp)
   find_path(${name}_DIR ${name}Config.cmake PATHS /usr/share/cmake/${name} /usr/lib/cmake/${name}
             NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 endforeach()
+
+# fmt as the header-only library padtool links. Its package's CMake file is the build machine's
+# (64-bit, in its multiarch folder) and refuses a 32-bit target, so it is not read here.
+find_path(fmt_HEADERS fmt/format.h PATHS /usr/include NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(CREATE_LINK ${fmt_HEADERS}/fmt ${folder}/fmt SYMBOLIC)
+add_library(fmt::fmt-header-only INTERFACE IMPORTED)
+set_target_properties(fmt::fmt-header-only PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${folder}
+                      INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)

@@ -69,7 +69,7 @@ std::string fixed_digits(const ExactDecimal& exact, int precision) {
   const ExactDecimal d = rounded(exact, exact.point + precision);
   std::string text;
   if (d.point <= 0) {
-    text = "0";
+    text.push_back('0');
   } else {
     for (int i = 0; i < d.point; ++i)
       text.push_back(digit_at(d, i));
@@ -120,13 +120,19 @@ ExactDecimal exact_decimal(Extended x) {
 std::string scientific_text(Extended x, int precision) {
   if (!isfinite(x))
     return special_text(x);
-  return (signbit(x) ? "-" : "") + scientific_digits(exact_decimal(x), precision);
+  // Begun from the sign and appended to: "literal" + std::string draws GCC 12's false
+  // -Wrestrict at -O3.
+  std::string text(signbit(x) ? "-" : "");
+  return text.append(scientific_digits(exact_decimal(x), precision));
 }
 
 std::string fixed_text(Extended x, int precision) {
   if (!isfinite(x))
     return special_text(x);
-  return (signbit(x) ? "-" : "") + fixed_digits(exact_decimal(x), precision);
+  // Begun from the sign and appended to: "literal" + std::string draws GCC 12's false
+  // -Wrestrict at -O3.
+  std::string text(signbit(x) ? "-" : "");
+  return text.append(fixed_digits(exact_decimal(x), precision));
 }
 
 std::string general_text(Extended x, int precision) {

@@ -32,7 +32,7 @@ BUILD_DIR="${1:-build-$ARCH}"
 # The build machine's side: the cross compiler, the emulator, the build tools, the header-only
 # libraries and the programs some tests call. The target's side: the libraries padcalc links.
 ./scripts/install-missing.sh crossbuild-essential-"$ARCH" qemu-user cmake ninja-build \
-  pkg-config libcli11-dev nlohmann-json3-dev ngspice gnuplot-nox python3-scikit-rf man-db \
+  pkg-config libcli11-dev nlohmann-json3-dev libfmt-dev:"$ARCH" ngspice gnuplot-nox python3-scikit-rf man-db \
   libncurses-dev:"$ARCH" libgtest-dev:"$ARCH" libgmock-dev:"$ARCH" libvterm-dev:"$ARCH" \
   libstdc++6:"$ARCH"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "padtool/engine/band_arguments.hpp"
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/standard_value_search.hpp"
 #include "padtool/engine/value_preference.hpp"
@@ -79,7 +80,8 @@ void add_response_options(CLI::App& command, Request& t) {
                   "Chip resistor size for typical parasitics and the usual rating: " +
                       chip_package_names() +
                       " (default ideal). Typical figures of thick-film parts; they depend on "
-                      "the layout, and measured values belong in --parasitics")
+                      "the layout, and measured values belong in --parasitics. Built for a band, "
+                      "a list to choose among, the first for the plain build: 0402,0603")
       ->type_name("SIZE");
   command
       .add_option("--parasitics", t.parasitics,
@@ -214,6 +216,17 @@ CLI::App* add_design(CLI::App& app, CommandTexts& texts) {
       ->type_name("DB")
       ->required();
   add_standard_options(*design, t);
+  design
+      ->add_option("--optimise,--optimize", t.optimise,
+                   "band: build each pad flattest to the top of --freq, choosing each "
+                   "resistor's size from --package, its value from --series (two steps either "
+                   "way) and, with --legs 2, one part or two; shown beside the plain build")
+      ->type_name("WHAT")
+      ->check(CLI::IsMember({std::string(kOptimiseBand)}));
+  design->add_flag("--compensate", t.compensate,
+                   "With --optimise band: the best build may also take one capacitor of the "
+                   "E12 series (0.1 pF to 10 pF) across one of its parts, kept only where it "
+                   "widens the band");
   std::vector<std::string> pads = designable(&Topology::key);
   pads.emplace_back(kAllPads);
   design
@@ -289,6 +302,8 @@ void add_program_options(CLI::App& app) {
       "  padtool design --source 50 --load 50 --loss 10 --series E24 --tolerance 5\n"
       "  padtool analyse --source 50 --load 50 --t 27,24,36 --power 30dBm --rating 0.25W\n"
       "  padtool design --source 50 --load 50 --loss 10 --pad bridged-t,h --series E24 --legs 2\n"
+      "  padtool design --source 50 --load 50 --loss 10 --pad pi --series E24 --legs 2 \\\n"
+      "      --package 0402,0603 --freq 10MHz:6GHz --optimise band\n"
       "  padtool splitter --impedance 50 --ways 2 --series E24\n");
 }
 

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "padtool/engine/band_options.hpp"
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/thermal_options.hpp"
@@ -44,6 +45,7 @@ struct BuildOptions {
   Preference prefer = Preference::kBalanced;     // what standard values trade (--prefer)
   std::optional<Extended> min_return_loss_db{};  // the lowest return loss a port may have
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
+  std::optional<BandOptions> band{};        // --optimise band: each pad built for the flattest band
   std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
 };
 

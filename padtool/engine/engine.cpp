@@ -5,6 +5,7 @@
 
 #include "padtool/engine/argument_checks.hpp"
 #include "padtool/engine/argument_limits.hpp"
+#include "padtool/engine/band_arguments.hpp"
 #include "padtool/engine/build_report.hpp"
 #include "padtool/engine/file_arguments.hpp"
 #include "padtool/engine/pad_choice.hpp"
@@ -80,6 +81,7 @@ BuildOptions build_options(const Request& t) {
   if (!t.min_return_loss.empty())
     options.min_return_loss_db = decibel_argument("--min-return-loss", t.min_return_loss);
   options.check = t.check;
+  options.band = band_argument(t, options.rf);
   options.thermal = thermal_argument(t, options.rating_watts);
   return options;
 }
@@ -135,6 +137,8 @@ DesignJob splitter_job(const Request& t) {
   job.load = job.source;
   job.ways = static_cast<int>(
       count_argument("--ways", required("--ways", t.ways), kFewestWays, kMostWays));
+  if (!t.optimise.empty())
+    throw BadArgument("--optimise " + t.optimise + " builds pads: design, not splitter");
   job.loss = FixedLoss{splitter_loss_db(job.ways)};
   job.topologies = {&splitter_topology(job.ways)};
   job.series = series_argument(t);
@@ -166,6 +170,8 @@ AnalyseJob analyse_job(const Request& t) {
   const std::size_t i = given_network(t);
   job.network.topology = topologies()[i];
   job.network.resistors = part_values_argument(*job.network.topology, t.network_values[i]);
+  if (!t.optimise.empty())
+    throw BadArgument("--optimise " + t.optimise + " chooses the values: design, not analyse");
   job.options = build_options(t);
   return job;
 }

@@ -54,16 +54,42 @@ void add_build_figures(PadReport& pad, const BuildOptions& options) {
     add_response(pad, *options.rf, options);
 }
 
+// The build for the band (band_search.hpp), whose values and sizes the pad is then built with.
+StandardChoice band_choice(PadReport& pad, const SearchGoal& standard,
+                           const BuildOptions& options) {
+  const RfOptions& rf = *options.rf;
+  const std::vector<Extended> hz = rf.frequencies();
+  const BandGoal goal{.standard = standard,
+                      .options = &*options.band,
+                      .hz = hz,
+                      .within_db = rf.limits.flatness_db.front(),
+                      .return_loss_db = rf.limits.return_loss_db};
+  pad.band = design_for_band(pad.exact, pad.part_builds(), goal);
+  if (const std::optional<std::string> note = shortfall_note(*pad.band, goal))
+    pad.notes.push_back(*note);
+  const RfNetwork plain = band_network(pad.band->plain, pad.part_builds());
+  pad.plain_sweep = sweep_network(plain, hz);
+  const BandBuild& best = pad.band->best;
+  return {.series = standard.series,
+          .values = best.values,
+          .network = best.network,
+          .score_db = best.dc.score_db,
+          .worst_return_loss_db = best.dc.worst_return_loss_db,
+          .meets_return_loss = best.dc.within_limits,
+          .combinations = static_cast<int>(pad.band->builds)};
+}
+
 // The standard values when a series is asked for, then the figures of the pad as built.
 void add_standard_and_build_figures(PadReport& pad, const PadSettings& settings) {
   if (settings.series) {
     const BuildOptions& options = *settings.options;
-    pad.standard =
-        choose_standard_values(pad.exact, {.series = *settings.series,
-                                           .attenuation_db = settings.loss_db,
-                                           .legs = settings.legs,
-                                           .prefer = options.prefer,
-                                           .min_return_loss_db = options.min_return_loss_db});
+    const SearchGoal goal{.series = *settings.series,
+                          .attenuation_db = settings.loss_db,
+                          .legs = settings.legs,
+                          .prefer = options.prefer,
+                          .min_return_loss_db = options.min_return_loss_db};
+    pad.standard = options.band && options.rf ? band_choice(pad, goal, options)
+                                              : choose_standard_values(pad.exact, goal);
     pad.standard_figures = network_figures(pad.standard->network);
     if (!pad.standard->meets_return_loss)
       pad.notes.push_back("no set of " + std::string(e_series_name(*settings.series)) +

@@ -13,6 +13,11 @@ std::vector<PartBuild> PadReport::part_builds() const {
   return builds;
 }
 
+std::vector<Parasitics> PadReport::built_parasitics(const Parasitics& parasitics) const {
+  return band ? band->best.parasitics()
+              : std::vector<Parasitics>(exact.resistors.size(), parasitics);
+}
+
 std::vector<Extended> PadReport::hottest_part_fractions() const {
   std::vector<Extended> fractions(exact.resistors.size(), 1.0_ext);
   if (standard)
@@ -28,6 +33,8 @@ std::vector<Extended> PadReport::hottest_part_fractions() const {
 }
 
 RfNetwork PadReport::built_rf(const Parasitics& parasitics) const {
+  if (band)
+    return band_network(band->best, part_builds());
   std::vector<std::optional<PartPair>> pairs(exact.resistors.size());
   if (standard)
     for (std::size_t i = 0; i < pairs.size(); ++i)

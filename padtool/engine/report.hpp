@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "padtool/engine/band_search.hpp"
 #include "padtool/engine/build_job.hpp"
 #include "padtool/engine/check_failure.hpp"
 #include "padtool/engine/monte_carlo.hpp"
@@ -27,8 +28,10 @@ struct PadReport {
   PadNetwork exact;  // as designed by the calculator, or as given to analyse
   std::vector<ResistorCondition> conditions;  // part order; all usable for a given network
   NetworkFigures exact_figures;
-  std::optional<StandardChoice> standard;
+  std::optional<StandardChoice> standard;  // with --optimise band: the best build's values
   std::optional<NetworkFigures> standard_figures;
+  std::optional<BandDesign> band;           // with --optimise band: the builds for the band
+  std::optional<NetworkSweep> plain_sweep;  // and the plain build's sweep, to compare
   // For the network as it is built: the standard values when chosen, else the exact ones.
   std::optional<PowerBudget> power;
   std::optional<PowerRating> rating;
@@ -52,8 +55,11 @@ struct PadReport {
   /// larger / (sum) for a leg of two.
   std::vector<Extended> hottest_part_fractions() const;
   /// The built pad as the frequency analysis sees it: the parts the built pad leaves out as a
-  /// wire or an open carry no parasitics.
+  /// wire or an open carry no parasitics; the others `parasitics`, or built for a band each
+  /// those of its own size.
   RfNetwork built_rf(const Parasitics& parasitics) const;
+  /// Each part's parasitics as built (part order).
+  std::vector<Parasitics> built_parasitics(const Parasitics& parasitics) const;
 };
 
 /// How a parts list names the built value of part `index`: the standard value, or "wire" or

@@ -54,6 +54,9 @@ struct Request {
   // the frequency response
   std::string package, parasitics, freq, points, flatness, return_loss_limit;
   bool linear = false;
+  // design for a band: "band", or none (band_search.hpp)
+  std::string optimise;
+  bool compensate = false;  // the band's best build may take a capacitor of compensation
   // the Touchstone files' version ("1" or "2") and the one reference of version 1
   std::string touchstone_version, reference;
   // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),

@@ -39,7 +39,7 @@ struct Key {
   Commands commands;
 };
 
-constexpr std::array<Key, 32> kKeys{{
+constexpr std::array<Key, 35> kKeys{{
     {.name = "source", .text = &Request::source, .commands = kTerminations},
     {.name = "load", .text = &Request::load, .commands = kTerminations},
     {.name = "loss", .text = &Request::loss, .commands = kDesignOnly},
@@ -66,10 +66,13 @@ constexpr std::array<Key, 32> kKeys{{
     {.name = "freq", .text = &Request::freq, .commands = kEvery},
     {.name = "points", .text = &Request::points, .commands = kEvery},
     {.name = "linear", .flag = &Request::linear, .commands = kEvery},
-    {.name = "package", .text = &Request::package, .commands = kEvery},
+    {.name = "package", .text = &Request::package, .list = true, .commands = kEvery},
     {.name = "parasitics", .text = &Request::parasitics, .commands = kEvery},
     {.name = "flatness", .text = &Request::flatness, .list = true, .commands = kEvery},
     {.name = "return-loss-limit", .text = &Request::return_loss_limit, .commands = kEvery},
+    {.name = "optimise", .text = &Request::optimise, .commands = kDesignOnly},
+    {.name = "optimize", .text = &Request::optimise, .commands = kDesignOnly},
+    {.name = "compensate", .flag = &Request::compensate, .commands = kDesignOnly},
     // A request's own: a script hands over its frequencies, or takes every trial's figures.
     {.name = "frequencies", .text = &Request::frequencies, .list = true, .commands = kEvery},
     {.name = "every-trial", .flag = &Request::every_trial, .commands = kEvery},

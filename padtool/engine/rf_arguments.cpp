@@ -1,5 +1,7 @@
 #include "padtool/engine/rf_arguments.hpp"
 
+#include <algorithm>
+
 #include "padtool/engine/argument_checks.hpp"
 #include "padtool/engine/listed_frequencies.hpp"
 #include "padtool/rf/chip_package.hpp"
@@ -13,11 +15,10 @@ namespace {
 // The most flatness limits a summary reports.
 constexpr std::size_t kMostFlatnessLimits = 4;
 
+// The first of the --package list: the one size of a run, or the plain build's of a search
+// for a band (band_arguments.hpp).
 const ChipPackage& package_argument(const std::string& text) {
-  const ChipPackage* package = find_chip_package(text.empty() ? kIdealPackage : text);
-  if (!package)
-    throw BadArgument("--package: " + quoted(text) + " is none of " + chip_package_names());
-  return *package;
+  return *package_list(text).front();
 }
 
 Extended checked_parasitic(const char* key, Extended value, Extended largest, const char* unit) {
@@ -99,6 +100,24 @@ void check_needs_freq(const Request& t) {
 
 }  // namespace
 
+std::vector<const ChipPackage*> package_list(const std::string& text) {
+  std::vector<const ChipPackage*> packages;
+  std::string_view rest = text.empty() ? kIdealPackage : std::string_view(text);
+  while (true) {
+    const std::size_t comma = rest.find(',');
+    const std::string name(rest.substr(0, comma));
+    const ChipPackage* package = find_chip_package(name);
+    if (!package)
+      throw BadArgument("--package: " + quoted(name) + " is none of " + chip_package_names());
+    if (std::find(packages.begin(), packages.end(), package) != packages.end())
+      throw BadArgument("--package: " + name + " is listed twice");
+    packages.push_back(package);
+    if (comma == std::string_view::npos)
+      return packages;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
 std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
   package_argument(t.package);
   if (t.freq.empty() && t.frequencies.empty()) {
@@ -122,7 +141,12 @@ std::optional<RfOptions> rf_argument(const Request& t, bool tolerance) {
 }
 
 std::optional<Extended> package_rating(const Request& t) {
-  return package_argument(t.package).rating_watts;
+  // Of several sizes a build may take any: the least of their ratings holds for every build.
+  std::optional<Extended> least;
+  for (const ChipPackage* package : package_list(t.package))
+    if (package->rating_watts && (!least || *package->rating_watts < *least))
+      least = package->rating_watts;
+  return least;
 }
 
 }  // namespace padtool

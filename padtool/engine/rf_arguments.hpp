@@ -5,6 +5,8 @@
 // package alone still gives its usual power rating.
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "padtool/engine/build_job.hpp"
 #include "padtool/engine/request.hpp"
@@ -15,7 +17,11 @@ namespace padtool {
 /// Carlo is asked for (an output may draw its band of the attenuation).
 std::optional<RfOptions> rf_argument(const Request& t, bool tolerance);
 
-/// The usual rating of the --package, for a run without --rating; none for ideal parts.
+/// The sizes of --package, a list of one or more (none given: ideal parts), each once.
+std::vector<const ChipPackage*> package_list(const std::string& text);
+
+/// The usual rating of the --package, for a run without --rating; none for ideal parts. Of a
+/// list of sizes, the least rating among them.
 std::optional<Extended> package_rating(const Request& t);
 
 }  // namespace padtool

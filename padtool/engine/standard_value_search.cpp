@@ -14,30 +14,6 @@ namespace {
 
 using Candidates = std::vector<std::vector<std::optional<Leg>>>;
 
-// What each port is judged against: the resistance it should show, and whether the exact pad
-// matches it there (where a lowest return loss asked for applies).
-struct PortAim {
-  Extended resistance;
-  bool matched;
-};
-
-Judgement judge(const PadNetwork& network, const SearchGoal& goal, const std::vector<PortAim>& aims,
-                int parts) {
-  const Extended error = attenuation_db(network) - goal.attenuation_db;
-  Extended reflections = 0.0_ext;
-  Extended worst = kReturnLossCeilingDb;
-  bool within = true;
-  for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
-    const PortMatch match = port_match(port_resistance(network, p), aims[p].resistance);
-    reflections += match.reflection;
-    worst = std::min(worst, match.return_loss_db);
-    if (aims[p].matched && goal.min_return_loss_db &&
-        match.return_loss_db < *goal.min_return_loss_db)
-      within = false;
-  }
-  return {preference_score(preference_rule(goal.prefer), error, reflections), worst, parts, within};
-}
-
 std::vector<std::optional<Leg>> neighbours(Extended exact, const SearchGoal& goal) {
   std::vector<std::optional<Leg>> out;
   if (goal.legs == kMostLegParts) {
@@ -50,10 +26,35 @@ std::vector<std::optional<Leg>> neighbours(Extended exact, const SearchGoal& goa
   return out;
 }
 
-// The part whose value each part takes: itself, the part the topology gangs it to, or, for a
-// pad kept symmetric, the first usable part the exact design gives the same value.
-std::vector<std::size_t> leaders(const PadNetwork& exact, const SearchGoal& goal,
-                                 const std::vector<ResistorCondition>& conditions) {
+}  // namespace
+
+DcJudge::DcJudge(const PadNetwork& exact, const SearchGoal& goal) : goal_(goal) {
+  for (std::size_t p = 0; p < exact.topology->ports.size(); ++p) {
+    const PortMatch designed = port_match(port_resistance(exact, p), termination(exact, p));
+    const bool matched = designed.return_loss_db >= kPerfectMatchDb;
+    aims_.push_back({matched ? Extended(termination(exact, p)) : designed.resistance, matched});
+  }
+}
+
+Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
+  const Extended error = attenuation_db(network) - goal_.attenuation_db;
+  Extended reflections = 0.0_ext;
+  Extended worst = kReturnLossCeilingDb;
+  bool within = true;
+  for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
+    const PortMatch match = port_match(port_resistance(network, p), aims_[p].resistance);
+    reflections += match.reflection;
+    worst = std::min(worst, match.return_loss_db);
+    if (aims_[p].matched && goal_.min_return_loss_db &&
+        match.return_loss_db < *goal_.min_return_loss_db)
+      within = false;
+  }
+  return {preference_score(preference_rule(goal_.prefer), error, reflections), worst, parts,
+          within};
+}
+
+std::vector<std::size_t> value_leaders(const PadNetwork& exact, const SearchGoal& goal,
+                                       const std::vector<ResistorCondition>& conditions) {
   const Topology& t = *exact.topology;
   const bool symmetric = preference_rule(goal.prefer).symmetric && exact.source == exact.load;
   std::vector<std::size_t> leader(exact.resistors.size());
@@ -78,6 +79,8 @@ std::vector<std::size_t> leaders(const PadNetwork& exact, const SearchGoal& goal
   return leader;
 }
 
+namespace {
+
 // The candidates of each part that leads (takes no other part's value); a wire or an open
 // circuit only its designed value.
 Candidates candidates(const PadNetwork& exact, const SearchGoal& goal,
@@ -100,7 +103,7 @@ Candidates candidates(const PadNetwork& exact, const SearchGoal& goal,
 
 StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal& goal) {
   const std::vector<ResistorCondition> conditions = resistor_conditions(exact);
-  const std::vector<std::size_t> leader = leaders(exact, goal, conditions);
+  const std::vector<std::size_t> leader = value_leaders(exact, goal, conditions);
   std::vector<std::size_t> own;
   const Candidates all = candidates(exact, goal, conditions, leader, own);
   const std::size_t parts = exact.resistors.size();
@@ -110,12 +113,7 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
   std::vector<std::size_t> counts;
   for (const auto& c : all)
     counts.push_back(c.size());
-  std::vector<PortAim> aims;
-  for (std::size_t p = 0; p < exact.topology->ports.size(); ++p) {
-    const PortMatch designed = port_match(port_resistance(exact, p), termination(exact, p));
-    const bool matched = designed.return_loss_db >= kPerfectMatchDb;
-    aims.push_back({matched ? Extended(termination(exact, p)) : designed.resistance, matched});
-  }
+  const DcJudge judge(exact, goal);
 
   PadNetwork trial = exact;
   auto place = [&](std::span<const std::size_t> at) {
@@ -129,7 +127,7 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
   };
   const CombinationPick pick = best_combination(counts, [&](std::span<const std::size_t> at) {
     const int used = place(at);
-    return judge(trial, goal, aims, used);
+    return judge(trial, used);
   });
 
   StandardChoice best;

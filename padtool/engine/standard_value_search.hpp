@@ -34,8 +34,10 @@
 #include <optional>
 #include <vector>
 
+#include "padtool/engine/combination_search.hpp"
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/legs.hpp"
+#include "padtool/engine/resistor_condition.hpp"
 #include "padtool/engine/standard_value.hpp"
 #include "padtool/engine/value_preference.hpp"
 #include "padtool/network/pad_network.hpp"
@@ -67,5 +69,28 @@ struct StandardChoice {
 
 /// `exact` must have no negative resistor (see resistor_condition.hpp).
 StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal& goal);
+
+/// How the search judges one set of values at DC: the preference's score of its attenuation
+/// error and reflections, its worst port, its parts, and the hard return-loss limit, each port
+/// against what the exact pad should show there.
+class DcJudge {
+ public:
+  DcJudge(const PadNetwork& exact, const SearchGoal& goal);
+  /// `network` is the exact pad with other values; `parts` the standard parts they take.
+  Judgement operator()(const PadNetwork& network, int parts) const;
+
+ private:
+  struct PortAim {
+    Extended resistance;
+    bool matched;  // the exact pad matches the port: a lowest return loss asked for applies
+  };
+  SearchGoal goal_;
+  std::vector<PortAim> aims_;
+};
+
+/// The part whose value each part takes (part order): itself, the part the topology gangs it
+/// to, or, for a pad kept symmetric, the first usable part the exact design gives the same value.
+std::vector<std::size_t> value_leaders(const PadNetwork& exact, const SearchGoal& goal,
+                                       const std::vector<ResistorCondition>& conditions);
 
 }  // namespace padtool

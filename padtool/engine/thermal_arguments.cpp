@@ -5,6 +5,7 @@
 
 #include "padtool/engine/argument_checks.hpp"
 #include "padtool/engine/argument_limits.hpp"
+#include "padtool/engine/rf_arguments.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/unit_quantity.hpp"
 #include "padtool/text/number_text.hpp"
@@ -95,7 +96,13 @@ std::optional<ThermalOptions> thermal_argument(const Request& t,
   if (!rating_watts)
     throw BadArgument("--ambient needs the parts' rating to derate: --rating POWER or --package");
   thermal.rating_watts = *rating_watts;
-  const ChipPackage* package = find_chip_package(t.package.empty() ? kIdealPackage : t.package);
+  // Of a list of sizes (a pad built for a band may take any), the one of the least rating,
+  // whose rating the run takes (rf_arguments.hpp): its heat is the worst of them.
+  const ChipPackage* package = nullptr;
+  for (const ChipPackage* listed : package_list(t.package))
+    if (!package || (listed->rating_watts &&
+                     (!package->rating_watts || *listed->rating_watts < *package->rating_watts)))
+      package = listed;
   thermal.package = std::string(package ? package->name : kIdealPackage);
   thermal.rth_given = !t.rth.empty();
   if (thermal.rth_given)

@@ -27,5 +27,6 @@ Figure tolerance_group(const PadReport& pad, const BuildOptions& options);
 Figure response_group(const PadReport& pad, const RfOptions& rf);
 Figure thermal_group(const PadReport& pad, const BuildOptions& options);
 Figure check_group(const PadReport& pad);
+Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db);
 
 }  // namespace padtool

@@ -108,6 +108,8 @@ Figure pad_figures(const PadReport& pad, const FigureContext& context) {
     members.push_back(tolerance_group(pad, options));
   if (options.rf)
     members.push_back(response_group(pad, *options.rf));
+  if (options.rf && options.band && context.series)
+    members.push_back(band_group(pad, *options.rf, context.loss_db));
   members.push_back(notes_figure(pad.notes));
   if (options.check)
     members.push_back(check_group(pad));

@@ -25,6 +25,9 @@
 //              percentiles, and the same figures at each percentile)
 //   frequency_response  with --freq: the parts' parasitics, the sweep's summary against the
 //              DC figures (response_figures.cpp) and every point of the sweep
+//   band_design  with --optimise band: the best build for the band, the next few and the plain
+//              build, each with its parts, sizes, band and DC figures, and how far the band grew
+//              (band_figures.cpp)
 //   notes
 // A group the options ask for is there for every pad, computed or not, so that every CSV line
 // of a run has the same columns.

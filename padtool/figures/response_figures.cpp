@@ -2,7 +2,8 @@
 // sweep against the DC figures, and the sweep itself, one figure per quantity with a value per
 // point (a JSON list; with a sweep, the CSV is these figures, a row per frequency).
 //
-//   package, series_henry, parallel_farad, points, spacing
+//   package, series_henry, parallel_farad, points, spacing (built for a band: the sizes the
+//     best build uses, "0402,0603", and no one inductance or capacitance)
 //   dc_attenuation_db             |S21| at DC, in dB (the designed attenuation of a matched pad)
 //   largest_departure_db, _hz     the attenuation's largest departure from it, and where
 //   worst_return_loss_<port>_db, _hz   for the input and the output
@@ -192,11 +193,20 @@ Figure response_group(const PadReport& pad, const RfOptions& rf) {
   const Topology& topology = *pad.exact.topology;
   const PadResponse* r = pad.response ? &*pad.response : nullptr;
   std::vector<Figure> members;
-  members.push_back(single("package", "package", Form::kPlain, rf.package));
-  members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
-  members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
-  members.push_back(
-      single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));
+  if (pad.band) {
+    // Built for a band, each part has its own size (band_figures.cpp lists them).
+    members.push_back(single("package", "package", Form::kPlain, band_sizes(pad.band->best)));
+    members.push_back(
+        single("parts", std::nullopt, Form::kPlain, std::string("the parts chosen for the band")));
+    members.push_back(single("series_henry", "series_h", Form::kHenry, Value()));
+    members.push_back(single("parallel_farad", "parallel_f", Form::kFarad, Value()));
+  } else {
+    members.push_back(single("package", "package", Form::kPlain, rf.package));
+    members.push_back(single("parts", std::nullopt, Form::kPlain, parts_label(rf)));
+    members.push_back(single("series_henry", "series_h", Form::kHenry, rf.parasitics.series_henry));
+    members.push_back(
+        single("parallel_farad", "parallel_f", Form::kFarad, rf.parasitics.parallel_farad));
+  }
   members.push_back(single("points", std::nullopt, Form::kPlain, rf.grid.points));
   members.push_back(single("spacing", std::nullopt, Form::kPlain, spacing_name(rf.grid.spacing)));
   add_summary(members, topology, rf, r ? &r->summary : nullptr);

@@ -1,6 +1,7 @@
 #include "padtool/files/rf_files.hpp"
 
 #include "numeric/number_echo.hpp"
+#include "padtool/engine/band_search.hpp"
 #include "padtool/engine/percentiles.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/files/touchstone.hpp"
@@ -30,9 +31,30 @@ std::string describe(const Report& report, const PadReport& pad) {
   text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
           : report.kind == ReportKind::kAnalyse ? "given values"
                                                 : "exact values";
-  text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") + ", C " +
-          engineering(rf.parasitics.parallel_farad, "F") + "), " +
-          padcalc::format_real(report.source, 0, 1) + " ohm to " +
+  if (pad.band) {
+    text += ", built for the band:";
+    const BandBuild& best = pad.band->best;
+    for (std::size_t i = 0; i < best.values.size(); ++i)
+      if (best.values[i])
+        text.append(" ")
+            .append(pad.exact.topology->parts[i].name)
+            .append(" ")
+            .append(best.values[i]->label())
+            .append(" ")
+            .append(best.packages[i].name);
+    if (best.capacitor)
+      text.append(" ")
+          .append(kCompensationName)
+          .append(" ")
+          .append(engineering(best.capacitor->farad, "F"))
+          .append(" across ")
+          .append(pad.exact.topology->parts[best.capacitor->part].name);
+    text += ", ";
+  } else {
+    text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") +
+            ", C " + engineering(rf.parasitics.parallel_farad, "F") + "), ";
+  }
+  text += padcalc::format_real(report.source, 0, 1) + " ohm to " +
           padcalc::format_real(report.load, 0, 1) + " ohm";
   return text;
 }
@@ -45,6 +67,8 @@ PlotData plot_data(const Report& report, const PadReport& pad, const std::string
   plot.dc_attenuation_db = pad.response->summary.dc.attenuation_db;
   plot.flatness_db = rf.limits.flatness_db;
   plot.return_loss_limit_db = rf.limits.return_loss_db;
+  if (const FlatBand& band = pad.response->summary.flat.front(); !band.whole_sweep)
+    plot.band_edge_hz = band.up_to_hz;
   plot.spacing = report.options.rf->grid.spacing;
   plot.hz = pad.response->sweep.hz;
   plot.points = sweep_figures(pad.response->sweep);

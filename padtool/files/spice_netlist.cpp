@@ -49,7 +49,14 @@ void write_subcircuit(std::ostringstream& deck, const SpicePad& pad, const std::
     const bool built = pad.builds.empty() || pad.builds[i] == PartBuild::kPart;
     deck << spice_resistor(t.parts[i].name, t.nodes[t.parts[i].from], t.nodes[t.parts[i].to],
                            pad.network.resistors[i], pad.legs.empty() ? std::nullopt : pad.legs[i],
-                           built ? parasitics : Parasitics{});
+                           !built                   ? Parasitics{}
+                           : pad.parasitics.empty() ? parasitics
+                                                    : pad.parasitics[i]);
+  }
+  if (const std::optional<Compensation>& c = pad.capacitor) {
+    const Part& across = t.parts[c->part];
+    deck << kCompensationName << " " << t.nodes[across.from] << " " << t.nodes[across.to] << " "
+         << spice_number(c->farad) << "\n";
   }
   deck << ".ends " << name << "\n";
 }

@@ -28,6 +28,9 @@
 // Values are written with 15 significant digits in plain or exponent form, never with SPICE's
 // letter multipliers (whose "M" means milli).
 //
+// A pad built for a band with a capacitor of compensation (band_search.hpp) has it as a part
+// of its own, C1 (kCompensationName), across the part it bridges, after the pad's parts.
+//
 // With a frequency sweep (--freq) every part the pad is built from carries its parasitics
 // (spice_parts.hpp: the resistor up to an inner node, its inductance on to the far node, the
 // capacitance across both; each of a leg's two parts has its own; a part the pad leaves out as
@@ -51,6 +54,7 @@
 #include <string_view>
 #include <vector>
 
+#include "padtool/engine/band_search.hpp"
 #include "padtool/engine/legs.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/rf/rf_network.hpp"
@@ -62,7 +66,10 @@ struct SpicePad {
   PadNetwork network;
   std::string description;               // one line, for a comment above the subcircuit
   std::vector<std::optional<Leg>> legs;  // part order: the parts of each, or empty: the values
-  std::vector<PartBuild> builds;  // part order: which parts are built (and so have parasitics)
+  std::vector<PartBuild> builds;       // part order: which parts are built (and so have parasitics)
+  std::vector<Parasitics> parasitics;  // part order: each part's own (a pad built for a band,
+                                       // whose sizes differ); empty: the sweep's for every part
+  std::optional<Compensation> capacitor{};  // a pad built for a band: its compensation
 };
 
 /// The whole deck: `title` becomes the first line (which SPICE takes as the title); `rf`, when

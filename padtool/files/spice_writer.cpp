@@ -40,7 +40,9 @@ class SpiceWriter : public ReportWriter {
     if (first_step_ && pad.buildable())
       pads_.push_back({pad.built(), describe(figures, design_),
                        pad.standard ? pad.standard->values : std::vector<std::optional<Leg>>{},
-                       pad.part_builds()});
+                       pad.part_builds(),
+                       pad.band ? pad.band->best.parasitics() : std::vector<Parasitics>{},
+                       pad.band ? pad.band->best.capacitor : std::nullopt});
   }
   void end_step() override { first_step_ = false; }
   void end_report() override { out_ << spice_netlist(pads_, title_, rf_); }

@@ -94,16 +94,24 @@ void write_limits(std::ostringstream& s, const PlotData& plot) {
       s << "set arrow " << tag++ << " from graph 0, first " << number(db) << " to graph 1, first "
         << number(db) << " nohead lw 1 lc rgb '#7b3fa0' front\n";
       s << "set label " << tag++ << " "
-        << quoted((side > 0 ? "+" : "-") + short_number(within) + " dB") << " at graph 1, first "
-        << number(db) << " offset -1,0.5 right font ',9' tc rgb '#333333' front\n";
+        << quoted(std::string(side > 0 ? "+" : "-").append(short_number(within)).append(" dB"))
+        << " at graph 1, first " << number(db)
+        << " offset -1,0.5 right font ',9' tc rgb '#333333' front\n";
     }
   s << "set arrow " << tag++ << " from graph 0, second " << number(plot.return_loss_limit_db)
     << " to graph 1, second " << number(plot.return_loss_limit_db)
     << " nohead dt 2 lw 1 lc rgb '#8e2a1f' front\n";
-  s << "set label " << tag << " "
+  s << "set label " << tag++ << " "
     << quoted("return loss limit " + short_number(plot.return_loss_limit_db) + " dB")
     << " at graph 0, second " << number(plot.return_loss_limit_db)
     << " offset 1,0.5 left font ',9' tc rgb '#333333' front\n";
+  if (!plot.band_edge_hz)
+    return;
+  const std::string edge = number(*plot.band_edge_hz);
+  s << "set arrow " << tag++ << " from first " << edge << ", graph 0 to first " << edge
+    << ", graph 1 nohead dt 3 lw 1.5 lc rgb '#1f5f8e' front\n";
+  s << "set label " << tag << " " << quoted("band edge " + engineering(*plot.band_edge_hz, "Hz"))
+    << " at first " << edge << ", graph 1 offset -0.5,-1 right font ',9' tc rgb '#333333' front\n";
 }
 
 void write_setup(std::ostringstream& s, const PlotData& plot) {

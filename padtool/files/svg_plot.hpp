@@ -9,7 +9,8 @@
 //               summary's flatness limits as thin lines about the DC attenuation
 //   right axis  both return losses (dB), from 0 to kPlotReturnLossTopDb (a better match runs
 //               off the top of the picture), and the return-loss limit as a dashed line
-//   x axis      frequency, logarithmic or linear as the sweep is spaced, both ends labelled
+//   x axis      frequency, logarithmic or linear as the sweep is spaced, both ends labelled;
+//               where the first flat band ends within the sweep, a dotted line marks its edge
 //   legend      below the picture, clear of the traces
 //
 // gnuplot's SVG writes a dashed curve, or a curve broken where it leaves the picture, as one
@@ -70,6 +71,7 @@ struct PlotData {
   Extended dc_attenuation_db = 0.0_ext;  // the flatness limits lie about it
   std::vector<Extended> flatness_db;     // as the summary takes them
   Extended return_loss_limit_db = 0.0_ext;
+  std::optional<Extended> band_edge_hz;  // where the first flat band ends within the sweep
 };
 
 /// The gnuplot script, data included; it draws to standard output.

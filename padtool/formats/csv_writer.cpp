@@ -2,7 +2,7 @@
 // The columns depend only on the options, so every line of a sweep has the same columns; a
 // figure that does not exist for a step (no standard values for a pad with a negative
 // resistor) is left empty. Numbers are written with every digit of their double value, in the
-// shortest form that reads back to it.
+// shortest form that reads back to it: the same bytes from every build, WebAssembly included.
 //
 // A figure's column is its groups' prefixes ("T_", "std_") and its own column; a per-part
 // figure takes the part's name before it ("T_R1_share_pct"), a labelled one writes the label
@@ -13,12 +13,14 @@
 // figures (the pad's prefix and the figure's column: "T_attenuation_db", "Pi_s21_re"). A
 // sweep of the attenuation as well puts loss_db first and repeats the frequencies for each
 // attenuation. The design's other figures are in the table and the JSON.
-#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <fmt/format.h>
 
 #include "padtool/formats/output_formats.hpp"
 
@@ -28,12 +30,11 @@ namespace {
 
 using Columns = std::vector<std::pair<std::string, std::string>>;
 
-// The shortest digits that read back to the double: to_chars does it without a locale or a
-// format string to parse.
+// The shortest digits that read back to the double, the closest to it where several are as short
+// (fmt's Dragonbox); fixed notation up to 16 integer digits ("2238000000", "0.0001"), exponent
+// notation beyond ("1e+16", "1e-05").
 void append_number(std::string& line, double x) {
-  char digits[32];
-  const auto result = std::to_chars(digits, digits + sizeof digits, x);
-  line.append(digits, result.ptr);
+  fmt::format_to(std::back_inserter(line), "{}", x);
 }
 
 // A perfect match, like an absent value, is an empty field (figure.hpp).

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "padtool/formats/table_band.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/table_response.hpp"
 #include "padtool/formats/table_thermal.hpp"
@@ -126,6 +127,8 @@ void write_table_pad(const Figure& pad, const TablePadContext& context, std::ost
     write_table_tolerance(*tolerance, out);
   if (const Figure* response = pad.member("frequency_response"); response && response->computed)
     write_table_response(*response, out);
+  if (const Figure* band = pad.member("band_design"); band && band->computed)
+    write_table_band(*band, out);
   for (const Value& note : pad.member("notes")->values)
     out << "  note: " << table_text(note, Form::kPlain) << "\n";
   if (const Figure* check = pad.member("check"); check && check->computed) {

@@ -38,9 +38,11 @@ std::string ending(const std::string& limit) {
 
 void write_summary(const Figure& r, std::ostream& out) {
   const Figure& hz = *r.member("frequency_hz");
-  out << "  frequency response, " << text(r, "parts") << " (L " << text(r, "series_henry") << ", C "
-      << text(r, "parallel_farad") << "), " << text(r, "points") << " points, " << element(hz, 0)
-      << " to " << element(hz, hz.points.size() - 1) << ":\n";
+  out << "  frequency response, " << text(r, "parts");
+  if (number(r.value_of("series_henry")))
+    out << " (L " << text(r, "series_henry") << ", C " << text(r, "parallel_farad") << ")";
+  out << ", " << text(r, "points") << " points, " << element(hz, 0) << " to "
+      << element(hz, hz.points.size() - 1) << ":\n";
   out << "    attenuation |S21| " << text(r, "dc_attenuation_db") << " dB at DC, largest departure "
       << text(r, "largest_departure_db") << " dB at " << text(r, "largest_departure_hz") << "\n";
   out << "    worst return loss:";

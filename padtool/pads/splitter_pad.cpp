@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "padtool/network/pad_network.hpp"
+#include "padtool/pads/closed_forms.hpp"
 #include "padtool/pads/star_splitter.hpp"
 
 namespace padtool {
@@ -36,18 +37,7 @@ Extended isolation(const PadNetwork& n) {
   return splitter_figures(n.resistors, n.load).isolation_db;
 }
 
-class Exact final : public ExactAnalysis {
- public:
-  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
-  std::vector<Real> shares_percent(const PadNetwork& network) const override {
-    return shares(network);
-  }
-  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
-    return port_ohms(network, port);
-  }
-};
-
-constexpr Exact kExact;
+constexpr ClosedForms kExact{attenuation, shares, port_ohms};
 constexpr std::array<ExtraFigure, 1> kExtra{
     {{.name = "isolation_db", .heading = "isolation", .value = isolation}}};
 

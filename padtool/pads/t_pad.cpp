@@ -15,6 +15,7 @@
 #include "design/pad_design.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/network/parallel.hpp"
+#include "padtool/pads/closed_forms.hpp"
 #include "padtool/pads/topology_entries.hpp"
 
 namespace padtool {
@@ -59,18 +60,7 @@ Extended port_ohms(const PadNetwork& network, std::size_t port) {
   return r2 + parallel(r3, r1 + Extended(network.source));
 }
 
-class Exact final : public ExactAnalysis {
- public:
-  Real attenuation_db(const PadNetwork& network) const override { return attenuation(network); }
-  std::vector<Real> shares_percent(const PadNetwork& network) const override {
-    return shares(network);
-  }
-  Extended port_resistance(const PadNetwork& network, std::size_t port) const override {
-    return port_ohms(network, port);
-  }
-};
-
-constexpr Exact kExact;
+constexpr ClosedForms kExact{attenuation, shares, port_ohms};
 
 }  // namespace
 

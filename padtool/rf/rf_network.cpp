@@ -23,9 +23,9 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
   std::array<std::array<int, 2>, kMostParts> wires{}, branches{};
   std::size_t wire_count = 0, branch_count = 0;
   for (const RfPart& part : network.parts) {
-    if (is_wire(part, at_dc, network.parasitics))
+    if (is_wire(part, at_dc, network.of(part)))
       wires[wire_count++] = {part.from, part.to};
-    else if (is_branch(part, at_dc, network.parasitics))
+    else if (is_branch(part, at_dc, network.of(part)))
       branches[branch_count++] = {part.from, part.to};
   }
   return nodal_layout(network.nodes, std::span(wires.data(), wire_count),
@@ -36,12 +36,11 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
 
 FrequencySolver::FrequencySolver(const RfNetwork& network)
     : solver_(layout_of(network, false), network.ports) {
-  const auto henry = static_cast<double>(network.parasitics.series_henry);
-  const auto farad = static_cast<double>(network.parasitics.parallel_farad);
   for (const RfPart& part : network.parts)
-    if (is_branch(part, false, network.parasitics))
-      branches_[branch_count_++] = {part.from, part.to, static_cast<double>(part.ohms), henry,
-                                    farad};
+    if (is_branch(part, false, network.of(part)))
+      branches_[branch_count_++] = {part.from, part.to, static_cast<double>(part.ohms),
+                                    static_cast<double>(network.of(part).series_henry),
+                                    static_cast<double>(network.of(part).parallel_farad)};
 }
 
 void FrequencySolver::solve(Extended hz, std::span<Complex> out) {
@@ -59,7 +58,7 @@ ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network) {
   NodalSolver<Extended> solver(layout_of(network, true), network.ports);
   solver.begin();
   for (const RfPart& part : network.parts)
-    if (is_branch(part, true, network.parasitics))
+    if (is_branch(part, true, network.of(part)))
       solver.add_branch(part.from, part.to, 1.0_ext / part.ohms);
   std::array<Extended, kMostPorts * kMostPorts> flat{};
   const std::size_t n = network.ports.size();
@@ -77,6 +76,18 @@ ScatteringMatrix<Complex> scattering_at(const RfNetwork& network, Extended hz) {
 
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
                      const Parasitics& parasitics, std::span<const std::optional<PartPair>> pairs) {
+  const std::vector<Parasitics> each(pad.resistors.size(), parasitics);
+  RfNetwork network = rf_network(pad, builds, std::span<const Parasitics>(each), pairs);
+  // Every part alike: the network's parasitics, none of its own.
+  network.parasitics = parasitics;
+  for (RfPart& part : network.parts)
+    part.own.reset();
+  return network;
+}
+
+RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                     std::span<const Parasitics> parasitics,
+                     std::span<const std::optional<PartPair>> pairs) {
   const Topology& topology = *pad.topology;
   RfNetwork network;
   network.nodes = static_cast<int>(topology.nodes.size());
@@ -84,21 +95,22 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
     const int from = static_cast<int>(topology.parts[i].from);
     const int to = static_cast<int>(topology.parts[i].to);
     const PartPair* pair = i < pairs.size() && pairs[i] ? &*pairs[i] : nullptr;
+    const std::optional<Parasitics> own =
+        builds[i] == PartBuild::kPart ? std::optional<Parasitics>(parasitics[i]) : std::nullopt;
     if (!pair || builds[i] != PartBuild::kPart) {
-      network.parts.push_back({from, to, pad.resistors[i], builds[i]});
+      network.parts.push_back({from, to, pad.resistors[i], builds[i], own});
     } else if (pair->series) {
       const int inner = network.nodes++;
-      network.parts.push_back({from, inner, pair->first, PartBuild::kPart});
-      network.parts.push_back({inner, to, pair->second, PartBuild::kPart});
+      network.parts.push_back({from, inner, pair->first, PartBuild::kPart, own});
+      network.parts.push_back({inner, to, pair->second, PartBuild::kPart, own});
     } else {
-      network.parts.push_back({from, to, pair->first, PartBuild::kPart});
-      network.parts.push_back({from, to, pair->second, PartBuild::kPart});
+      network.parts.push_back({from, to, pair->first, PartBuild::kPart, own});
+      network.parts.push_back({from, to, pair->second, PartBuild::kPart, own});
     }
   }
   for (std::size_t p = 0; p < topology.ports.size(); ++p)
     network.ports.push_back({static_cast<int>(topology.ports[p].plus),
                              static_cast<int>(topology.ports[p].minus), termination(pad, p)});
-  network.parasitics = parasitics;
   return network;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // A pad as the frequency analysis sees it: nodes, the parts between them, and the ports, each
-// with its real reference resistance. Every built part carries the same parasitics; a part
-// that the built pad leaves out is a wire (its nodes joined) or an open (no branch at all),
-// and neither has parasitics, since there is no part there to have them.
+// with its real reference resistance. Every built part carries the network's parasitics, or its
+// own (those of its size: a pad built for a band may mix sizes); a part that the built pad
+// leaves out is a wire (its nodes joined) or an open (no branch at all), and neither has
+// parasitics, since there is no part there to have them.
 
 #include <array>
 #include <optional>
@@ -23,13 +24,17 @@ struct RfPart {
   int to = 0;
   Extended ohms = 0.0_ext;
   PartBuild build = PartBuild::kPart;
+  std::optional<Parasitics> own{};  // a built part's own, in place of the network's
 };
 
 struct RfNetwork {
   int nodes = 1;              // node 0 is the common line
   std::vector<RfPart> parts;  // at most kMostParts
   std::vector<NodalPort> ports;
-  Parasitics parasitics;
+  Parasitics parasitics;  // of every built part without its own
+
+  /// The parasitics of a built part.
+  const Parasitics& of(const RfPart& part) const { return part.own ? *part.own : parasitics; }
 };
 
 /// A resistor built from two physical parts, each with the parasitics of a part: in series they
@@ -47,6 +52,11 @@ struct PartPair {
 /// `pairs`, when given (part order), names the resistors built from two parts.
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
                      const Parasitics& parasitics,
+                     std::span<const std::optional<PartPair>> pairs = {});
+
+/// The same with each resistor's own parasitics (part order; both parts of a pair have them).
+RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                     std::span<const Parasitics> parasitics,
                      std::span<const std::optional<PartPair>> pairs = {});
 
 /// Solves one network at one frequency after another (above 0), laying out its nodes once.

@@ -3,18 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "padtool/rf/band_probe.hpp"
+
 namespace padtool {
 
 namespace {
-
-double squared(const Complex& z) {
-  return z.real() * z.real() + z.imag() * z.imag();
-}
-
-// |x|^2 of a loss of `db` decibels.
-double squared_of_loss(Extended db) {
-  return std::pow(10.0, -static_cast<double>(db) / 10.0);
-}
 
 // The extremes of one squared magnitude over the sweep, with the points where they occur.
 struct Extremes {
@@ -30,29 +23,6 @@ struct Extremes {
       high = value;
       at_high = point;
     }
-  }
-};
-
-// The limits of one band as squared magnitudes.
-struct BandLimits {
-  double low, high, matched_below;
-
-  BandLimits(Extended within_db, Extended dc_db, Extended return_loss_db)
-      : low(squared_of_loss(dc_db + within_db)),
-        high(squared_of_loss(dc_db - within_db)),
-        matched_below(squared_of_loss(return_loss_db)) {}
-
-  /// The limit that S11, S21 and S22 fail, or none when they hold.
-  std::optional<FlatLimit> failed(const Complex& s11, const Complex& s21,
-                                  const Complex& s22) const {
-    const double through = squared(s21);
-    if (through < low || through > high)
-      return FlatLimit::kAttenuation;
-    if (!(squared(s11) < matched_below))
-      return FlatLimit::kReturnLossIn;
-    if (!(squared(s22) < matched_below))
-      return FlatLimit::kReturnLossOut;
-    return std::nullopt;
   }
 };
 
@@ -77,9 +47,9 @@ SweepSummary summarise_sweep(const TwoPortFigures& dc, const NetworkSweep& sweep
                              const SweepLimits& limits) {
   Extremes through, in, out;
   for (std::size_t p = 0; p < sweep.hz.size(); ++p) {
-    through.take(squared(sweep.at(p, 1, 0)), p);
-    in.take(squared(sweep.at(p, 0, 0)), p);
-    out.take(squared(sweep.at(p, 1, 1)), p);
+    through.take(squared_magnitude(sweep.at(p, 1, 0)), p);
+    in.take(squared_magnitude(sweep.at(p, 0, 0)), p);
+    out.take(squared_magnitude(sweep.at(p, 1, 1)), p);
   }
   SweepSummary summary;
   summary.dc = dc;
@@ -105,23 +75,8 @@ void refine_flat_bands(SweepSummary& summary, const RfNetwork& network, const Ne
     const auto last = std::find(sweep.hz.begin(), sweep.hz.end(), *band.up_to_hz);
     if (last == sweep.hz.end() || last + 1 == sweep.hz.end())
       continue;
-    const BandLimits band_limits(band.within_db, summary.dc.attenuation_db, limits.return_loss_db);
-    // The band holds at `holds` and fails at `fails`; halve the interval on a log axis.
-    Extended holds = *last, fails = *(last + 1);
-    while (fails / holds - 1.0_ext > 1e-12_ext) {
-      const Extended middle = padcalc::sqrt(holds * fails);
-      if (middle <= holds || middle >= fails)
-        break;
-      const ScatteringMatrix<Complex> s = scattering_at(network, middle);
-      const std::optional<FlatLimit> failed = band_limits.failed(s(0, 0), s(1, 0), s(1, 1));
-      if (failed) {
-        fails = middle;
-        band.ended_by = failed;
-      } else {
-        holds = middle;
-      }
-    }
-    band.up_to_hz = holds;
+    BandProbe probe(network, summary.dc.attenuation_db, band.within_db, limits.return_loss_db);
+    probe.bisect(band, *last, *(last + 1));
   }
 }
 

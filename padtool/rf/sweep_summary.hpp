@@ -25,6 +25,7 @@
 #include <span>
 #include <vector>
 
+#include "padtool/rf/band_limits.hpp"
 #include "padtool/rf/network_sweep.hpp"
 #include "padtool/rf/two_port_figures.hpp"
 
@@ -42,8 +43,6 @@ struct AtFrequency {
   Extended value = 0.0_ext;
   Extended hz = 0.0_ext;
 };
-
-enum class FlatLimit { kAttenuation, kReturnLossIn, kReturnLossOut };
 
 struct FlatBand {
   Extended within_db = 0.0_ext;

@@ -66,6 +66,17 @@ class Design(Figures):
     - with ``power``: ``power`` (``input_watts``, ``input_dbm``, each resistor's ``watts`` and
       ``over_rating``, ``load_watts``); with a rating (``rating`` or a package): ``rating``
       (``rating_watts``, ``max_input_watts``, ``max_input_dbm``, ``limited_by``);
+    - with ``ambient``: ``thermal``, the pad at that ambient: the curve and the parts
+      (``ambient_c``, ``derating_knee_c``, ``derating_max_c``, ``rth_k_per_w``,
+      ``duty_percent``, ``power_enters``...), each resistor's ``derated_watts``,
+      ``allowed_watts`` and, with ``power``, ``watts``, ``film_c``, ``headroom_watts`` and
+      ``over_temperature``; and the largest input power from each side, ``from_source`` and
+      ``from_load`` (``max_input_watts``, ``max_input_dbm``, ``limited_by``);
+    - with ``optimise``: ``band_design``, the band search: its ``best`` build, ``next_1``
+      to ``next_3`` and the ``plain`` build (each resistor's ``ohms``, ``package`` and
+      ``label``, and the build's ``flat_up_to_hz``, ``attenuation_error_db``,
+      ``return_loss_db``...), ``growth_hz`` and ``growth_percent``;
+    - with ``check``: ``check.passed`` (True or False) and ``check.failures``, one line each;
     - with ``tolerance``: ``tolerance.corners`` (``low`` and ``high`` of ``attenuation_db``,
       ``return_loss_in_db``, ``return_loss_out_db`` over every corner) and
       ``tolerance.monte_carlo`` (``trials``, ``seed``, ``distribution``, and numpy arrays of
@@ -140,13 +151,10 @@ class Design(Figures):
             resistance and every other port to the load resistance (``z0`` 50 and 75 for a pad
             from 50 to 75 ohms).
         """
-        # The built pad's S-parameters depend on neither power nor tolerance: a sweep asked with
-        # a tolerance would also run a Monte Carlo.
-        base = {
-            k: v
-            for k, v in self._request.items()
-            if k not in ("tolerance", "trials", "seed", "every-trial", "power", "rating")
-        }
+        # The built pad's S-parameters depend on neither power, heat, judgement nor tolerance:
+        # a sweep asked with a tolerance would also run a Monte Carlo. The standard values'
+        # limit (min-return-loss) and trade (prefer) choose the parts, so they stay.
+        base = {k: v for k, v in self._request.items() if k not in _NOT_THE_NETWORK}
         options: dict[str, Any] = dict(
             package=package, parasitics=parasitics, points=points, linear=linear
         )
@@ -157,11 +165,26 @@ class Design(Figures):
             options["freq" if spaced else "frequencies"] = frequency
         elif "freq" not in base and "frequencies" not in base:
             raise ValueError("frequency: this design has no sweep of its own; give a frequency")
+        if "optimise" in base and any(v is not None for v in options.values()):
+            # Another sweep or other parts would be another search, and perhaps another build.
+            raise ValueError(
+                "optimise: a band-optimised design is built for its own sweep and parts; "
+                "call network() without arguments, or design again with the new ones"
+            )
         extra = _request.request(base["command"], **options)
         del extra["command"]
         report = _request.run({**base, **extra})
         pad = report["network"] if "network" in report else report["designs"][0]["pads"][0]
         return _response.network_of(report, pad)
+
+
+# Options that add figures about a pad without changing the parts it is built of.
+_NOT_THE_NETWORK = frozenset(
+    {
+        "tolerance", "distribution", "trials", "seed", "every-trial",
+        "power", "rating", "check", "ambient", "derating", "rth", "duty", "reverse",
+    }
+)  # fmt: skip
 
 
 def _design(request: dict[str, Any]) -> Design:
@@ -186,21 +209,32 @@ def design(
     *,
     series: Optional[str] = None,
     legs: Optional[int] = None,
+    prefer: Optional[str] = None,
     match: Optional[str] = None,
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    distribution: Optional[str] = None,
     every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    min_return_loss: Optional[Number] = None,
+    check: Optional[bool] = None,
+    ambient: Optional[Union[Number, str]] = None,
+    derating: Optional[Union[str, tuple[Number, Number]]] = None,
+    rth: Optional[Union[Number, str]] = None,
+    duty: Optional[Union[Number, str]] = None,
+    reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
+    optimise: Optional[str] = None,
+    compensate: Optional[bool] = None,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -221,6 +255,15 @@ def design(
         legs: 1 (the default): one standard part a resistor; 2: one part, or two in series or
             in parallel ("22 + 3.9", "56 || 270"), the two within 100:1 of each other. Needs
             series.
+        prefer: what standard values trade when none give both the attenuation and the match
+            exactly (with series). Each set is scored in dB as |attenuation - wanted| +
+            w (|G_in| + |G_out|), the G the reflection coefficients at the ports, and the lowest
+            score wins (equal scores: the better worst return loss, then fewer parts). "loss"
+            has w = 0; "balanced" (the default) has w = 2 dB and keeps a pad between equal
+            terminations symmetric, parts the exact design gives the same value taking the
+            same standard value; "match" has w = 20 dB. The 50-ohm 10 dB T pad in E24 is
+            27/27/36 balanced (10.067 dB, 36.43 dB at both ports), 24/20/30 for loss and
+            27/27/33 for match.
         match: the side an L pad matches at a loss other than "min": "source" (the default;
             its series resistor on that side) or "load". With loss "min" the L pad matches
             both sides.
@@ -230,6 +273,11 @@ def design(
         trials: Monte Carlo trials, from 1 to 1000000; 10000 by default.
         seed: Monte Carlo seed, a whole number; 1 by default. The same seed gives the same
             spread.
+        distribution: how the Monte Carlo draws each resistor: "uniform" (the default)
+            anywhere in the tolerance band, or "normal" with the tolerance at three standard
+            deviations, truncated at the band. The corners bound the attenuation and the low
+            return losses; a return loss peaks where a port meets its reference exactly,
+            between the corners, so the Monte Carlo can exceed the corners' "high".
         every_trial: keep each trial's figures too, in the order drawn: numpy arrays of every
             trial's attenuation, return losses and port resistances in
             ``tolerance.monte_carlo.every_trial``. Needs tolerance.
@@ -237,6 +285,40 @@ def design(
             ("27dBm"): the watts in each resistor and in the load.
         rating: the power rating of each resistor (0.25, "250mW"): each resistor is checked
             against it, with the largest input power the pad then takes.
+        min_return_loss: the lowest return loss in dB a port may have: a hard limit on the
+            standard values at the ports the exact design matches (when no set of the series
+            keeps it, a note says so), and a limit ``check`` holds at DC and over a sweep.
+        check: judge the pad, in ``check.passed`` and ``check.failures`` (one line each):
+            it fails when a resistor takes more than its rating or, with ambient, more than it
+            may take at that ambient, the attenuation lies below the minimum loss (no pad can
+            be built), a port's return loss lies below min_return_loss, or, with a stated
+            flatness or return_loss_limit, the sweep leaves the widest flat band before its
+            stop. For a resistor over its rating the line names the smallest chip package
+            that would pass, or the leg of two parts. A failed check is a figure, not an
+            error: nothing is raised.
+        ambient: the ambient temperature the pad works at, in degrees Celsius (85, "85C"):
+            each resistor's rating derated there, and with power the power it dissipates, its
+            film temperature (the ambient plus the power times the thermal resistance) against
+            the derating's maximum and its headroom (what it may take less what it takes); for
+            the pad, the largest input power at that ambient with the resistor that limits it,
+            for power entering from the source and from the load, since reversing a pad moves
+            the heat to the other end. These are ``thermal``'s figures. A resistor may take
+            its derated rating, and no more than brings its film to the maximum. The parts
+            need a rating: rating or package.
+        derating: the derating curve in degrees Celsius, "KNEE:MAX" or a pair of numbers:
+            the full rating up to KNEE, falling in a straight line to none at MAX, the hottest
+            the film may run; (70, 155) by default. KNEE must lie below MAX, and the ambient
+            below MAX. Needs ambient.
+        rth: the thermal resistance from each part's film to the ambient, in K/W (550,
+            "550K/W"). By default the package's typical figure: 0402 870, 0603 550, 0805 440
+            and 1206 220 K/W, and for the other sizes (0201, 2512, or a part known only by
+            rating) a 55 K rise at the rating. A measured figure belongs here. Needs ambient.
+        duty: the duty cycle of pulsed power, above 0 and up to 100 percent (50, "50%"); 100
+            by default. The average power heats the parts; power and the largest input power
+            are the peak. Needs ambient.
+        reverse: give the resistors' heat for power entering at the load side (the source
+            resistance then closes the input). The largest input power is given both ways in
+            any case. Needs ambient.
         freq: sweep the built pad from START to STOP: "1MHz:6GHz" (Hz, kHz, MHz, GHz) or a
             pair of numbers in Hz. The report's ``frequency_response`` has every point and a
             summary against the DC figures; :meth:`Design.network` makes it a network.
@@ -246,8 +328,11 @@ def design(
             logarithmically.
         linear: space the frequencies of a START:STOP sweep linearly.
         package: typical parasitics of thick-film chip resistors of that size ("0201",
-            "0402", "0603", "0805", "1206", "2512") and their usual power rating when rating
-            is absent; "ideal" (the default) has none. Measured values belong in parasitics.
+            "0402", "0603", "0805", "1206", "2512"), their typical thermal resistance (see
+            rth) and their usual power rating when rating is absent; "ideal" (the default)
+            has none. Measured values belong in parasitics. With optimise "band" a sequence
+            of sizes to choose among (("0402", "0603")), the first for the plain build; the
+            rating is then the least of theirs.
         parasitics: each resistor's series inductance and the capacitance across it, as
             measured: "L=0.5nH,C=0.05pF" or {"L": henry, "C": farad}; a value left out keeps
             the package's.
@@ -255,6 +340,23 @@ def design(
             summary's flat bands; (0.1, 0.5) by default.
         return_loss_limit: the return loss in dB both ports must keep within a flat band; 20
             by default.
+        optimise: "band": build the pad flattest to the top of freq: for each resistor one
+            of the sizes of package, the standard value of series or its neighbours two steps
+            either way, and with legs 2 one part or two. The best build keeps the attenuation
+            within the first flatness limit of its DC value, and both return losses above
+            return_loss_limit, furthest up the sweep (a build whose DC attenuation lies further
+            from the one asked for than that limit, or than the plain build's, where that is
+            further, is not considered); builds that reach as far go to the smaller DC
+            attenuation error, then to fewer parts, then to the larger sizes, which run
+            cooler. ``band_design`` holds the best build and the next three, each with its
+            band edge, DC error, return loss and parts, beside the plain build (the standard
+            values, one part each, all of the first size), and how far the band grew; the
+            pad is then built and swept as the best build, each part with its own size's
+            parasitics. Needs freq (or frequencies) and series.
+        compensate: with optimise "band", let the best build take one capacitor of the E12
+            series (0.1 pF to 10 pF) across one of its single-part resistors, kept only where
+            it widens the band: ``band_design.best.capacitor_farad`` and
+            ``capacitor_across`` (None where no capacitor widens it).
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
@@ -275,13 +377,22 @@ def design(
             pad=pad,
             series=series,
             legs=legs,
+            prefer=prefer,
             match=match,
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            distribution=distribution,
             every_trial=every_trial,
             power=power,
             rating=rating,
+            min_return_loss=min_return_loss,
+            check=check,
+            ambient=ambient,
+            derating=derating,
+            rth=rth,
+            duty=duty,
+            reverse=reverse,
             freq=freq,
             frequencies=frequencies,
             points=points,
@@ -290,6 +401,8 @@ def design(
             parasitics=parasitics,
             flatness=flatness,
             return_loss_limit=return_loss_limit,
+            optimise=optimise,
+            compensate=compensate,
         )
     )
 
@@ -308,14 +421,22 @@ def analyse(
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    distribution: Optional[str] = None,
     every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    min_return_loss: Optional[Number] = None,
+    check: Optional[bool] = None,
+    ambient: Optional[Union[Number, str]] = None,
+    derating: Optional[Union[str, tuple[Number, Number]]] = None,
+    rth: Optional[Union[Number, str]] = None,
+    duty: Optional[Union[Number, str]] = None,
+    reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
@@ -354,9 +475,17 @@ def analyse(
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            distribution=distribution,
             every_trial=every_trial,
             power=power,
             rating=rating,
+            min_return_loss=min_return_loss,
+            check=check,
+            ambient=ambient,
+            derating=derating,
+            rth=rth,
+            duty=duty,
+            reverse=reverse,
             freq=freq,
             frequencies=frequencies,
             points=points,
@@ -375,17 +504,26 @@ def splitter(
     *,
     series: Optional[str] = None,
     legs: Optional[int] = None,
+    prefer: Optional[str] = None,
     tolerance: Optional[Number] = None,
     trials: Optional[int] = None,
     seed: Optional[int] = None,
+    distribution: Optional[str] = None,
     every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    min_return_loss: Optional[Number] = None,
+    check: Optional[bool] = None,
+    ambient: Optional[Union[Number, str]] = None,
+    derating: Optional[Union[str, tuple[Number, Number]]] = None,
+    rth: Optional[Union[Number, str]] = None,
+    duty: Optional[Union[Number, str]] = None,
+    reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
     frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
-    package: Optional[str] = None,
+    package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Number] = None,
@@ -412,12 +550,21 @@ def splitter(
             ways=ways,
             series=series,
             legs=legs,
+            prefer=prefer,
             tolerance=tolerance,
             trials=trials,
             seed=seed,
+            distribution=distribution,
             every_trial=every_trial,
             power=power,
             rating=rating,
+            min_return_loss=min_return_loss,
+            check=check,
+            ambient=ambient,
+            derating=derating,
+            rth=rth,
+            duty=duty,
+            reverse=reverse,
             freq=freq,
             frequencies=frequencies,
             points=points,

@@ -8,6 +8,7 @@ __version__: str
 Number = Union[int, float]
 Parasitics = Union[str, Mapping[str, Number]]
 FrequencyRange = Union[str, tuple[Number, Number]]
+TemperatureRange = Union[str, tuple[Number, Number]]
 # Frequencies in Hz one by one: a sequence, a 1-D array, or what holds them as ``f`` (an
 # skrf.Frequency or skrf.Network, a Response).
 Frequencies = Union[Sequence[Number], npt.NDArray[np.float64], Any]
@@ -55,8 +56,11 @@ class Design(Figures):
     standard: Figures
     power: Figures
     rating: Figures
+    thermal: Figures
+    check: Figures
     tolerance: Figures
     frequency_response: Figures
+    band_design: Figures
     notes: tuple[str, ...]
     @property
     def report(self) -> dict[str, Any]: ...
@@ -82,21 +86,32 @@ def design(
     *,
     series: Optional[str] = ...,
     legs: Optional[int] = ...,
+    prefer: Optional[str] = ...,
     match: Optional[str] = ...,
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
+    min_return_loss: Optional[Number] = ...,
+    check: Optional[bool] = ...,
+    ambient: Optional[Union[Number, str]] = ...,
+    derating: Optional[TemperatureRange] = ...,
+    rth: Optional[Union[Number, str]] = ...,
+    duty: Optional[Union[Number, str]] = ...,
+    reverse: Optional[bool] = ...,
     freq: Optional[FrequencyRange] = ...,
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,
+    optimise: Optional[str] = ...,
+    compensate: Optional[bool] = ...,
 ) -> Design: ...
 def analyse(
     source: Number,
@@ -112,14 +127,22 @@ def analyse(
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
+    min_return_loss: Optional[Number] = ...,
+    check: Optional[bool] = ...,
+    ambient: Optional[Union[Number, str]] = ...,
+    derating: Optional[TemperatureRange] = ...,
+    rth: Optional[Union[Number, str]] = ...,
+    duty: Optional[Union[Number, str]] = ...,
+    reverse: Optional[bool] = ...,
     freq: Optional[FrequencyRange] = ...,
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,
@@ -130,17 +153,26 @@ def splitter(
     *,
     series: Optional[str] = ...,
     legs: Optional[int] = ...,
+    prefer: Optional[str] = ...,
     tolerance: Optional[Number] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
+    distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
+    min_return_loss: Optional[Number] = ...,
+    check: Optional[bool] = ...,
+    ambient: Optional[Union[Number, str]] = ...,
+    derating: Optional[TemperatureRange] = ...,
+    rth: Optional[Union[Number, str]] = ...,
+    duty: Optional[Union[Number, str]] = ...,
+    reverse: Optional[bool] = ...,
     freq: Optional[FrequencyRange] = ...,
     frequencies: Optional[Frequencies] = ...,
     points: Optional[int] = ...,
     linear: Optional[bool] = ...,
-    package: Optional[str] = ...,
+    package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
     return_loss_limit: Optional[Number] = ...,

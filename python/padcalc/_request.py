@@ -47,14 +47,23 @@ def integer(keyword: str, value: Any) -> int:
 
 
 def text(keyword: str, value: Any) -> str:
-    """A name padtool knows (a pad, a series, a package), as a str."""
+    """A name padtool knows (a pad, a series, a package, a distribution), as a str."""
     if not isinstance(value, str):
         raise TypeError(f"{keyword}: expected a str, not {_kind(value)}")
     return value
 
 
+def names(keyword: str, value: Any) -> Any:
+    """A name padtool knows as a str, or a sequence of them to choose among (chip sizes)."""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, (bytes, Mapping)) or not hasattr(value, "__iter__"):
+        raise TypeError(f"{keyword}: expected a str or a sequence of them, not {_kind(value)}")
+    return [text(keyword, x) for x in value]
+
+
 def number_or_text(keyword: str, value: Any) -> Any:
-    """A number, or padtool's text for it ("min", "27dBm", "500mW")."""
+    """A number, or padtool's text for it ("min", "27dBm", "500mW", "85C", "550K/W", "50%")."""
     return value if isinstance(value, str) else number(keyword, value)
 
 
@@ -72,14 +81,26 @@ def numbers_list(keyword: str, value: Any) -> list[Any]:
     return [number(keyword, x) for x in value]
 
 
-def frequency_range(keyword: str, value: Any) -> str:
-    """START:STOP as padtool reads it, from its text or a pair of numbers in hertz."""
+def _pair(keyword: str, value: Any, text_form: str, unit: str) -> str:
+    """A:B as padtool reads it, from its text or a pair of numbers in the option's unit."""
     if isinstance(value, str):
         return value
     if isinstance(value, tuple) and len(value) == 2:
-        start, stop = (number(keyword, x) for x in value)
-        return f"{start}:{stop}"
-    raise TypeError(f"{keyword}: expected 'START:STOP' or a pair of numbers in Hz, not {_kind(value)}")
+        first, second = (number(keyword, x) for x in value)
+        return f"{first}:{second}"
+    raise TypeError(
+        f"{keyword}: expected '{text_form}' or a pair of numbers in {unit}, not {_kind(value)}"
+    )
+
+
+def frequency_range(keyword: str, value: Any) -> str:
+    """START:STOP as padtool reads it, from its text or a pair of numbers in hertz."""
+    return _pair(keyword, value, "START:STOP", "Hz")
+
+
+def temperature_range(keyword: str, value: Any) -> str:
+    """KNEE:MAX as padtool reads it, from its text or a pair of numbers in degrees Celsius."""
+    return _pair(keyword, value, "KNEE:MAX", "degrees Celsius")
 
 
 def frequency_list(keyword: str, value: Any) -> list[Any]:
@@ -124,19 +145,30 @@ CHECKS: dict[str, Check] = {
     "match": text,
     "series": text,
     "legs": integer,
+    "prefer": text,
     "power": number_or_text,
     "rating": number_or_text,
+    "min_return_loss": number,
+    "check": switch,
+    "ambient": number_or_text,
+    "derating": temperature_range,
+    "rth": number_or_text,
+    "duty": number_or_text,
+    "reverse": switch,
     "tolerance": number,
+    "distribution": text,
     "trials": integer,
     "seed": integer,
     "freq": frequency_range,
     "frequencies": frequency_list,
     "points": integer,
     "linear": switch,
-    "package": text,
+    "package": names,
     "parasitics": parasitics,
     "flatness": numbers_list,
     "return_loss_limit": number,
+    "optimise": text,
+    "compensate": switch,
     "every_trial": switch,
     "t": numbers_list,
     "pi": numbers_list,

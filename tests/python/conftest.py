@@ -21,6 +21,14 @@ PADTOOL = os.environ.get("PADTOOL") or str(
 )
 
 
+def failed_check(report):
+    """Whether a pad of the report failed --check."""
+    pads = [report["network"]] if "network" in report else [
+        pad for design in report["designs"] for pad in design["pads"]
+    ]
+    return any(not pad.get("check", {"passed": True})["passed"] for pad in pads)
+
+
 class Padtool:
     """padtool run as a program, with its exit status, output and error line."""
 
@@ -33,8 +41,11 @@ class Padtool:
 
     def json(self, args, cwd=None):
         done = self.run([*args, "--format", "json"], cwd)
-        assert done.returncode == 0, done.stderr
-        return json.loads(done.stdout)
+        # With --check a pad that fails it exits with status 1, its report written all the same.
+        assert done.returncode in (0, 1), done.stderr
+        report = json.loads(done.stdout)
+        assert done.returncode == (1 if failed_check(report) else 0), done.stderr
+        return report
 
     def batch(self, request):
         """The report `padtool batch` gives for one request (a dict)."""

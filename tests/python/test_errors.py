@@ -69,6 +69,84 @@ REFUSED = [
         lambda: padcalc.design(50, 50, 10).network("1MHz:6GHz", parasitics={"L": -1e-9}),
         "design --source 50 --load 50 --loss 10 --freq 1MHz:6GHz --parasitics L=-1nH",
     ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", prefer="cost"),
+        "design --source 50 --load 50 --loss 10 --series E24 --prefer cost",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, min_return_loss=0),
+        "design --source 50 --load 50 --loss 10 --min-return-loss 0",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, min_return_loss=101, check=True),
+        "design --source 50 --load 50 --loss 10 --min-return-loss 101 --check",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, tolerance=5, distribution="gauss"),
+        "design --source 50 --load 50 --loss 10 --tolerance 5 --distribution gauss",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, ambient=85),
+        "design --source 50 --load 50 --loss 10 --ambient 85",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, rating=0.1, ambient=155),
+        "design --source 50 --load 50 --loss 10 --rating 0.1 --ambient 155",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, rating=0.1, ambient="hot"),
+        "design --source 50 --load 50 --loss 10 --rating 0.1 --ambient hot",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", ambient=85, derating=(155, 70)),
+        "design --source 50 --load 50 --loss 10 --package 0603 --ambient 85 --derating 155:70",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", ambient=85, derating="70"),
+        "design --source 50 --load 50 --loss 10 --package 0603 --ambient 85 --derating 70",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", ambient=25, rth=-1),
+        "design --source 50 --load 50 --loss 10 --package 0603 --ambient 25 --rth -1",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", ambient=25, duty=0),
+        "design --source 50 --load 50 --loss 10 --package 0603 --ambient 25 --duty 0",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", ambient=25, duty=101),
+        "design --source 50 --load 50 --loss 10 --package 0603 --ambient 25 --duty 101",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, package="0603", duty=50),
+        "design --source 50 --load 50 --loss 10 --package 0603 --duty 50",
+    ),
+    (
+        lambda: padcalc.analyse(50, 50, t=(27, 27, 36), rating=1, reverse=True),
+        "analyse --source 50 --load 50 --t 27,27,36 --rating 1 --reverse",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", optimise="band"),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:1GHz --optimise band",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", optimise="band"),
+        "design --source 50 --load 50 --loss 10 --series E24 --optimise band",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise="flat"),
+        "design --source 50 --load 50 --loss 10 --series E24 --freq 1MHz:1GHz --optimise flat",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", package=("0402", "0603")),
+        "design --source 50 --load 50 --loss 10 --freq 1MHz:1GHz --package 0402,0603",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise="band",
+                               package=("0402", "9999")),
+        "design --source 50 --load 50 --loss 10 --series E24 --freq 1MHz:1GHz "
+        "--optimise band --package 0402,9999",
+    ),
     (lambda: padcalc.analyse(50, 50), "analyse --source 50 --load 50"),
     (lambda: padcalc.analyse(50, 50, t=(1, 2)), "analyse --source 50 --load 50 --t 1,2"),
     (
@@ -112,6 +190,25 @@ WRONG_TYPES = [
     lambda: padcalc.design(50, 50, 10, parasitics=0.5e-9),
     lambda: padcalc.design(50, 50, 10, flatness=0.1),
     lambda: padcalc.design(50, 50, 10, bogus=1),
+    lambda: padcalc.design(50, 50, 10, series="E24", prefer=0),
+    lambda: padcalc.design(50, 50, 10, min_return_loss="20dB"),
+    lambda: padcalc.design(50, 50, 10, check="yes"),
+    lambda: padcalc.design(50, 50, 10, check=1),
+    lambda: padcalc.design(50, 50, 10, tolerance=5, distribution=["normal"]),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=[85]),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=True),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, derating=155),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, derating=(70, "155")),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, derating=[70, 155]),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, rth=None, duty=b"50"),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, rth=(550,)),
+    lambda: padcalc.design(50, 50, 10, rating=1, ambient=85, reverse="load"),
+    lambda: padcalc.analyse(50, 50, t=(27, 27, 36), prefer="loss"),
+    lambda: padcalc.analyse(50, 50, t=(27, 27, 36), optimise="band"),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", optimise=True),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=["0402", 603]),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=b"0402"),
+    lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package={"0402": 1}),
     lambda: padcalc.analyse(50, 50, t="27,24,36"),
     lambda: padcalc.analyse(50, 50, t=(27, "24", 36)),
     lambda: padcalc.splitter(50, 2.0),
@@ -153,6 +250,14 @@ EDGES = [
     lambda: padcalc.analyse(50, 50, t=(0.00001, 1e12, 0.00001), power=1e6),
     lambda: padcalc.analyse(1e12, 1, l=(1e12, 1e-5), tolerance=50, trials=10, every_trial=True),
     lambda: padcalc.splitter(1e12, 16, series="E24", legs=2, tolerance=10, trials=10),
+    # Heat at the edges: a part next to its maximum, none of the film's resistance to the air,
+    # a sliver of a duty cycle, the least rating and the most power.
+    lambda: padcalc.design(1, 1e12, "min", "l", power=1e6, rating="0.001mW", ambient=154.999,
+                           rth=0, duty=1e-9, reverse=True, check=True, min_return_loss=100),
+    lambda: padcalc.analyse(50, 50, t=(0.00001, 1e12, 0.00001), power="1mW", package="2512",
+                            ambient=-55, derating=(-60, 300), rth=1e5, check=True),
+    lambda: padcalc.splitter(1, 16, tolerance=50, distribution="normal", trials=10,
+                             every_trial=True, power=1e6, rating=1e6, ambient=0, check=True),
 ]
 
 

@@ -61,6 +61,12 @@ CASES = [
     (dict(source=75, load=50, loss="min", pad="l"), dict(package="ideal"), (0.0, 0.0)),
     (dict(source=50, load=50, loss=20, pad="t", series="E12"),
      dict(parasitics={"L": 0.3e-9}), (0.3e-9, 0.0)),
+    # The standard values' trade and limit choose the parts the network is built of (24/20/30
+    # for loss); power, heat, the check and the tolerance only add figures.
+    (dict(source=50, load=50, loss=10, series="E24", prefer="loss", min_return_loss=20,
+          power=1, rating=0.1, ambient=85, derating=(60, 150), rth=300, duty=50, reverse=True,
+          check=True, tolerance=5, distribution="normal", trials=100),
+     dict(package="0603"), (L_0603, C_0603)),
 ]  # fmt: skip
 
 
@@ -124,6 +130,33 @@ def test_frequencies_as_skrf_or_array_or_list_or_the_designs_own():
 def test_frequencies_refused(frequency, options, error, words):
     with pytest.raises(error, match=re.escape(words)):
         padcalc.design(50, 75, 10).network(frequency, **options)
+
+
+def test_band_optimised_network_is_its_own_build():
+    design = padcalc.design(50, 50, 10, series="E24", package=("0402", "0603"),
+                            freq="1MHz:6GHz", points=21, optimise="band")
+    own = design.network()
+    response = design.frequency_response
+    assert np.array_equal(own.f, response.frequency_hz)
+    assert np.array_equal(own.s[:, 1, 0], response.s21_re + 1j * response.s21_im)
+    # Another sweep or other parts would search again and might build another pad.
+    for change in (dict(frequency="1MHz:1GHz"), dict(package="0603"), dict(points=5)):
+        with pytest.raises(ValueError, match="band-optimised design is built for its own"):
+            design.network(**change)
+
+
+def test_compensated_band_build_is_its_own_network():
+    options = dict(pad="t", series="E24", package="0805", freq="10MHz:6GHz", points=61,
+                   optimise="band")
+    plain = padcalc.design(50, 50, 10, **options).band_design.best
+    design = padcalc.design(50, 50, 10, compensate=True, **options)
+    best = design.band_design.best
+    assert not hasattr(plain, "capacitor_farad")
+    assert 0.1e-12 <= best.capacitor_farad <= 10e-12 and best.capacitor_across == "R3"
+    assert best.flat_up_to_hz > plain.flat_up_to_hz
+    own = design.network()
+    assert np.array_equal(own.s[:, 1, 0], design.frequency_response.s21_re
+                          + 1j * design.frequency_response.s21_im)
 
 
 def test_splitter_network_has_every_port():

@@ -58,6 +58,62 @@ REQUESTS = [
         "design --source 50 --load 75 --loss 6 --pad pi --parasitics L=0.4nH,C=0.03pF "
         "--freq 1e6:3e9 --points 11 --linear --flatness 0.05,0.2 --return-loss-limit 25",
     ),
+    # The standard values' trade and the return loss they keep, judged by the check.
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", prefer="loss", check=True),
+        "design --source 50 --load 50 --loss 10 --pad t --series E24 --prefer loss --check",
+    ),
+    (
+        lambda: padcalc.design(
+            50, 75, 12, "pi", series="E12", prefer="match", min_return_loss=30, check=True
+        ),
+        "design --source 50 --load 75 --loss 12 --pad pi --series E12 --prefer match "
+        "--min-return-loss 30 --check",
+    ),
+    # A pad too hot at its ambient: the check fails (padtool's status 1), the figures stand.
+    (
+        lambda: padcalc.design(
+            50, 50, 10, series="E24", power="1W", package="0603", ambient=85, check=True
+        ),
+        "design --source 50 --load 50 --loss 10 --pad t --series E24 --power 1W "
+        "--package 0603 --ambient 85 --check",
+    ),
+    (
+        lambda: padcalc.design(
+            50, 75, 10, "pi", power="27dBm", rating=0.25, ambient="60C", derating=(50, 125),
+            rth=300, duty="25%", reverse=True, tolerance=2, distribution="normal", trials=500,
+        ),
+        "design --source 50 --load 75 --loss 10 --pad pi --power 27dBm --rating 0.25 "
+        "--ambient 60C --derating 50:125 --rth 300 --duty 25% --reverse --tolerance 2 "
+        "--distribution normal --trials 500",
+    ),
+    (
+        lambda: padcalc.design(
+            50, 50, 6, package="0402", freq="1MHz:6GHz", points=21, return_loss_limit=25,
+            min_return_loss=20, check=True,
+        ),
+        "design --source 50 --load 50 --loss 6 --pad t --package 0402 --freq 1MHz:6GHz "
+        "--points 21 --return-loss-limit 25 --min-return-loss 20 --check",
+    ),
+    # The band search: each resistor's value and size, chosen among a list of sizes.
+    (
+        lambda: padcalc.design(
+            50, 50, 10, series="E24", package=("0402", "0603"), freq="1MHz:6GHz", points=11,
+            optimise="band",
+        ),
+        "design --source 50 --load 50 --loss 10 --pad t --series E24 --package 0402,0603 "
+        "--freq 1MHz:6GHz --points 11 --optimise band",
+    ),
+    (
+        lambda: padcalc.design(
+            50, 75, 20, "pi", series="E96", legs=2, package=["0201", "0402", "1206"],
+            freq="10MHz:10GHz", points=9, flatness=(0.2, 0.5), return_loss_limit=18,
+            optimise="band", power="20dBm", ambient=70, check=True,
+        ),
+        "design --source 50 --load 75 --loss 20 --pad pi --series E96 --legs 2 "
+        "--package 0201,0402,1206 --freq 10MHz:10GHz --points 9 --flatness 0.2,0.5 "
+        "--return-loss-limit 18 --optimise band --power 20dBm --ambient 70 --check",
+    ),
     (
         lambda: padcalc.analyse(50, 50, pi=(100, 100, 68)),
         "analyse --source 50 --load 50 --pi 100,100,68",
@@ -71,8 +127,24 @@ REQUESTS = [
         "analyse --source 75 --load 50 --l-load 43.3,86.6 --tolerance 1",
     ),
     (
+        lambda: padcalc.analyse(
+            50, 50, t=[27, 27, 36], power=0.1, rating="125mW", ambient=70, rth="400K/W",
+            reverse=True, min_return_loss=30, check=True,
+        ),
+        "analyse --source 50 --load 50 --t 27,27,36 --power 0.1 --rating 125mW --ambient 70 "
+        "--rth 400K/W --reverse --min-return-loss 30 --check",
+    ),
+    (
         lambda: padcalc.splitter(50, 2, series="E24", power="1W"),
         "splitter --impedance 50 --ways 2 --series E24 --power 1W",
+    ),
+    (
+        lambda: padcalc.splitter(
+            50, 3, series="E24", prefer="match", power=0.5, package="1206", ambient=100,
+            derating="70C:155C", check=True,
+        ),
+        "splitter --impedance 50 --ways 3 --series E24 --prefer match --power 0.5 "
+        "--package 1206 --ambient 100 --derating 70C:155C --check",
     ),
     (
         lambda: padcalc.splitter(75, 4, tolerance=2, package="0402", freq="10MHz:1GHz", points=5),
@@ -133,6 +205,12 @@ BATCH_ONLY = [
          "every-trial": True, "frequencies": [1e3, 1e9], "parasitics": "L=1nH"},
     ),
     (
+        lambda: padcalc.design(50, 50, 6, series="E12", package=["0603", "0402"], optimise="band",
+                               frequencies=[1e6, 1e9, 4e9]),
+        {"command": "design", "source": 50, "load": 50, "loss": 6, "pad": "t", "series": "E12",
+         "package": ["0603", "0402"], "optimise": "band", "frequencies": [1e6, 1e9, 4e9]},
+    ),
+    (
         lambda: padcalc.analyse(50, 75, l=(43.3, 86.6), tolerance=2, trials=20, every_trial=True),
         {"command": "analyse", "source": 50, "load": 75, "l": [43.3, 86.6], "tolerance": 2,
          "trials": 20, "every-trial": True},
@@ -145,7 +223,7 @@ def test_every_figure_is_padtool_batchs(padtool, call, request_):
     same(call(), one_design(padtool.batch(request_)), "design")
 
 
-@pytest.mark.parametrize("call, line", REQUESTS[:4] + REQUESTS[9:13:2], ids=str)
+@pytest.mark.parametrize("call, line", REQUESTS[:4] + REQUESTS[12:13] + REQUESTS[16:20:2], ids=str)
 def test_repr_is_padtools_table(padtool, call, line):
     assert repr(call()) + "\n" == padtool.table(line.split())
 

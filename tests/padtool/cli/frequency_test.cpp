@@ -164,9 +164,10 @@ TEST(FrequencyResponse, CsvOfASweepHasALinePerAttenuationAndFrequency) {
   std::vector<std::string> starts;
   for (std::string line; std::getline(lines, line);)
     starts.push_back(line.substr(0, line.find(',', line.find(',') + 1)));
-  EXPECT_EQ(starts, (std::vector<std::string>{"10,1e+06", "10,2e+06", "10,3e+06", "10,4e+06",
-                                              "11,1e+06", "11,2e+06", "11,3e+06", "11,4e+06",
-                                              "12,1e+06", "12,2e+06", "12,3e+06", "12,4e+06"}));
+  EXPECT_EQ(starts,
+            (std::vector<std::string>{"10,1000000", "10,2000000", "10,3000000", "10,4000000",
+                                      "11,1000000", "11,2000000", "11,3000000", "11,4000000",
+                                      "12,1000000", "12,2000000", "12,3000000", "12,4000000"}));
 }
 
 std::string temp_path(const std::string& name) {

@@ -58,8 +58,8 @@ std::vector<Example> readme_examples() {
 
 TEST(Readme, ExamplesShowPadtoolsOutputExactly) {
   const std::vector<Example> examples = readme_examples();
-  ASSERT_EQ(examples.size(), 12u)
-      << "the README has twelve padtool examples: one to start, eleven in its section";
+  ASSERT_EQ(examples.size(), 13u)
+      << "the README has thirteen padtool examples: one to start, twelve in its section";
   for (const Example& example : examples) {
     const auto outcome = padtool_test::run(example.args);
     EXPECT_EQ(outcome.status, 0) << outcome.err;

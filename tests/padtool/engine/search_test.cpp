@@ -115,7 +115,7 @@ TEST(Search, MinimumLossPadKeepsItsWireAndOpenShunt) {
 std::string labels(const StandardChoice& c) {
   std::string text;
   for (const auto& leg : c.values)
-    text += (text.empty() ? "" : "/") + (leg ? leg->label() : std::string("-"));
+    text.append(text.empty() ? "" : "/").append(leg ? leg->label() : std::string("-"));
   return text;
 }
 

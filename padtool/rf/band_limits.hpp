@@ -1,0 +1,46 @@
+#pragma once
+// The limits of one flat band as squared magnitudes (sweep_summary.hpp): |S21|^2 within w dB of
+// the DC attenuation A, between 10^(-(A + w)/10) and 10^(-(A - w)/10), and |S11|^2 and |S22|^2
+// below 10^(-L/10) for a return loss above L dB. A point is judged without a logarithm.
+
+#include <cmath>
+#include <optional>
+
+#include "padtool/rf/part_model.hpp"
+
+namespace padtool {
+
+enum class FlatLimit { kAttenuation, kReturnLossIn, kReturnLossOut };
+
+inline double squared_magnitude(const Complex& z) {
+  return z.real() * z.real() + z.imag() * z.imag();
+}
+
+/// |x|^2 of a loss of `db` decibels.
+inline double squared_of_loss(Extended db) {
+  return std::pow(10.0, -static_cast<double>(db) / 10.0);
+}
+
+struct BandLimits {
+  double low, high, matched_below;
+
+  BandLimits(Extended within_db, Extended dc_db, Extended return_loss_db)
+      : low(squared_of_loss(dc_db + within_db)),
+        high(squared_of_loss(dc_db - within_db)),
+        matched_below(squared_of_loss(return_loss_db)) {}
+
+  /// The limit that S11, S21 and S22 fail, or none when they hold.
+  std::optional<FlatLimit> failed(const Complex& s11, const Complex& s21,
+                                  const Complex& s22) const {
+    const double through = squared_magnitude(s21);
+    if (through < low || through > high)
+      return FlatLimit::kAttenuation;
+    if (!(squared_magnitude(s11) < matched_below))
+      return FlatLimit::kReturnLossIn;
+    if (!(squared_magnitude(s22) < matched_below))
+      return FlatLimit::kReturnLossOut;
+    return std::nullopt;
+  }
+};
+
+}  // namespace padtool
