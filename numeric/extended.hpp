@@ -174,9 +174,19 @@ consteval long double operator""_ext(unsigned long long value) {
   return static_cast<long double>(value);
 }
 #else
+namespace padcalc::detail {
+// Each literal's value is a constant of its own, converted once at compile time. The operator
+// below returns it rather than converting in an immediate call: clang 14 (Debian's em++) leaves
+// an immediate call inside a class template unevaluated, as a call to a function never emitted.
 template <char... Characters>
-consteval padcalc::SoftExtended operator""_ext() {
+inline constexpr SoftExtended kLiteral = [] {
   constexpr char text[] = {Characters..., '\0'};
-  return padcalc::literal_to_soft(std::string_view(text, sizeof...(Characters)));
+  return literal_to_soft(std::string_view(text, sizeof...(Characters)));
+}();
+}  // namespace padcalc::detail
+
+template <char... Characters>
+constexpr padcalc::SoftExtended operator""_ext() {
+  return padcalc::detail::kLiteral<Characters...>;
 }
 #endif

@@ -28,6 +28,6 @@ fi
 cmake --build "$NATIVE_DIR" --target padtool
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/wasm32-emscripten.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DPADCALC_NATIVE_PADTOOL="$NATIVE_DIR/padtool" "$@" >/dev/null
+  -DCMAKE_BUILD_TYPE=Release -DPADCALC_NATIVE_PADTOOL="$NATIVE_DIR/padtool/padtool" "$@" >/dev/null
 cmake --build "$BUILD_DIR"
 ctest --test-dir "$BUILD_DIR" --output-on-failure
