@@ -56,6 +56,13 @@ Extended Leg::ohms() const {
   return join == LegJoin::kSeries ? a + b : a * b / (a + b);
 }
 
+Extended Leg::spread() const {
+  if (!second)
+    return 1.0_ext;
+  const Extended a = first.ohms(), b = second->ohms();
+  return a >= b ? a / b : b / a;
+}
+
 std::string Leg::label() const {
   if (!second)
     return first.label();
@@ -65,13 +72,19 @@ std::string Leg::label() const {
 std::vector<Leg> neighbouring_legs(ESeries series, Extended wanted, int per_side) {
   std::vector<Candidate> all = candidates(series, wanted);
   // Ascending in value; of equal values the leg of fewer parts first, then series before
-  // parallel, so that the choice never depends on the order of generation.
+  // parallel, then the pair of closer values (13 + 13 before 24 + 2.0: the two parts share the
+  // power more evenly), then the smaller first part. Every tie is broken, so the choice depends
+  // neither on the order of generation nor on the library's sort.
   std::sort(all.begin(), all.end(), [](const Candidate& x, const Candidate& y) {
     if (x.ohms != y.ohms)
       return x.ohms < y.ohms;
     if (x.leg.parts() != y.leg.parts())
       return x.leg.parts() < y.leg.parts();
-    return x.leg.join < y.leg.join;
+    if (x.leg.join != y.leg.join)
+      return x.leg.join < y.leg.join;
+    if (x.leg.spread() != y.leg.spread())
+      return x.leg.spread() < y.leg.spread();
+    return x.leg.first.ohms() < y.leg.first.ohms();
   });
   all.erase(std::unique(all.begin(), all.end(),
                         [](const Candidate& x, const Candidate& y) { return x.ohms == y.ohms; }),

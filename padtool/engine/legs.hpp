@@ -35,6 +35,8 @@ struct Leg {
   LegJoin join = LegJoin::kSingle;
 
   Extended ohms() const;
+  /// The larger part over the smaller (1 for a single part).
+  Extended spread() const;
   std::string label() const;
   int parts() const { return second ? 2 : 1; }
 };

@@ -39,7 +39,7 @@ AttenuationBand response_spread(const RfNetwork& nominal, std::span<const Extend
     FrequencySolver solver(trial);
     for (std::size_t i = 0; i < band.hz.size(); ++i) {
       solver.solve(band.hz[i], std::span(s.data(), n * n));
-      samples[i].push_back(loss_db(std::abs(s[n])));  // S21: row 1, column 0
+      samples[i].push_back(loss_db(magnitude(s[n])));  // S21: row 1, column 0
     }
   }
   for (std::vector<Extended>& at : samples) {

@@ -113,7 +113,7 @@ void add_points(std::vector<Figure>& members, const PadReport& pad, const RfOpti
     attenuation[p] = static_cast<double>(point_figures(*sweep, p).attenuation_db);
     for (int k = 0; k < 2; ++k)
       loss[static_cast<std::size_t>(k)][p] =
-          static_cast<double>(loss_db(std::abs(sweep->at(p, k, k))));
+          static_cast<double>(loss_db(magnitude(sweep->at(p, k, k))));
     const FlatBand& band = pad.band->best.band;
     in_band[p] = band_reach(band) >= sweep->hz[p] ? 1.0 : 0.0;
   }

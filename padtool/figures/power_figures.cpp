@@ -20,8 +20,11 @@ Figure power_group(const PadReport& pad, const BuildOptions& options) {
       single("load_watts", "load_watts", Form::kWatts, p ? Value(p->load_watts) : Value()));
   if (options.rating_watts) {
     std::vector<Value> over;
+    // Each flag as a bool: a vector<bool>'s element is a proxy, which some C++ libraries let a
+    // Value take as a number.
     if (pad.rating)
-      over.assign(pad.rating->over_rating.begin(), pad.rating->over_rating.end());
+      for (const bool flag : pad.rating->over_rating)
+        over.emplace_back(flag);
     members.push_back(
         per_part("over_rating", "over_rating", "rating", Form::kLimitCheck, parts, over));
   }

@@ -74,10 +74,10 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
     phase[p] = static_cast<double>(f.phase_deg);
     for (std::size_t k = 0; k < ports; ++k) {
       const auto port = static_cast<int>(k);
-      const Extended magnitude = std::abs(r->sweep.at(p, port, port));
-      loss[k][p] = static_cast<double>(loss_db(magnitude));
-      if (magnitude < 1.0_ext)
-        vswr[k][p] = static_cast<double>((1.0_ext + magnitude) / (1.0_ext - magnitude));
+      const Extended reflection = magnitude(r->sweep.at(p, port, port));
+      loss[k][p] = static_cast<double>(loss_db(reflection));
+      if (reflection < 1.0_ext)
+        vswr[k][p] = static_cast<double>((1.0_ext + reflection) / (1.0_ext - reflection));
     }
   }
   members.push_back(point_list("frequency_hz", "frequency", Form::kHertz, std::move(hz)));

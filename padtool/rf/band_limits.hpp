@@ -3,7 +3,6 @@
 // the DC attenuation A, between 10^(-(A + w)/10) and 10^(-(A - w)/10), and |S11|^2 and |S22|^2
 // below 10^(-L/10) for a return loss above L dB. A point is judged without a logarithm.
 
-#include <cmath>
 #include <optional>
 
 #include "padtool/rf/part_model.hpp"
@@ -12,13 +11,11 @@ namespace padtool {
 
 enum class FlatLimit { kAttenuation, kReturnLossIn, kReturnLossOut };
 
-inline double squared_magnitude(const Complex& z) {
-  return z.real() * z.real() + z.imag() * z.imag();
-}
-
-/// |x|^2 of a loss of `db` decibels.
+/// |x|^2 of a loss of `db` decibels, 10^(-db/10) = e^(-db ln 10 / 10), through padcalc's own
+/// exponential, so that a point lies within a band or outside it alike on every machine.
 inline double squared_of_loss(Extended db) {
-  return std::pow(10.0, -static_cast<double>(db) / 10.0);
+  constexpr Extended kLnTenOverTen = 0.230258509299404568401799145468436421_ext;
+  return static_cast<double>(padcalc::portable_exp(-db * kLnTenOverTen));
 }
 
 struct BandLimits {

@@ -11,6 +11,7 @@
 // A part with R + jwL = 0 (a wire, or a vanishing resistance at DC) has no finite admittance;
 // the nodal solve joins its two nodes instead (nodal_scattering.hpp).
 
+#include <cmath>
 #include <complex>
 #include <numbers>
 
@@ -38,6 +39,18 @@ inline Complex reciprocal(Complex z) {
 }
 inline Extended reciprocal(Extended x) {
   return 1.0_ext / x;
+}
+
+/// |z|^2, written out: no library call, the same bits on every machine.
+inline double squared_magnitude(const Complex& z) {
+  return z.real() * z.real() + z.imag() * z.imag();
+}
+
+/// |z| as the square root of |z|^2, which every machine rounds alike (a library's hypot need
+/// not); no S-parameter or admittance comes near a double's limits, where hypot's scaling would
+/// matter.
+inline double magnitude(const Complex& z) {
+  return std::sqrt(squared_magnitude(z));
 }
 
 /// R + jwL, the series arm of the part; zero marks a wire.

@@ -1,7 +1,8 @@
 #include "padtool/rf/two_port_figures.hpp"
 
 #include <cmath>
-#include <numbers>
+
+#include "numeric/arc_tangent.hpp"
 
 namespace padtool {
 
@@ -10,14 +11,22 @@ namespace {
 // |x|^2 above which no figure is held at the ceiling (10^(-300/10) = 1e-30).
 constexpr double kSmallestSquared = 1e-30;
 
-// -10 log10 |x|^2: the same figure as -20 log10 |x|, without the square root. In double
-// precision, like the S-parameters it comes from.
+// -10 log10 |x|^2: the same figure as -20 log10 |x|, without the square root. Through padcalc's
+// own logarithm, so that every machine writes the same last digit (C libraries and JavaScript
+// engines each round their double logarithm their own way); then to the double precision of
+// the S-parameters it comes from.
 Extended loss_of_squared(double squared) {
   if (!(squared > kSmallestSquared))
     return kSweepReturnLossCeilingDb;
   // 10 log10 x = (10 / ln 10) ln x, and the natural logarithm costs less than the decimal one.
-  constexpr double kTenOverLnTen = 4.3429448190325182765;
-  return -kTenOverLnTen * std::log(squared);
+  constexpr Extended kTenOverLnTen = 4.34294481903251827651128918916605082_ext;
+  return static_cast<double>(-kTenOverLnTen * padcalc::portable_log(squared));
+}
+
+// The phase of S21 in degrees, from padcalc's own arc tangent for the same reason.
+double phase_deg(const Complex& z) {
+  const Extended radians = padcalc::arc_tangent(z.imag(), z.real());
+  return static_cast<double>(radians * (180.0_ext / padcalc::kPi));
 }
 
 std::optional<Extended> vswr_of(double squared) {
@@ -27,10 +36,6 @@ std::optional<Extended> vswr_of(double squared) {
   return (1.0 + magnitude) / (1.0 - magnitude);
 }
 
-double squared(const Complex& z) {
-  return z.real() * z.real() + z.imag() * z.imag();
-}
-
 }  // namespace
 
 Extended loss_db(Extended magnitude) {
@@ -38,10 +43,11 @@ Extended loss_db(Extended magnitude) {
 }
 
 TwoPortFigures two_port_figures(const Complex& s11, const Complex& s21, const Complex& s22) {
-  const double in = squared(s11), through = squared(s21), out = squared(s22);
+  const double in = squared_magnitude(s11), through = squared_magnitude(s21),
+               out = squared_magnitude(s22);
   TwoPortFigures f;
   f.attenuation_db = loss_of_squared(through);
-  f.phase_deg = std::atan2(s21.imag(), s21.real()) * (180.0 / std::numbers::pi);
+  f.phase_deg = phase_deg(s21);
   f.return_loss_in_db = loss_of_squared(in);
   f.return_loss_out_db = loss_of_squared(out);
   f.vswr_in = vswr_of(in);
