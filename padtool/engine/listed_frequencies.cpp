@@ -29,8 +29,8 @@ std::vector<Extended> listed_frequencies_argument(const Request& t) {
       break;
     rest.remove_prefix(comma + 1);
   }
-  if (const std::string fault = listed_frequencies_fault(hz); !fault.empty())
-    throw BadArgument("--frequencies: " + fault);
+  if (const Checked<void> check = check_listed_frequencies(hz); !check)
+    throw BadArgument("--frequencies: " + check.reason());
   return hz;
 }
 

@@ -1,7 +1,6 @@
 #include "padtool/engine/pad_choice.hpp"
 
 #include <cctype>
-#include <variant>
 
 #include "padtool/engine/argument_checks.hpp"
 #include "padtool/engine/pad_list.hpp"
@@ -20,15 +19,15 @@ std::vector<const Topology*> designable() {
   return out;
 }
 
-// Why `t` cannot be designed for one of `losses`, or an empty text.
-std::string limit_of(const Topology& t, Real source, Real load, const std::vector<Real>& losses,
-                     const DesignOptions& options) {
+// Fine, or why `t` cannot be designed for one of `losses`.
+Checked<void> limit_of(const Topology& t, Real source, Real load, const std::vector<Real>& losses,
+                       const DesignOptions& options) {
   if (!t.design_limit)
-    return "";
+    return {};
   for (const Real loss : losses)
-    if (std::string why = t.design_limit(source, load, loss, options); !why.empty())
-      return why;
-  return "";
+    if (Checked<void> limit = t.design_limit(source, load, loss, options); !limit)
+      return limit;
+  return {};
 }
 
 }  // namespace
@@ -45,16 +44,16 @@ std::vector<const Topology*> chosen_pads(const std::string& text, Real source, R
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   const bool all = word == kAllPads;
   const PadList list = read_pad_list(word == kBothPads ? kDefaultPads : word, keys);
-  if (const auto* why = std::get_if<std::string>(&list))
-    throw BadArgument("--pad: " + *why);
+  if (!list)
+    throw BadArgument("--pad: " + list.reason());
   std::vector<const Topology*> chosen;
-  for (const std::string_view key : std::get<std::vector<std::string_view>>(list)) {
+  for (const std::string_view key : *list) {
     const Topology& t = *find_topology(key);
-    const std::string why = limit_of(t, source, load, losses, options);
-    if (why.empty())
+    const Checked<void> limit = limit_of(t, source, load, losses, options);
+    if (limit)
       chosen.push_back(&t);
     else if (!all)
-      throw BadArgument("--pad " + std::string(key) + ": " + why);
+      throw BadArgument("--pad " + std::string(key) + ": " + limit.reason());
   }
   return chosen;
 }

@@ -34,11 +34,11 @@ PadList read_pad_list(std::string_view text, std::span<const std::string_view> o
     const auto found = std::find_if(offered.begin(), offered.end(),
                                     [&](std::string_view name) { return same_name(word, name); });
     if (found == offered.end())
-      return std::string("'")
-          .append(word)
-          .append("' is none of ")
-          .append(choices(offered))
-          .append(same_name(word, kAll) ? " ('all' stands alone)" : "");
+      return Reason{std::string("'")
+                        .append(word)
+                        .append("' is none of ")
+                        .append(choices(offered))
+                        .append(same_name(word, kAll) ? " ('all' stands alone)" : "")};
     if (std::find(chosen.begin(), chosen.end(), *found) == chosen.end())
       chosen.push_back(*found);
     if (comma == text.size())

@@ -10,13 +10,14 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
+
+#include "padtool/text/checked.hpp"
 
 namespace padtool {
 
 /// The names chosen, or the one-line reason the text is no list of them.
-using PadList = std::variant<std::vector<std::string_view>, std::string>;
+using PadList = Checked<std::vector<std::string_view>>;
 
 PadList read_pad_list(std::string_view text, std::span<const std::string_view> offered);
 

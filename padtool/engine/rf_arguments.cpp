@@ -50,8 +50,8 @@ FrequencyGrid grid_argument(const Request& t) {
   if (!range)
     throw BadArgument("--freq: " + quoted(t.freq) + " is not START:STOP (" +
                       unit_symbols(QuantityKind::kFrequency) + ")");
-  if (const std::string fault = frequency_range_fault(*range); !fault.empty())
-    throw BadArgument("--freq: " + fault);
+  if (const Checked<void> check = check_frequency_range(*range); !check)
+    throw BadArgument("--freq: " + check.reason());
   FrequencyGrid grid{range->start_hz, range->stop_hz, kDefaultFrequencyPoints,
                      t.linear ? GridSpacing::kLinear : GridSpacing::kLogarithmic};
   if (!t.points.empty())

@@ -20,11 +20,11 @@ Checked<std::vector<PadFile>> touchstone_outputs(const Report& report, const std
 Checked<std::vector<PadFile>> plot_files(const Report& report, const std::string& path) {
   std::vector<PadFile> pictures;
   for (const PadFile& script : plot_scripts(report, path)) {
-    PlotOutcome plot =
+    Checked<std::string> picture =
         render_plot(script.text, plot_format(script.path).value_or(PlotFormat::kSvg));
-    if (!plot.picture)
-      return Reason{plot.error};
-    pictures.push_back({script.path, std::move(*plot.picture)});
+    if (!picture)
+      return Reason{picture.reason()};
+    pictures.push_back({script.path, std::move(*picture)});
   }
   return pictures;
 }

@@ -244,30 +244,25 @@ bool is_picture(const std::string& out, PlotFormat format) {
 
 }  // namespace
 
-PlotOutcome render_plot(const std::string& script, PlotFormat format) {
+Checked<std::string> render_plot(const std::string& script, PlotFormat format) {
   const std::string argv[] = {kPlotProgram};
   const ChildOutcome child = run_child(argv, script);
-  PlotOutcome outcome;
-  if (!child.started) {
-    outcome.error =
-        child.start_error == ENOENT
-            ? std::string("--plot needs ") + kPlotProgram +
-                  ", which is not installed (Debian package " + kPlotPackage + ")"
-            : std::string("cannot run ") + kPlotProgram + ": " + std::strerror(child.start_error);
-    return outcome;
-  }
+  if (!child.started)
+    return Reason{child.start_error == ENOENT
+                      ? std::string("--plot needs ") + kPlotProgram +
+                            ", which is not installed (Debian package " + kPlotPackage + ")"
+                      : std::string("cannot run ") + kPlotProgram + ": " +
+                            std::strerror(child.start_error)};
   if (child.exit_status != 0 || !is_picture(child.out, format)) {
     // gnuplot names the fault on the last line it writes before it gives up.
     std::string reason = child.err;
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == ' '))
       reason.pop_back();
     reason = reason.substr(reason.find_last_of('\n') + 1);
-    outcome.error = std::string(kPlotProgram) + " could not draw the plot" +
-                    (reason.empty() ? "" : ": " + reason);
-    return outcome;
+    return Reason{std::string(kPlotProgram) + " could not draw the plot" +
+                  (reason.empty() ? "" : ": " + reason)};
   }
-  outcome.picture = format == PlotFormat::kSvg ? plain_curves(child.out) : child.out;
-  return outcome;
+  return format == PlotFormat::kSvg ? plain_curves(child.out) : child.out;
 }
 
 }  // namespace padtool

@@ -30,6 +30,7 @@
 #include "padtool/engine/response_spread.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/two_port_figures.hpp"
+#include "padtool/text/checked.hpp"
 
 namespace padtool {
 
@@ -77,12 +78,7 @@ struct PlotData {
 /// The gnuplot script, data included; it draws to standard output.
 std::string gnuplot_script(const PlotData& plot);
 
-struct PlotOutcome {
-  std::optional<std::string> picture;
-  std::string error;  // one line, when there is no picture
-};
-
-/// Runs gnuplot on the script, which draws in `format`.
-PlotOutcome render_plot(const std::string& script, PlotFormat format);
+/// Runs gnuplot on the script, which draws in `format`: the picture, or why there is none.
+Checked<std::string> render_plot(const std::string& script, PlotFormat format);
 
 }  // namespace padtool

@@ -10,8 +10,8 @@ std::vector<Extended> driven_shares_percent(const PadNetwork& network, std::size
   std::vector<Extended> terminations;
   for (std::size_t p = 0; p < topology.ports.size(); ++p)
     terminations.push_back(termination(network, p));
-  const std::vector<Extended> v = drive_port<Extended>(
-      topology, std::span<const Extended>(parts), std::span<const Extended>(terminations), driven);
+  const std::vector<Extended> v = drive_port(topology, std::span<const Extended>(parts),
+                                             std::span<const Extended>(terminations), driven);
   // 1 A in: the power entering is the driven port's voltage.
   const Extended entering = port_voltage(topology, v, driven);
   std::vector<Extended> shares;

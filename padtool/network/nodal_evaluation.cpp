@@ -14,7 +14,7 @@ std::vector<Extended> node_voltages(const PadNetwork& network, std::size_t drive
   std::vector<Extended> terminations;
   for (std::size_t p = 0; p < topology.ports.size(); ++p)
     terminations.push_back(termination(network, p));
-  return drive_port<Extended>(topology, parts, terminations, driven);
+  return drive_port(topology, parts, terminations, driven);
 }
 
 }  // namespace

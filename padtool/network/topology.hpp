@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "numeric/real.hpp"
+#include "padtool/text/checked.hpp"
 
 namespace padtool {
 
@@ -102,8 +103,9 @@ struct Topology;
 using DesignFunction = std::vector<Real> (*)(const Topology& self, Real source, Real load, Real db,
                                              const DesignOptions& options);
 
-/// Why the entry cannot be designed for this request (one line), or an empty text.
-using DesignLimit = std::string (*)(Real source, Real load, Real db, const DesignOptions& options);
+/// Fine, or why the entry cannot be designed for this request (one line).
+using DesignLimit = Checked<void> (*)(Real source, Real load, Real db,
+                                      const DesignOptions& options);
 
 /// The entry whose layout the design's values are for.
 using LayoutChoice = const Topology& (*)(Real source, Real load, const DesignOptions& options);

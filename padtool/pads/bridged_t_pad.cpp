@@ -39,11 +39,12 @@ std::vector<Real> design(const Topology&, Real source, Real, Real db, const Desi
   return {pad.series, pad.series, pad.bridge, pad.shunt};
 }
 
-std::string limit(Real source, Real load, Real, const DesignOptions&) {
+Checked<void> limit(Real source, Real load, Real, const DesignOptions&) {
   if (source == load)
-    return "";
-  return "the bridged-T pad needs equal source and load resistances, not " +
-         padcalc::format_real(source, 0, 1) + " and " + padcalc::format_real(load, 0, 1) + " ohm";
+    return {};
+  return Reason{"the bridged-T pad needs equal source and load resistances, not " +
+                padcalc::format_real(source, 0, 1) + " and " + padcalc::format_real(load, 0, 1) +
+                " ohm"};
 }
 
 }  // namespace

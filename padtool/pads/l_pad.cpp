@@ -53,16 +53,16 @@ std::vector<Real> design(const Topology&, Real source, Real load, Real db,
   return {d.series, d.shunt};
 }
 
-std::string limit(Real source, Real load, Real db, const DesignOptions& options) {
+Checked<void> limit(Real source, Real load, Real db, const DesignOptions& options) {
   const auto pad = design_l_pad(source, load, asked_loss(db, options), options.matched);
   const auto* shortfall = std::get_if<LPadShortfall>(&pad);
   if (!shortfall)
-    return "";
-  return "the L pad matched at the " +
-         std::string(shortfall->matched == PadSide::kSource ? "source" : "load") +
-         " needs more than " + padcalc::format_real(shortfall->least_loss_db, 0, 3) +
-         " dB between " + padcalc::format_real(source, 0, 1) + " and " +
-         padcalc::format_real(load, 0, 1) + " ohm";
+    return {};
+  return Reason{"the L pad matched at the " +
+                std::string(shortfall->matched == PadSide::kSource ? "source" : "load") +
+                " needs more than " + padcalc::format_real(shortfall->least_loss_db, 0, 3) +
+                " dB between " + padcalc::format_real(source, 0, 1) + " and " +
+                padcalc::format_real(load, 0, 1) + " ohm"};
 }
 
 const Topology& layout(Real source, Real load, const DesignOptions& options) {

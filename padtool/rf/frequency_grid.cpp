@@ -26,32 +26,34 @@ std::optional<FrequencyRange> read_frequency_range(std::string_view text) {
   return FrequencyRange{*start, *stop};
 }
 
-std::string frequency_range_fault(const FrequencyRange& range) {
+Checked<void> check_frequency_range(const FrequencyRange& range) {
   for (const Extended hz : {range.start_hz, range.stop_hz}) {
     if (!(hz > 0.0_ext))
-      return "a frequency must be above 0 Hz, not " + hertz_text(hz);
+      return Reason{"a frequency must be above 0 Hz, not " + hertz_text(hz)};
     if (hz > kHighestSweepHz)
-      return hertz_text(hz) + " lies above the highest frequency, " + hertz_text(kHighestSweepHz);
+      return Reason{hertz_text(hz) + " lies above the highest frequency, " +
+                    hertz_text(kHighestSweepHz)};
   }
   if (!(range.start_hz < range.stop_hz))
-    return "the start " + hertz_text(range.start_hz) + " is not below the stop " +
-           hertz_text(range.stop_hz);
+    return Reason{"the start " + hertz_text(range.start_hz) + " is not below the stop " +
+                  hertz_text(range.stop_hz)};
   return {};
 }
 
-std::string listed_frequencies_fault(const std::vector<Extended>& hz) {
+Checked<void> check_listed_frequencies(const std::vector<Extended>& hz) {
   if (hz.empty())
-    return "no frequency is listed";
+    return Reason{"no frequency is listed"};
   if (hz.size() > kMostFrequencyPoints)
-    return "at most " + std::to_string(kMostFrequencyPoints) + " frequencies";
+    return Reason{"at most " + std::to_string(kMostFrequencyPoints) + " frequencies"};
   for (std::size_t i = 0; i < hz.size(); ++i) {
     if (!(hz[i] > 0.0_ext))
-      return "a frequency must be above 0 Hz, not " + hertz_text(hz[i]);
+      return Reason{"a frequency must be above 0 Hz, not " + hertz_text(hz[i])};
     if (hz[i] > kHighestSweepHz)
-      return hertz_text(hz[i]) + " lies above the highest frequency, " +
-             hertz_text(kHighestSweepHz);
+      return Reason{hertz_text(hz[i]) + " lies above the highest frequency, " +
+                    hertz_text(kHighestSweepHz)};
     if (i > 0 && !(hz[i] > hz[i - 1]))
-      return hertz_text(hz[i]) + " does not lie above the one before it, " + hertz_text(hz[i - 1]);
+      return Reason{hertz_text(hz[i]) + " does not lie above the one before it, " +
+                    hertz_text(hz[i - 1])};
   }
   return {};
 }

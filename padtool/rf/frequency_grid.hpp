@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "numeric/real.hpp"
+#include "padtool/text/checked.hpp"
 
 namespace padtool {
 
@@ -49,21 +50,21 @@ struct FrequencyRange {
 /// None when the text is not two frequencies separated by one colon.
 std::optional<FrequencyRange> read_frequency_range(std::string_view text);
 
-/// What is wrong with a range ("the start 6 GHz is not below the stop 1 MHz"), or empty when
-/// both ends are positive, at most kHighestSweepHz, and the start lies below the stop.
-std::string frequency_range_fault(const FrequencyRange& range);
+/// Fine when both ends are positive, at most kHighestSweepHz, and the start lies below the stop;
+/// else what is wrong ("the start 6 GHz is not below the stop 1 MHz").
+Checked<void> check_frequency_range(const FrequencyRange& range);
 
 /// The grid's frequencies in hertz, rising; the first is exactly the start and the last exactly
-/// the stop. The grid must be sound (a fault-free range, at least kFewestFrequencyPoints points)
-/// and spaced, not listed.
+/// the stop. The grid must be sound (a range that passes its check, at least kFewestFrequencyPoints
+/// points) and spaced, not listed.
 std::vector<Extended> grid_frequencies(const FrequencyGrid& grid);
 
-/// The span of the frequencies listed, which must be fault-free (listed_frequencies_fault).
+/// The span of the frequencies listed, which must pass check_listed_frequencies.
 FrequencyGrid listed_grid(const std::vector<Extended>& hz);
 
-/// What is wrong with a list of frequencies ("1 MHz does not lie above the one before it,
-/// 2 MHz"), or empty when there is at least one and each lies above 0 Hz, at most kHighestSweepHz,
-/// and above the one before.
-std::string listed_frequencies_fault(const std::vector<Extended>& hz);
+/// Fine when at least one frequency is listed and each lies above 0 Hz, at most kHighestSweepHz,
+/// and above the one before; else what is wrong ("1 MHz does not lie above the one before it,
+/// 2 MHz").
+Checked<void> check_listed_frequencies(const std::vector<Extended>& hz);
 
 }  // namespace padtool

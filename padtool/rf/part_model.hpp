@@ -9,48 +9,18 @@
 // with no parasitics it is R at every frequency.
 //
 // A part with R + jwL = 0 (a wire, or a vanishing resistance at DC) has no finite admittance;
-// the nodal solve joins its two nodes instead (nodal_scattering.hpp).
+// the nodal solve joins its two nodes instead (nodal_solver.hpp).
 
-#include <cmath>
-#include <complex>
 #include <numbers>
 
+#include "padtool/network/complex_scalar.hpp"
 #include "padtool/rf/part_parasitics.hpp"
 
 namespace padtool {
 
-// The frequency response is worked in double precision: its sixteen significant digits lie far
-// beyond any measurement of a part or any figure padtool prints, and the arithmetic runs in the
-// processor's vector registers, several times faster than the extended arithmetic of the
-// calculator's DC figures, which remain exactly those of the calculator.
-using Complex = std::complex<double>;
-
 /// w = 2 pi f.
 inline Extended angular_frequency(Extended hz) {
   return 2.0_ext * padcalc::kPi * hz;
-}
-
-/// 1 / z without the library's scaled complex division: every impedance padtool meets lies
-/// within a hundred decades of one ohm, far inside the range of a double, so the plain
-/// conjugate over the squared magnitude neither overflows nor loses digits.
-inline Complex reciprocal(Complex z) {
-  const double inverse = 1.0 / (z.real() * z.real() + z.imag() * z.imag());
-  return {z.real() * inverse, -z.imag() * inverse};
-}
-inline Extended reciprocal(Extended x) {
-  return 1.0_ext / x;
-}
-
-/// |z|^2, written out: no library call, the same bits on every machine.
-inline double squared_magnitude(const Complex& z) {
-  return z.real() * z.real() + z.imag() * z.imag();
-}
-
-/// |z| as the square root of |z|^2, which every machine rounds alike (a library's hypot need
-/// not); no S-parameter or admittance comes near a double's limits, where hypot's scaling would
-/// matter.
-inline double magnitude(const Complex& z) {
-  return std::sqrt(squared_magnitude(z));
 }
 
 /// R + jwL, the series arm of the part; zero marks a wire.

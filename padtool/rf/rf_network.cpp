@@ -29,7 +29,8 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
       branches[branch_count++] = {part.from, part.to};
   }
   return nodal_layout(network.nodes, std::span(wires.data(), wire_count),
-                      std::span(branches.data(), branch_count), network.ports);
+                      std::span(branches.data(), branch_count), network.ports,
+                      NodalOrder::kPortsLast);
 }
 
 }  // namespace
@@ -55,7 +56,7 @@ void FrequencySolver::solve(Extended hz, std::span<Complex> out) {
 }
 
 ScatteringMatrix<Extended> dc_scattering(const RfNetwork& network) {
-  NodalSolver<Extended> solver(layout_of(network, true), network.ports);
+  ScatteringSolver<Extended> solver(layout_of(network, true), network.ports);
   solver.begin();
   for (const RfPart& part : network.parts)
     if (is_branch(part, true, network.of(part)))

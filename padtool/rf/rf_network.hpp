@@ -12,6 +12,7 @@
 
 #include "padtool/network/pad_network.hpp"
 #include "padtool/rf/nodal_scattering.hpp"
+#include "padtool/rf/part_model.hpp"
 
 namespace padtool {
 
@@ -74,7 +75,7 @@ class FrequencySolver {
     double ohms, henry, farad;
   };
 
-  NodalSolver<Complex> solver_;
+  ScatteringSolver<Complex> solver_;
   std::array<Branch, kMostParts> branches_{};
   std::size_t branch_count_ = 0;
 };

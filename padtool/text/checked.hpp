@@ -1,12 +1,17 @@
 #pragma once
 // A value, or the one-line reason there is none: the one shape every check of padtool returns.
 // The reason is written as padtool prints it after "padtool: " ("--load: 'abc' is not a
-// number").
+// number"), or as the part of it that the caller leads with its option ("needs more than ...").
+// A check that has no value to give returns Checked<void>: fine, or the reason.
 //
 //   Checked<Report> report = run_request(request);
 //   if (!report)
 //     std::cerr << "padtool: " << report.reason() << "\n";
+//
+// The engine's argument checks deep inside the request throw the same one line instead
+// (BadArgument), which the engine catches once and returns as a Checked reason.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -39,6 +44,23 @@ class Checked {
 
  private:
   std::variant<T, Reason> held_;
+};
+
+/// A check with no value to give: fine (default), or the reason.
+template <>
+class Checked<void> {
+ public:
+  Checked() = default;
+  Checked(Reason reason) : reason_(std::move(reason.text)) {}  // NOLINT: a reason converts
+
+  bool ok() const { return !reason_.has_value(); }
+  explicit operator bool() const { return ok(); }
+
+  /// The reason; only when !ok().
+  const std::string& reason() const { return *reason_; }
+
+ private:
+  std::optional<std::string> reason_;
 };
 
 }  // namespace padtool

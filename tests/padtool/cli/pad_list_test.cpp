@@ -27,8 +27,8 @@ TEST(PadList, NamesInTheOrderTypedEachOnce) {
   };
   for (const Good& c : cases) {
     const PadList list = read_pad_list(c.text, kOffered);
-    ASSERT_TRUE(std::holds_alternative<std::vector<std::string_view>>(list)) << c.text;
-    EXPECT_EQ(std::get<std::vector<std::string_view>>(list), c.names) << c.text;
+    ASSERT_TRUE(list) << c.text;
+    EXPECT_EQ(*list, c.names) << c.text;
   }
 }
 
@@ -48,8 +48,8 @@ TEST(PadList, AnythingElseIsOneLineNamingTheWord) {
   };
   for (const Bad& c : cases) {
     const PadList list = read_pad_list(c.text, kOffered);
-    ASSERT_TRUE(std::holds_alternative<std::string>(list)) << c.text;
-    EXPECT_EQ(std::get<std::string>(list), c.error);
+    ASSERT_FALSE(list) << c.text;
+    EXPECT_EQ(list.reason(), c.error);
   }
 }
 

@@ -1,15 +1,17 @@
-// The nodal solve against hand calculations and against the calculator's own analysis of the T
-// and Pi pads, a wire of exactly 0 ohm, and the complex instantiation a frequency analysis uses.
+// The nodal solve against hand calculations (a wire, floating nodes, complex admittances) and
+// against the calculator's own analysis of the T and Pi pads, with a wire of exactly 0 ohm.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
-#include <complex>
+#include <utility>
+#include <vector>
 
 #include "analysis/network_analysis.hpp"
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
+#include "padtool/network/nodal_solver.hpp"
 #include "padtool/network/parallel.hpp"
-#include "padtool/network/port_drive.hpp"
 #include "padtool/pads/topology_table.hpp"
 
 namespace padtool {
@@ -33,31 +35,81 @@ PadNetwork network(const Topology& t, Extended rs, Extended rl, std::vector<Exte
   return {&t, Real(rs), Real(rl), std::vector<Real>(values.begin(), values.end())};
 }
 
-TEST(NodalSystem, DividerWireAndFloatingNode) {
-  NodalSystem<Extended> divider(3);
-  divider.connect(1, 2, 1.0_ext / 2);
-  divider.connect(2, 0, 1.0_ext / 3);
-  divider.inject(1, 1.0_ext);
-  const auto v = divider.voltages(0);
-  EXPECT_NEAR(static_cast<double>(v[1]), 5.0, 1e-15);
-  EXPECT_NEAR(static_cast<double>(v[2]), 3.0, 1e-15);
+// Solves one network given as node pairs: `wires` and `branches` (with their ohms), 1 A into
+// `driven` and out of the node held at 0 V (the common line, or a floating group's lowest
+// node), no ports.
+template <class Scalar>
+std::vector<Scalar> solve(int nodes, std::vector<std::array<int, 2>> wires,
+                          std::vector<std::pair<std::array<int, 2>, Scalar>> branches, int driven) {
+  std::vector<std::array<int, 2>> pairs;
+  for (const auto& b : branches)
+    pairs.push_back(b.first);
+  NodalSolver<Scalar> solver(nodal_layout(nodes, wires, pairs, {}, NodalOrder::kNodes));
+  solver.begin();
+  for (const auto& [at, ohms] : branches)
+    solver.add_branch(at[0], at[1], Scalar(1) / ohms);
+  solver.factor();
+  solver.clear_currents();
+  solver.inject(driven, Scalar(1));
+  solver.solve();
+  std::vector<Scalar> v;
+  for (int n = 0; n < nodes; ++n)
+    v.push_back(solver.voltage(n));
+  return v;
+}
 
-  // A wire from node 1 to node 2 leaves 3 ohms: both nodes at 3 V.
-  NodalSystem<Extended> wired(3);
-  wired.connect(1, 2, 1.0_ext / 2);
-  wired.join(1, 2);
-  wired.connect(2, 0, 1.0_ext / 3);
-  wired.inject(1, 1.0_ext);
-  const auto w = wired.voltages(0);
-  EXPECT_EQ(w[1], w[2]);
-  EXPECT_NEAR(static_cast<double>(w[1]), 3.0, 1e-15);
+TEST(NodalSolver, DividerWireAndFloatingNodes) {
+  // 1 -- 2 ohm -- 2 -- 3 ohm -- 0 with 1 A into node 1.
+  const auto divider = solve<Extended>(3, {}, {{{1, 2}, 2.0_ext}, {{2, 0}, 3.0_ext}}, 1);
+  EXPECT_NEAR(static_cast<double>(divider[1]), 5.0, 1e-15);
+  EXPECT_NEAR(static_cast<double>(divider[2]), 3.0, 1e-15);
 
-  // Node 2 tied to nothing: finite voltages all the same.
-  NodalSystem<Extended> floating(3);
-  floating.connect(1, 0, 1.0_ext);
-  floating.inject(1, 1.0_ext);
-  for (const Extended x : floating.voltages(0))
-    EXPECT_TRUE(padcalc::isfinite(x));
+  // A wire from node 1 to node 2 shorts the 2 ohms: both nodes at 3 V, the shorted part
+  // carries nothing.
+  const auto wired = solve<Extended>(3, {{1, 2}}, {{{1, 2}, 2.0_ext}, {{2, 0}, 3.0_ext}}, 1);
+  EXPECT_EQ(wired[1], wired[2]);
+  EXPECT_NEAR(static_cast<double>(wired[1]), 3.0, 1e-15);
+
+  // Nodes 2 and 3 hang together on 4 ohms with no path to the common line: the lower one is
+  // held at 0 V, the other follows it, and nothing leaks into the rest.
+  const auto floating = solve<Extended>(4, {}, {{{1, 0}, 1.0_ext}, {{2, 3}, 4.0_ext}}, 1);
+  EXPECT_EQ(floating[1], 1.0_ext);
+  EXPECT_EQ(floating[2], 0.0_ext);
+  EXPECT_EQ(floating[3], 0.0_ext);
+
+  // 1 A driven between the nodes of a group with no path to the common line (a balanced pad's
+  // input): its lowest node is held at 0 V, and the difference comes out exactly.
+  const auto balanced = solve<Extended>(3, {}, {{{1, 2}, 4.0_ext}}, 2);
+  EXPECT_EQ(balanced[1], 0.0_ext);
+  EXPECT_EQ(balanced[2], 4.0_ext);
+}
+
+// The same solve over complex admittances: a T network of R1 = 10 + 5j, R2 = 20 - 8j,
+// R3 = 30 + 2j into 75 ohms gives the closed-form input impedance R1 + R3 || (R2 + RL), through
+// every node and through the port equations alone.
+TEST(NodalSolver, ComplexImpedancesAndThePortSolve) {
+  const Complex r1{10, 5}, r2{20, -8}, r3{30, 2}, rl{75, 0};
+  const Complex expected = r1 + r3 * (r2 + rl) / (r3 + r2 + rl);
+  // Nodes: 0 common, 1 in, 2 mid, 3 out.
+  const std::vector<std::array<int, 2>> pairs{{1, 2}, {2, 3}, {2, 0}, {3, 0}};
+  const std::vector<NodalPort> ports{{1, 0, 50.0_ext}, {3, 0, 75.0_ext}};
+  NodalSolver<Complex> solver(nodal_layout(4, {}, pairs, ports, NodalOrder::kPortsLast));
+  solver.begin();
+  const Complex z[] = {r1, r2, r3, rl};
+  for (std::size_t b = 0; b < pairs.size(); ++b)
+    solver.add_branch(pairs[b][0], pairs[b][1], 1.0 / z[b]);
+  solver.factor();
+  solver.clear_currents();
+  solver.inject(1, 1.0);
+  solver.solve();
+  const Complex input = solver.voltage(1), output = solver.voltage(3);
+  EXPECT_NEAR(std::abs(input - expected), 0.0, 1e-13);
+  EXPECT_NE(input.imag(), 0.0);
+  solver.clear_currents();
+  solver.inject(1, 1.0);
+  solver.port_voltages();
+  EXPECT_EQ(solver.voltage(1), input);
+  EXPECT_EQ(solver.voltage(3), output);
 }
 
 struct CalculatorCase {
@@ -132,20 +184,6 @@ TEST(NodalEvaluation, ZeroOhmPartIsAWire) {
               1.0 / (1 / 100.0 + 1 / 200.0 + 1 / 50.0), 1e-12);
   // Both shunts take power too: 1 A into 100 || 200 || 600 = 60 ohms, 1/10 of it in the load.
   EXPECT_NEAR(static_cast<double>(nodal_loss(shunts).attenuation_db), 10.0, 1e-15);
-}
-
-// The same solve over complex impedances: a T network of R1 = 10 + 5j, R2 = 20 - 8j, R3 = 30 + 2j
-// gives the closed-form input impedance R1 + R3 || (R2 + RL).
-TEST(NodalEvaluation, ComplexImpedances) {
-  using Z = std::complex<Extended>;
-  const Z parts[] = {{10, 5}, {20, -8}, {30, 2}};
-  const Z terminations[] = {{50, 0}, {75, 0}};
-  const auto v = drive_port<Z>(t_entry(), parts, terminations, 0);
-  const Z expected =
-      parts[0] + parts[2] * (parts[1] + terminations[1]) / (parts[2] + parts[1] + terminations[1]);
-  const Z input = port_voltage(t_entry(), v, 0);
-  EXPECT_NEAR(static_cast<double>(std::abs(input - expected)), 0.0, 1e-15);
-  EXPECT_NE(input.imag(), 0.0_ext);
 }
 
 }  // namespace

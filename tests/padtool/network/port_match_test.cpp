@@ -61,7 +61,7 @@ TEST(PortResistances, DesignedPadsAreMatchedAtBothPorts) {
   for (const auto& c : cases) {
     for (const Topology* t : topologies()) {
       if (!t->design ||
-          (t->design_limit && !t->design_limit(Real(c[0]), Real(c[1]), Real(c[2]), {}).empty()))
+          (t->design_limit && !t->design_limit(Real(c[0]), Real(c[1]), Real(c[2]), {})))
         continue;
       const PadNetwork pad = designed_network(*t, Real(c[0]), Real(c[1]), Real(c[2]));
       EXPECT_NEAR(static_cast<double>(port_resistance(pad, 0) / c[0]), 1.0, 1e-7)

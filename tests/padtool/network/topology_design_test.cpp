@@ -287,11 +287,11 @@ TEST(LEntry, LayoutFollowsTheSideAndTheMinimumLoss) {
       EXPECT_NEAR(static_cast<double>(f.attenuation_db), static_cast<double>(c.db), 1e-9);
     }
   }
-  EXPECT_NE(l.design_limit(Real(75), Real(50), Real(1.7), {}), "");
-  EXPECT_EQ(l.design_limit(Real(75), Real(50), Real(1.8), {}), "");
+  EXPECT_FALSE(l.design_limit(Real(75), Real(50), Real(1.7), {}));
+  EXPECT_TRUE(l.design_limit(Real(75), Real(50), Real(1.8), {}));
   const Topology& bridged = *find_topology("bridged-t");
-  EXPECT_EQ(bridged.design_limit(Real(50), Real(50), Real(10), {}), "");
-  EXPECT_EQ(bridged.design_limit(Real(50), Real(75), Real(10), {}),
+  EXPECT_TRUE(bridged.design_limit(Real(50), Real(50), Real(10), {}));
+  EXPECT_EQ(bridged.design_limit(Real(50), Real(75), Real(10), {}).reason(),
             "the bridged-T pad needs equal source and load resistances, not 50.0 and 75.0 ohm");
 }
 

@@ -97,28 +97,30 @@ TEST(GnuplotScript, QuotesTheTitleAndCarriesEveryPoint) {
 TEST(GnuplotScript, GnuplotDrawsAnSvg) {
   ASSERT_TRUE(padcalc::testing::program_available("gnuplot"))
       << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
-  const PlotOutcome outcome = render_plot(gnuplot_script(sample_plot(true)), PlotFormat::kSvg);
-  ASSERT_TRUE(outcome.picture.has_value()) << outcome.error;
-  EXPECT_EQ(outcome.picture->rfind("<?xml", 0), 0u);
-  EXPECT_NE(outcome.picture->find("</svg>"), std::string::npos);
+  const Checked<std::string> outcome =
+      render_plot(gnuplot_script(sample_plot(true)), PlotFormat::kSvg);
+  ASSERT_TRUE(outcome) << outcome.reason();
+  EXPECT_EQ(outcome->rfind("<?xml", 0), 0u);
+  EXPECT_NE(outcome->find("</svg>"), std::string::npos);
   for (const char* text :
        {"Attenuation (dB)", "Return loss, input", "Return loss, output", "1st to 99th percentile",
         "1 GHz", ">1 MHz<", ">6 GHz<", ">+0.1 dB<", ">-0.5 dB<", ">return loss limit 20 dB<"})
-    EXPECT_NE(outcome.picture->find(text), std::string::npos) << text;
+    EXPECT_NE(outcome->find(text), std::string::npos) << text;
 }
 
 TEST(GnuplotScript, AFaultyScriptAndAMissingGnuplotGiveOneLine) {
-  const PlotOutcome bad = render_plot("plot $nothing using 1:2\n", PlotFormat::kSvg);
-  EXPECT_FALSE(bad.picture.has_value());
-  EXPECT_EQ(bad.error.find('\n'), std::string::npos) << bad.error;
-  EXPECT_EQ(bad.error.rfind("gnuplot could not draw the plot", 0), 0u) << bad.error;
+  const Checked<std::string> bad = render_plot("plot $nothing using 1:2\n", PlotFormat::kSvg);
+  ASSERT_FALSE(bad);
+  EXPECT_EQ(bad.reason().find('\n'), std::string::npos) << bad.reason();
+  EXPECT_EQ(bad.reason().rfind("gnuplot could not draw the plot", 0), 0u) << bad.reason();
 
   const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
   setenv("PATH", "/padtool-no-such-folder", 1);
-  const PlotOutcome missing = render_plot(gnuplot_script(sample_plot(false)), PlotFormat::kSvg);
+  const Checked<std::string> missing =
+      render_plot(gnuplot_script(sample_plot(false)), PlotFormat::kSvg);
   setenv("PATH", path.c_str(), 1);
-  EXPECT_FALSE(missing.picture.has_value());
-  EXPECT_EQ(missing.error,
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(missing.reason(),
             "--plot needs gnuplot, which is not installed (Debian package gnuplot-nox)");
 }
 
@@ -131,13 +133,13 @@ TEST(GnuplotScript, ThePictureFollowsTheExtension) {
   ASSERT_TRUE(padcalc::testing::program_available("gnuplot"));
   PlotData plot = sample_plot(false);
   plot.format = PlotFormat::kPng;
-  const PlotOutcome png = render_plot(gnuplot_script(plot), PlotFormat::kPng);
-  ASSERT_TRUE(png.picture) << png.error;
-  EXPECT_EQ(png.picture->rfind("\x89PNG\r\n", 0), 0u);
+  const Checked<std::string> png = render_plot(gnuplot_script(plot), PlotFormat::kPng);
+  ASSERT_TRUE(png) << png.reason();
+  EXPECT_EQ(png->rfind("\x89PNG\r\n", 0), 0u);
   plot.format = PlotFormat::kPdf;
-  const PlotOutcome pdf = render_plot(gnuplot_script(plot), PlotFormat::kPdf);
-  ASSERT_TRUE(pdf.picture) << pdf.error;
-  EXPECT_EQ(pdf.picture->rfind("%PDF", 0), 0u);
+  const Checked<std::string> pdf = render_plot(gnuplot_script(plot), PlotFormat::kPdf);
+  ASSERT_TRUE(pdf) << pdf.reason();
+  EXPECT_EQ(pdf->rfind("%PDF", 0), 0u);
 }
 
 // ---- The SVG in two renderers ----------------------------------------------------------------
@@ -214,10 +216,10 @@ TEST_P(TwoRenderers, DrawTheSameCurves) {
     }
     plot.dc_attenuation_db = 10.0_ext;
   }
-  const PlotOutcome svg = render_plot(gnuplot_script(plot), PlotFormat::kSvg);
-  ASSERT_TRUE(svg.picture) << svg.error;
+  const Checked<std::string> svg = render_plot(gnuplot_script(plot), PlotFormat::kSvg);
+  ASSERT_TRUE(svg) << svg.reason();
   const std::string base = ::testing::TempDir() + "padtool_render_" + std::to_string(getpid());
-  std::ofstream(base + ".svg") << *svg.picture;
+  std::ofstream(base + ".svg") << *svg;
   const std::string commands = "convert '" + base + ".svg' -depth 8 '" + base +
                                "_im.ppm' && rsvg-convert '" + base + ".svg' -o '" + base +
                                "_rs.png' && convert '" + base + "_rs.png' -depth 8 '" + base +

@@ -186,6 +186,21 @@ TEST(NodalScattering, WiresJoinNodesAndOpensLeaveNoBranch) {
   EXPECT_NEAR(static_cast<double>(dc_scattering(zero)(1, 0) - dc_scattering(l)(1, 0)), 0.0, 1e-18);
 }
 
+TEST(NodalScattering, PartShortedByAWireCarriesNothing) {
+  // A 100-ohm part bridged by a wire, then a 50-ohm shunt: only the shunt is seen, between
+  // 50-ohm ports S11 = -1/3 and S21 = 2/3, at DC and at a frequency.
+  const RfNetwork net{3,
+                      {{1, 2, 0.0_ext, PartBuild::kWire}, {1, 2, 100.0_ext}, {2, 0, 50.0_ext}},
+                      {{1, 0, 50.0_ext}, {2, 0, 50.0_ext}},
+                      {}};
+  const auto dc = dc_scattering(net);
+  EXPECT_NEAR(static_cast<double>(dc(0, 0)), -1.0 / 3, 1e-18);
+  EXPECT_NEAR(static_cast<double>(dc(1, 0)), 2.0 / 3, 1e-18);
+  const auto at = scattering_at(net, 1e9_ext);
+  EXPECT_NEAR(std::abs(at(0, 0) - Complex(-1.0 / 3)), 0.0, 1e-15);
+  EXPECT_NEAR(std::abs(at(1, 0) - Complex(2.0 / 3)), 0.0, 1e-15);
+}
+
 TEST(NodalScattering, BalancedPadWithNoPathToTheCommonLineIsItsUnbalancedTwin) {
   // An H pad: a 20-ohm part in either input line, a 30-ohm part in either output line, a 47-ohm
   // shunt between the lines, and no node tied to the common line. Its S is that of the T pad

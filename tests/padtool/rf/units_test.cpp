@@ -209,7 +209,7 @@ TEST(FrequencyGrid, RangeTextAndItsFaults) {
   ASSERT_TRUE(range.has_value());
   EXPECT_EQ(range->start_hz, 1e6_ext);
   EXPECT_EQ(range->stop_hz, 6e9_ext);
-  EXPECT_EQ(frequency_range_fault(*range), "");
+  EXPECT_TRUE(check_frequency_range(*range));
   for (const char* bad : {"", "1MHz", "1MHz:", ":6GHz", "1MHz:2MHz:3MHz", "1MHz-6GHz", "a:b"})
     EXPECT_FALSE(read_frequency_range(bad).has_value()) << bad;
 
@@ -218,9 +218,11 @@ TEST(FrequencyGrid, RangeTextAndItsFaults) {
       {{0.0_ext, 1e6_ext}, "above 0"},   {{-1e6_ext, 1e6_ext}, "above 0"},
       {{1e6_ext, 2e12_ext}, "highest"},
   };
-  for (const auto& [bad, words] : faults)
-    EXPECT_NE(frequency_range_fault(bad).find(words), std::string::npos)
-        << frequency_range_fault(bad);
+  for (const auto& [bad, words] : faults) {
+    const Checked<void> check = check_frequency_range(bad);
+    ASSERT_FALSE(check) << words;
+    EXPECT_NE(check.reason().find(words), std::string::npos) << check.reason();
+  }
 }
 
 }  // namespace

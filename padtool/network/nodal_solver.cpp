@@ -1,4 +1,4 @@
-#include "padtool/rf/nodal_scattering.hpp"
+#include "padtool/network/nodal_solver.hpp"
 
 namespace padtool {
 
@@ -30,7 +30,7 @@ class NodeGroups {
 
 NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires,
                          std::span<const std::array<int, 2>> branches,
-                         std::span<const NodalPort> ports) {
+                         std::span<const NodalPort> ports, NodalOrder order) {
   NodeGroups wired(nodes);
   for (const auto& [a, b] : wires)
     wired.join(a, b);
@@ -48,7 +48,9 @@ NodalLayout nodal_layout(int nodes, std::span<const std::array<int, 2>> wires,
   for (const NodalPort& port : ports)
     at_port[wired.find(port.plus)] = at_port[wired.find(port.minus)] = true;
 
-  // Inner groups first, port groups last.
+  // In node order; or inner groups first, port groups last.
+  if (order == NodalOrder::kNodes)
+    at_port.fill(false);
   NodalLayout layout;
   std::array<int, kMostNodes> group_row{};
   group_row.fill(-1);
