@@ -36,21 +36,59 @@ DcJudge::DcJudge(const PadNetwork& exact, const SearchGoal& goal) : goal_(goal) 
   }
 }
 
-Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
-  const Extended error = attenuation_db(network) - goal_.attenuation_db;
-  Extended reflections = 0.0_ext;
-  Extended worst = kReturnLossCeilingDb;
-  bool within = true;
+Extended DcJudge::reflections(const PadNetwork& network, bool& within) const {
+  Extended sum = 0.0_ext;
+  within = true;
   for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
-    const PortMatch match = port_match(port_resistance(network, p), aims_[p].resistance);
-    reflections += match.reflection;
-    worst = std::min(worst, match.return_loss_db);
+    const Extended ohms = port_resistance(network, p);
+    sum += reflection(ohms, aims_[p].resistance);
     if (aims_[p].matched && goal_.min_return_loss_db &&
-        match.return_loss_db < *goal_.min_return_loss_db)
+        return_loss_db(ohms, aims_[p].resistance) < *goal_.min_return_loss_db)
       within = false;
   }
-  return {preference_score(preference_rule(goal_.prefer), error, reflections), worst, parts,
-          within};
+  return sum;
+}
+
+Extended DcJudge::worst_return_loss(const PadNetwork& network) const {
+  Extended worst = kReturnLossCeilingDb;
+  for (std::size_t p = 0; p < network.topology->ports.size(); ++p)
+    worst = std::min(worst, return_loss_db(port_resistance(network, p), aims_[p].resistance));
+  return worst;
+}
+
+Extended DcJudge::score(const PadNetwork& network, Extended reflections) const {
+  const Extended error = attenuation_db(network) - goal_.attenuation_db;
+  return preference_score(preference_rule(goal_.prefer), error, reflections);
+}
+
+Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
+  bool within = true;
+  const Extended sum = reflections(network, within);
+  return {score(network, sum), worst_return_loss(network), parts, within};
+}
+
+std::optional<Judgement> DcJudge::beating(const PadNetwork& network, int parts,
+                                          const Judgement* best, const Judgement* known) const {
+  bool within = true;
+  const Extended sum = reflections(network, within);
+  // Surely worse than `j` with a score of at least `score_db`: a set that meets the limit beats
+  // every set that misses it; between sets alike in that, the lower score wins.
+  const auto loses_to = [&](const Judgement* j, Extended score_db) {
+    return j && ((j->within_limits && !within) ||
+                 (j->within_limits == within && score_db > j->score_db));
+  };
+  // The score is the size of the attenuation error plus the weighted reflections, never below
+  // the latter (a sum of numbers that are not negative rounds to no less than either).
+  const Extended least = preference_rule(goal_.prefer).reflection_worth_db * sum;
+  if (loses_to(best, least) || loses_to(known, least))
+    return std::nullopt;
+  const Extended score_db = score(network, sum);
+  if (loses_to(best, score_db) || loses_to(known, score_db))
+    return std::nullopt;
+  const Judgement judgement{score_db, worst_return_loss(network), parts, within};
+  if (best && !judgement.better_than(*best))
+    return std::nullopt;
+  return judgement;
 }
 
 std::vector<std::size_t> value_leaders(const PadNetwork& exact, const SearchGoal& goal,
@@ -115,20 +153,36 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
     counts.push_back(c.size());
   const DcJudge judge(exact, goal);
 
+  // Each candidate's stored value and parts, worked out once rather than for every set.
+  std::vector<std::vector<Real>> ohms(all.size());
+  std::vector<std::vector<int>> parts_of(all.size());
+  for (std::size_t k = 0; k < all.size(); ++k)
+    for (const std::optional<Leg>& leg : all[k]) {
+      ohms[k].push_back(leg ? Real(leg->ohms()) : Real());
+      parts_of[k].push_back(leg ? leg->parts() : 0);
+    }
+
   PadNetwork trial = exact;
   auto place = [&](std::span<const std::size_t> at) {
     int used = 0;
     for (std::size_t i = 0; i < parts; ++i) {
-      const std::optional<Leg>& leg = all[slot[i]][at[slot[i]]];
-      trial.resistors[i] = leg ? Real(leg->ohms()) : exact.resistors[i];
-      used += leg ? leg->parts() : 0;
+      const std::size_t k = slot[i], c = at[k];
+      trial.resistors[i] = all[k][c] ? ohms[k][c] : exact.resistors[i];
+      used += parts_of[k][c];
     }
     return used;
   };
-  const CombinationPick pick = best_combination(counts, [&](std::span<const std::size_t> at) {
-    const int used = place(at);
-    return judge(trial, used);
-  });
+  // The set of each resistor's middle candidate, the nearest standard values, is judged first:
+  // few sets come close to it, and those that surely score worse are left at once.
+  std::vector<std::size_t> middle;
+  for (const std::size_t count : counts)
+    middle.push_back(count / 2);
+  const Judgement near = judge(trial, place(middle));
+  const CombinationPick pick = best_combination_beating(
+      counts, [&](std::span<const std::size_t> at, const Judgement* best_so_far) {
+        const int used = place(at);
+        return judge.beating(trial, used, best_so_far, &near);
+      });
 
   StandardChoice best;
   best.series = goal.series;
