@@ -124,8 +124,8 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
 class Recorder : public ReportWriter {
  public:
   std::string calls;
-  void begin_report(const Report&) override { calls += "report("; }
-  void begin_step(const DesignStep&) override { calls += "step("; }
+  void begin_report(const Figure&, const Report&) override { calls += "report("; }
+  void begin_step(const Figure&, const DesignStep&) override { calls += "step("; }
   void pad(const Figure& figures, const PadReport&) override {
     calls += std::get<std::string>(figures.value_of("topology")) + " ";
   }
