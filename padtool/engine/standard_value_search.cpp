@@ -36,7 +36,9 @@ DcJudge::DcJudge(const PadNetwork& exact, const SearchGoal& goal) : goal_(goal) 
   }
 }
 
-Extended DcJudge::reflections(const PadNetwork& network, bool& within) const {
+std::optional<Extended> DcJudge::reflections(const PadNetwork& network, bool& within,
+                                             std::optional<Extended> ceiling) const {
+  const Extended worth = preference_rule(goal_.prefer).reflection_worth_db;
   Extended sum = 0.0_ext;
   within = true;
   for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
@@ -45,6 +47,8 @@ Extended DcJudge::reflections(const PadNetwork& network, bool& within) const {
     if (aims_[p].matched && goal_.min_return_loss_db &&
         return_loss_db(ohms, aims_[p].resistance) < *goal_.min_return_loss_db)
       within = false;
+    if (within && ceiling && worth * sum > *ceiling)
+      return std::nullopt;
   }
   return sum;
 }
@@ -63,26 +67,34 @@ Extended DcJudge::score(const PadNetwork& network, Extended reflections) const {
 
 Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
   bool within = true;
-  const Extended sum = reflections(network, within);
+  const Extended sum = *reflections(network, within);
   return {score(network, sum), worst_return_loss(network), parts, within};
 }
 
 std::optional<Judgement> DcJudge::beating(const PadNetwork& network, int parts,
                                           const Judgement* best, const Judgement* known) const {
+  // The score is the size of the attenuation error plus the weighted reflections, never below
+  // the latter (a sum of numbers that are not negative rounds to no less than either). Against
+  // a set that meets the limit, a set that also meets it is ranked by score and one that misses
+  // it loses: either way a set loses once its weighted reflections pass that set's score.
+  std::optional<Extended> ceiling;
+  for (const Judgement* j : {best, known})
+    if (j && j->within_limits && (!ceiling || j->score_db < *ceiling))
+      ceiling = j->score_db;
   bool within = true;
-  const Extended sum = reflections(network, within);
+  const std::optional<Extended> sum = reflections(network, within, ceiling);
+  if (!sum)
+    return std::nullopt;
   // Surely worse than `j` with a score of at least `score_db`: a set that meets the limit beats
   // every set that misses it; between sets alike in that, the lower score wins.
   const auto loses_to = [&](const Judgement* j, Extended score_db) {
     return j && ((j->within_limits && !within) ||
                  (j->within_limits == within && score_db > j->score_db));
   };
-  // The score is the size of the attenuation error plus the weighted reflections, never below
-  // the latter (a sum of numbers that are not negative rounds to no less than either).
-  const Extended least = preference_rule(goal_.prefer).reflection_worth_db * sum;
+  const Extended least = preference_rule(goal_.prefer).reflection_worth_db * *sum;
   if (loses_to(best, least) || loses_to(known, least))
     return std::nullopt;
-  const Extended score_db = score(network, sum);
+  const Extended score_db = score(network, *sum);
   if (loses_to(best, score_db) || loses_to(known, score_db))
     return std::nullopt;
   const Judgement judgement{score_db, worst_return_loss(network), parts, within};

@@ -93,7 +93,10 @@ class DcJudge {
     bool matched;  // the exact pad matches the port: a lowest return loss asked for applies
   };
   /// The sum of the ports' reflections; `within` false where a matched port misses the limit.
-  Extended reflections(const PadNetwork& network, bool& within) const;
+  /// With a `ceiling`, none as soon as the weighted sum of a set that meets the limit so far
+  /// passes it: the ports still to come only add to it.
+  std::optional<Extended> reflections(const PadNetwork& network, bool& within,
+                                      std::optional<Extended> ceiling = std::nullopt) const;
   Extended worst_return_loss(const PadNetwork& network) const;
   Extended score(const PadNetwork& network, Extended reflections) const;
   SearchGoal goal_;
