@@ -184,12 +184,22 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
     }
     return used;
   };
-  // The set of each resistor's middle candidate, the nearest standard values, is judged first:
-  // few sets come close to it, and those that surely score worse are left at once.
-  std::vector<std::size_t> middle;
-  for (const std::size_t count : counts)
-    middle.push_back(count / 2);
-  const Judgement near = judge(trial, place(middle));
+  // The sets within one candidate of each resistor's middle one, the nearest standard values,
+  // are searched first: few sets of the whole search come close to the best of them, and
+  // those that surely score worse are left at once.
+  std::vector<std::size_t> low, near_counts;
+  for (const std::size_t count : counts) {
+    low.push_back(count / 2 > 0 ? count / 2 - 1 : 0);
+    near_counts.push_back(std::min<std::size_t>(count - low.back(), 3));
+  }
+  std::vector<std::size_t> at_near(counts.size());
+  const Judgement near = best_combination_beating(near_counts, [&](std::span<const std::size_t> at,
+                                                                   const Judgement* best_so_far) {
+                           for (std::size_t k = 0; k < at.size(); ++k)
+                             at_near[k] = low[k] + at[k];
+                           const int used = place(at_near);
+                           return judge.beating(trial, used, best_so_far);
+                         }).judgement;
   const CombinationPick pick = best_combination_beating(
       counts, [&](std::span<const std::size_t> at, const Judgement* best_so_far) {
         const int used = place(at);
