@@ -5,7 +5,8 @@
 // fewer parts (a leg of two parts costs a part more than a single value).
 //
 // The search visits every combination of the candidates given for each resistor, the last
-// resistor's candidates fastest, and keeps the first best it meets.
+// resistor's candidates fastest, and keeps the first best it meets. A judge that is shown the
+// best so far may leave a trial as soon as it is sure the trial loses; the pick is the same.
 
 #include <cstddef>
 #include <optional>
@@ -40,16 +41,19 @@ struct CombinationPick {
 };
 
 /// Tries every combination of `counts[i]` candidates for resistor i (each count at least 1):
-/// `judge(indices)` scores the trial with candidate indices[i] for resistor i.
+/// `judge(indices, best)` is the judgement of the trial with candidate indices[i] for
+/// resistor i when it is better than `best` (any judgement when `best` is null), else none: a
+/// judge may stop working on a trial as soon as it knows that it cannot win.
 template <class Judge>
-CombinationPick best_combination(std::span<const std::size_t> counts, Judge&& judge) {
+CombinationPick best_combination_beating(std::span<const std::size_t> counts, Judge&& judge) {
   CombinationPick best;
   std::vector<std::size_t> at(counts.size(), 0);
   std::optional<Judgement> best_so_far;
   for (;;) {
-    const Judgement j = judge(std::span<const std::size_t>(at));
+    const std::optional<Judgement> j =
+        judge(std::span<const std::size_t>(at), best_so_far ? &*best_so_far : nullptr);
     ++best.combinations;
-    if (!best_so_far || j.better_than(*best_so_far)) {
+    if (j) {
       best_so_far = j;
       best.chosen = at;
     }
@@ -62,6 +66,19 @@ CombinationPick best_combination(std::span<const std::size_t> counts, Judge&& ju
   }
   best.judgement = *best_so_far;
   return best;
+}
+
+/// As above, with `judge(indices)` judging every trial whole.
+template <class Judge>
+CombinationPick best_combination(std::span<const std::size_t> counts, Judge&& judge) {
+  return best_combination_beating(
+      counts,
+      [&](std::span<const std::size_t> at, const Judgement* best) -> std::optional<Judgement> {
+        const Judgement j = judge(at);
+        if (best && !j.better_than(*best))
+          return std::nullopt;
+        return j;
+      });
 }
 
 }  // namespace padtool

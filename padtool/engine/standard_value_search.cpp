@@ -36,21 +36,71 @@ DcJudge::DcJudge(const PadNetwork& exact, const SearchGoal& goal) : goal_(goal) 
   }
 }
 
-Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
-  const Extended error = attenuation_db(network) - goal_.attenuation_db;
-  Extended reflections = 0.0_ext;
-  Extended worst = kReturnLossCeilingDb;
-  bool within = true;
+std::optional<Extended> DcJudge::reflections(const PadNetwork& network, bool& within,
+                                             std::optional<Extended> ceiling) const {
+  const Extended worth = preference_rule(goal_.prefer).reflection_worth_db;
+  Extended sum = 0.0_ext;
+  within = true;
   for (std::size_t p = 0; p < network.topology->ports.size(); ++p) {
-    const PortMatch match = port_match(port_resistance(network, p), aims_[p].resistance);
-    reflections += match.reflection;
-    worst = std::min(worst, match.return_loss_db);
+    const Extended ohms = port_resistance(network, p);
+    sum += reflection(ohms, aims_[p].resistance);
     if (aims_[p].matched && goal_.min_return_loss_db &&
-        match.return_loss_db < *goal_.min_return_loss_db)
+        return_loss_db(ohms, aims_[p].resistance) < *goal_.min_return_loss_db)
       within = false;
+    if (within && ceiling && worth * sum > *ceiling)
+      return std::nullopt;
   }
-  return {preference_score(preference_rule(goal_.prefer), error, reflections), worst, parts,
-          within};
+  return sum;
+}
+
+Extended DcJudge::worst_return_loss(const PadNetwork& network) const {
+  Extended worst = kReturnLossCeilingDb;
+  for (std::size_t p = 0; p < network.topology->ports.size(); ++p)
+    worst = std::min(worst, return_loss_db(port_resistance(network, p), aims_[p].resistance));
+  return worst;
+}
+
+Extended DcJudge::score(const PadNetwork& network, Extended reflections) const {
+  const Extended error = attenuation_db(network) - goal_.attenuation_db;
+  return preference_score(preference_rule(goal_.prefer), error, reflections);
+}
+
+Judgement DcJudge::operator()(const PadNetwork& network, int parts) const {
+  bool within = true;
+  const Extended sum = *reflections(network, within);
+  return {score(network, sum), worst_return_loss(network), parts, within};
+}
+
+std::optional<Judgement> DcJudge::beating(const PadNetwork& network, int parts,
+                                          const Judgement* best, const Judgement* known) const {
+  // The score is the size of the attenuation error plus the weighted reflections, never below
+  // the latter (a sum of numbers that are not negative rounds to no less than either). Against
+  // a set that meets the limit, a set that also meets it is ranked by score and one that misses
+  // it loses: either way a set loses once its weighted reflections pass that set's score.
+  std::optional<Extended> ceiling;
+  for (const Judgement* j : {best, known})
+    if (j && j->within_limits && (!ceiling || j->score_db < *ceiling))
+      ceiling = j->score_db;
+  bool within = true;
+  const std::optional<Extended> sum = reflections(network, within, ceiling);
+  if (!sum)
+    return std::nullopt;
+  // Surely worse than `j` with a score of at least `score_db`: a set that meets the limit beats
+  // every set that misses it; between sets alike in that, the lower score wins.
+  const auto loses_to = [&](const Judgement* j, Extended score_db) {
+    return j && ((j->within_limits && !within) ||
+                 (j->within_limits == within && score_db > j->score_db));
+  };
+  const Extended least = preference_rule(goal_.prefer).reflection_worth_db * *sum;
+  if (loses_to(best, least) || loses_to(known, least))
+    return std::nullopt;
+  const Extended score_db = score(network, *sum);
+  if (loses_to(best, score_db) || loses_to(known, score_db))
+    return std::nullopt;
+  const Judgement judgement{score_db, worst_return_loss(network), parts, within};
+  if (best && !judgement.better_than(*best))
+    return std::nullopt;
+  return judgement;
 }
 
 std::vector<std::size_t> value_leaders(const PadNetwork& exact, const SearchGoal& goal,
@@ -115,20 +165,46 @@ StandardChoice choose_standard_values(const PadNetwork& exact, const SearchGoal&
     counts.push_back(c.size());
   const DcJudge judge(exact, goal);
 
+  // Each candidate's stored value and parts, worked out once rather than for every set.
+  std::vector<std::vector<Real>> ohms(all.size());
+  std::vector<std::vector<int>> parts_of(all.size());
+  for (std::size_t k = 0; k < all.size(); ++k)
+    for (const std::optional<Leg>& leg : all[k]) {
+      ohms[k].push_back(leg ? Real(leg->ohms()) : Real());
+      parts_of[k].push_back(leg ? leg->parts() : 0);
+    }
+
   PadNetwork trial = exact;
   auto place = [&](std::span<const std::size_t> at) {
     int used = 0;
     for (std::size_t i = 0; i < parts; ++i) {
-      const std::optional<Leg>& leg = all[slot[i]][at[slot[i]]];
-      trial.resistors[i] = leg ? Real(leg->ohms()) : exact.resistors[i];
-      used += leg ? leg->parts() : 0;
+      const std::size_t k = slot[i], c = at[k];
+      trial.resistors[i] = all[k][c] ? ohms[k][c] : exact.resistors[i];
+      used += parts_of[k][c];
     }
     return used;
   };
-  const CombinationPick pick = best_combination(counts, [&](std::span<const std::size_t> at) {
-    const int used = place(at);
-    return judge(trial, used);
-  });
+  // The sets within one candidate of each resistor's middle one, the nearest standard values,
+  // are searched first: few sets of the whole search come close to the best of them, and
+  // those that surely score worse are left at once.
+  std::vector<std::size_t> low, near_counts;
+  for (const std::size_t count : counts) {
+    low.push_back(count / 2 > 0 ? count / 2 - 1 : 0);
+    near_counts.push_back(std::min<std::size_t>(count - low.back(), 3));
+  }
+  std::vector<std::size_t> at_near(counts.size());
+  const Judgement near = best_combination_beating(near_counts, [&](std::span<const std::size_t> at,
+                                                                   const Judgement* best_so_far) {
+                           for (std::size_t k = 0; k < at.size(); ++k)
+                             at_near[k] = low[k] + at[k];
+                           const int used = place(at_near);
+                           return judge.beating(trial, used, best_so_far);
+                         }).judgement;
+  const CombinationPick pick = best_combination_beating(
+      counts, [&](std::span<const std::size_t> at, const Judgement* best_so_far) {
+        const int used = place(at);
+        return judge.beating(trial, used, best_so_far, &near);
+      });
 
   StandardChoice best;
   best.series = goal.series;

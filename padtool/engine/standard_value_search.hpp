@@ -78,12 +78,27 @@ class DcJudge {
   DcJudge(const PadNetwork& exact, const SearchGoal& goal);
   /// `network` is the exact pad with other values; `parts` the standard parts they take.
   Judgement operator()(const PadNetwork& network, int parts) const;
+  /// The same judgement when it is better than `best` (any, when `best` is null), else none.
+  /// `known`, if given, is the judgement of some set of the same search: a set surely worse
+  /// than it cannot be the search's pick, and gets none as well. The ports' reflections come
+  /// first, without a logarithm: a set whose weighted reflections alone score worse than
+  /// either loses whatever its attenuation, which is then never worked out, and the return
+  /// loss at the worst port is worked out only for a set that may win.
+  std::optional<Judgement> beating(const PadNetwork& network, int parts, const Judgement* best,
+                                   const Judgement* known = nullptr) const;
 
  private:
   struct PortAim {
     Extended resistance;
     bool matched;  // the exact pad matches the port: a lowest return loss asked for applies
   };
+  /// The sum of the ports' reflections; `within` false where a matched port misses the limit.
+  /// With a `ceiling`, none as soon as the weighted sum of a set that meets the limit so far
+  /// passes it: the ports still to come only add to it.
+  std::optional<Extended> reflections(const PadNetwork& network, bool& within,
+                                      std::optional<Extended> ceiling = std::nullopt) const;
+  Extended worst_return_loss(const PadNetwork& network) const;
+  Extended score(const PadNetwork& network, Extended reflections) const;
   SearchGoal goal_;
   std::vector<PortAim> aims_;
 };

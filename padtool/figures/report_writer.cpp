@@ -5,9 +5,11 @@
 namespace padtool {
 
 void walk_report(const Report& report, ReportWriter& writer) {
-  writer.begin_report(report);
+  const Figure run = run_figures(report);
+  writer.begin_report(run, report);
   for (const DesignStep& step : report.steps) {
-    writer.begin_step(step);
+    const Figure figures = step_figures(report, step);
+    writer.begin_step(figures, step);
     const FigureContext context{report.series, &report.options, step.loss_db};
     for (const PadReport& pad : step.pads)
       writer.pad(pad_figures(pad, context), pad);

@@ -3,6 +3,7 @@
 #include "numeric/number_echo.hpp"
 #include "padtool/engine/band_search.hpp"
 #include "padtool/engine/percentiles.hpp"
+#include "padtool/figures/run_figures.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/files/touchstone.hpp"
 #include "padtool/text/number_text.hpp"
@@ -24,13 +25,18 @@ std::string path_for(const std::string& path, const PadReport& pad, std::size_t 
   return pads > 1 ? marked_path(path, std::string("-").append(pad.exact.topology->key)) : path;
 }
 
-// "T pad, E24 values, 0603 parts (L 500.0 pH, C 50.00 fF), 50.0 ohm to 50.0 ohm".
+std::string ohms(const Figure& run, std::string_view name) {
+  return padcalc::format_real(*number(run.value_of(name)), 0, 1);
+}
+
+// "T pad, E24 values, 0603 parts (L 500.0 pH, C 50.00 fF), 50.0 ohm to 50.0 ohm": the values
+// are the standard ones, or the run's (run_figures.hpp: "exact", "given").
 std::string describe(const Report& report, const PadReport& pad) {
   const RfOptions& rf = *report.options.rf;
+  const Figure run = run_figures(report);
   std::string text = std::string(pad.exact.topology->name) + " pad, ";
   text += pad.standard ? std::string(e_series_name(pad.standard->series)) + " values"
-          : report.kind == ReportKind::kAnalyse ? "given values"
-                                                : "exact values";
+                       : std::get<std::string>(run.value_of("values")) + " values";
   if (pad.band) {
     text += ", built for the band:";
     const BandBuild& best = pad.band->best;
@@ -54,8 +60,7 @@ std::string describe(const Report& report, const PadReport& pad) {
     text += ", " + parts_label(rf) + " (L " + engineering(rf.parasitics.series_henry, "H") +
             ", C " + engineering(rf.parasitics.parallel_farad, "F") + "), ";
   }
-  text += padcalc::format_real(report.source, 0, 1) + " ohm to " +
-          padcalc::format_real(report.load, 0, 1) + " ohm";
+  text += ohms(run, "source_ohms") + " ohm to " + ohms(run, "load_ohms") + " ohm";
   return text;
 }
 

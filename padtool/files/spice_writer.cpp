@@ -13,13 +13,22 @@ namespace padtool {
 
 namespace {
 
-// "T pad, E24 values, 20.010 dB": the pad, the values it is built from, its attenuation.
-std::string describe(const Figure& figures, bool design) {
+std::string text(const Figure& group, std::string_view name) {
+  return table_text(group.value_of(name), Form::kPlain);
+}
+
+std::string ohms(const Figure& run, std::string_view name) {
+  return padcalc::format_real(*number(run.value_of(name)), 0, 1);
+}
+
+// "T pad, E24 values, 20.010 dB": the pad, the values it is built from (the standard ones, or
+// the run's: "exact", "given"), its attenuation.
+std::string describe(const Figure& figures, const std::string& values) {
   const Figure* standard = figures.member("standard");
   const bool chosen = standard && standard->computed;
   std::string text = table_text(figures.value_of("topology"), Form::kPlain) + " pad, ";
   text += chosen ? table_text(standard->value_of("series"), Form::kPlain) + " values"
-                 : std::string(design ? "exact values" : "given values");
+                 : values + " values";
   const Figure& built = chosen ? *standard : figures;
   return text + ", " + table_text(built.value_of("attenuation_db"), Form::kDecibels) + " dB";
 }
@@ -28,17 +37,16 @@ class SpiceWriter : public ReportWriter {
  public:
   explicit SpiceWriter(std::ostream& out) : out_(out) {}
 
-  void begin_report(const Report& report) override {
+  void begin_report(const Figure& run, const Report& report) override {
     rf_ = report.options.rf;
-    design_ = report.kind != ReportKind::kAnalyse;
-    title_ = "padtool " + std::string(design_ ? command_name(report.kind) : "analysis") +
-             ": source " + padcalc::format_real(report.source, 0, 1) + " ohm, load " +
-             padcalc::format_real(report.load, 0, 1) + " ohm";
+    values_ = text(run, "values");
+    title_ = "padtool " + text(run, "title") + ": source " + ohms(run, "source_ohms") +
+             " ohm, load " + ohms(run, "load_ohms") + " ohm";
   }
-  void begin_step(const DesignStep&) override {}
+  void begin_step(const Figure&, const DesignStep&) override {}
   void pad(const Figure& figures, const PadReport& pad) override {
     if (first_step_ && pad.buildable())
-      pads_.push_back({pad.built(), describe(figures, design_),
+      pads_.push_back({pad.built(), describe(figures, values_),
                        pad.standard ? pad.standard->values : std::vector<std::optional<Leg>>{},
                        pad.part_builds(),
                        pad.band ? pad.band->best.parasitics() : std::vector<Parasitics>{},
@@ -49,7 +57,7 @@ class SpiceWriter : public ReportWriter {
 
  private:
   std::ostream& out_;
-  bool design_ = true;
+  std::string values_;
   bool first_step_ = true;
   std::string title_;
   std::vector<SpicePad> pads_;

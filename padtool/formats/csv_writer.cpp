@@ -13,6 +13,7 @@
 // figures (the pad's prefix and the figure's column: "T_attenuation_db", "Pi_s21_re"). A
 // sweep of the attenuation as well puts loss_db first and repeats the frequencies for each
 // attenuation. The design's other figures are in the table and the JSON.
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <memory>
@@ -112,14 +113,19 @@ class CsvWriter : public ReportWriter {
  public:
   explicit CsvWriter(std::ostream& out) : out_(out) {}
 
-  void begin_report(const Report& report) override { report_ = &report; }
-  void begin_step(const DesignStep& step) override {
-    const bool design = report_->kind != ReportKind::kAnalyse;
-    columns_ = {{"source_ohm", text(Extended(report_->source))},
-                {"load_ohm", text(Extended(report_->load))},
-                {design ? "loss_db" : "attenuation_db", text(Extended(step.loss_db))},
-                {"minimum_loss_db", text(Extended(step.minimum_loss_db))},
-                {"mismatch_loss_db", text(Extended(step.mismatch_loss_db))}};
+  void begin_report(const Figure& run, const Report&) override {
+    run_columns_.clear();
+    add_group(run_columns_, "", run);
+  }
+  // Every line: the run's terminations, the step's own figures (its attenuation), the run's
+  // other figures (the losses between source and load), then each pad's.
+  void begin_step(const Figure& figures, const DesignStep&) override {
+    columns_ = run_columns_;
+    const auto after = std::find_if(columns_.begin(), columns_.end(),
+                                    [](const auto& c) { return c.first == "load_ohm"; });
+    Columns step;
+    add_group(step, "", figures);
+    columns_.insert(after == columns_.end() ? after : after + 1, step.begin(), step.end());
   }
   void pad(const Figure& figures, const PadReport&) override {
     add_group(columns_, *figures.column, figures);
@@ -140,7 +146,7 @@ class CsvWriter : public ReportWriter {
   }
 
   std::ostream& out_;
-  const Report* report_ = nullptr;
+  Columns run_columns_;
   Columns columns_;
   bool header_written_ = false;
 };
@@ -165,11 +171,11 @@ class CsvSweepWriter : public ReportWriter {
  public:
   explicit CsvSweepWriter(std::ostream& out) : out_(out) {}
 
-  void begin_report(const Report& report) override {
+  void begin_report(const Figure&, const Report& report) override {
     hz_ = report.options.rf->frequencies();
     loss_column_ = report.steps.size() > 1;
   }
-  void begin_step(const DesignStep& step) override {
+  void begin_step(const Figure&, const DesignStep& step) override {
     loss_db_ = static_cast<double>(step.loss_db);
     columns_.clear();
   }
@@ -222,14 +228,16 @@ class CsvChoice : public ReportWriter {
  public:
   explicit CsvChoice(std::ostream& out) : out_(out) {}
 
-  void begin_report(const Report& report) override {
+  void begin_report(const Figure& run, const Report& report) override {
     if (report.options.rf)
       chosen_ = std::make_unique<CsvSweepWriter>(out_);
     else
       chosen_ = std::make_unique<CsvWriter>(out_);
-    chosen_->begin_report(report);
+    chosen_->begin_report(run, report);
   }
-  void begin_step(const DesignStep& step) override { chosen_->begin_step(step); }
+  void begin_step(const Figure& figures, const DesignStep& step) override {
+    chosen_->begin_step(figures, step);
+  }
   void pad(const Figure& figures, const PadReport& pad) override { chosen_->pad(figures, pad); }
   void end_step() override { chosen_->end_step(); }
   void end_report() override { chosen_->end_report(); }

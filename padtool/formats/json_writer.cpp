@@ -106,46 +106,44 @@ void add_members(json& object, const Figure& group) {
         object["resistors"][i]["label"] = m.labels[i];
 }
 
+// The run's figures open the document. A named step group makes a list under its name of an
+// object per step, its figures and its pads under "pads"; an unnamed one (the one step of a
+// network analysed) adds its figures to the run's, and its one pad goes under the run's name
+// for a pad (run_figures.hpp).
 class JsonWriter : public ReportWriter {
  public:
   JsonWriter(std::ostream& out, int indent) : out_(out), indent_(indent) {}
 
-  void begin_report(const Report& report) override {
-    analyse_ = report.kind == ReportKind::kAnalyse;
-    const DesignStep& first = report.steps.front();
-    doc_ = {{"command", command_name(report.kind)},
-            {"source_ohms", static_cast<double>(report.source)},
-            {"load_ohms", static_cast<double>(report.load)},
-            {"minimum_loss_db", static_cast<double>(first.minimum_loss_db)},
-            {"mismatch_loss_db", static_cast<double>(first.mismatch_loss_db)}};
-    if (analyse_) {
-      doc_["attenuation_db"] = static_cast<double>(first.loss_db);
+  void begin_report(const Figure& run, const Report&) override {
+    doc_ = json::object();
+    add_members(doc_, run);
+    pad_key_ = std::get<std::string>(run.value_of("pad_noun"));
+  }
+  void begin_step(const Figure& figures, const DesignStep&) override {
+    steps_key_ = figures.name;
+    if (steps_key_.empty()) {
+      add_members(doc_, figures);
       return;
     }
-    if (report.kind == ReportKind::kSplitter)
-      doc_["ways"] = report.ways;
-    doc_["minimum_loss_pad"] = report.minimum_loss;
-    if (report.series)
-      doc_["series"] = e_series_name(*report.series);
-  }
-  void begin_step(const DesignStep& step) override {
-    step_ = {{"loss_db", static_cast<double>(step.loss_db)}, {"pads", json::array()}};
+    step_ = json::object();
+    add_members(step_, figures);
+    step_["pads"] = json::array();
   }
   void pad(const Figure& figures, const PadReport&) override {
     json object = json::object();
     add_members(object, figures);
-    if (analyse_)
-      doc_["network"] = std::move(object);
+    if (steps_key_.empty())
+      doc_[pad_key_] = std::move(object);
     else
       step_["pads"].push_back(std::move(object));
   }
   void end_step() override {
-    if (!analyse_)
-      designs_.push_back(std::move(step_));
+    if (!steps_key_.empty())
+      steps_.push_back(std::move(step_));
   }
   void end_report() override {
-    if (!analyse_)
-      doc_["designs"] = std::move(designs_);
+    if (!steps_key_.empty())
+      doc_[steps_key_] = std::move(steps_);
     // Straight to the stream, `indent_` spaces a level (-1: one line): no copy of the whole
     // text in between.
     out_ << std::setw(indent_) << doc_ << "\n";
@@ -154,10 +152,11 @@ class JsonWriter : public ReportWriter {
  private:
   std::ostream& out_;
   int indent_;
-  bool analyse_ = false;
+  std::string pad_key_;
+  std::string steps_key_;
   json doc_;
   json step_;
-  json designs_ = json::array();
+  json steps_ = json::array();
 };
 
 }  // namespace

@@ -56,8 +56,9 @@ std::string text_of(const Figure& group, std::string_view name) {
   return m ? table_text(m->values.front(), m->form) : "none";
 }
 
-void write_attenuation(const Figure& pad, Real loss_db, std::ostream& out) {
-  out << "  attenuation " << table_text(Extended(loss_db), Form::kDecibels) << " dB as designed";
+void write_attenuation(const Figure& pad, const Figure& designed_db, std::ostream& out) {
+  out << "  attenuation " << table_text(designed_db.values.front(), designed_db.form)
+      << " dB as designed";
   const Figure* standard = pad.member("standard");
   if (standard && standard->computed) {
     const auto error = number(standard->value_of("attenuation_error_db"));
@@ -114,11 +115,11 @@ void write_power(const Figure& pad, std::ostream& out) {
 
 void write_table_pad(const Figure& pad, const TablePadContext& context, std::ostream& out) {
   out << "\n"
-      << text_of(pad, "topology") << (context.design ? " pad" : " network") << " ("
-      << text_of(pad, "caption") << ")\n";
+      << text_of(pad, "topology") << " " << context.noun << " (" << text_of(pad, "caption")
+      << ")\n";
   write_parts(pad, out);
-  if (context.design)
-    write_attenuation(pad, context.loss_db, out);
+  if (context.designed_db)
+    write_attenuation(pad, *context.designed_db, out);
   write_ports(pad, out);
   write_power(pad, out);
   if (const Figure* thermal = pad.member("thermal"); thermal && thermal->computed)

@@ -14,14 +14,15 @@
 // Everything comes from the pad's figures (pad_figures.hpp).
 
 #include <ostream>
+#include <string>
 
 #include "padtool/figures/figure.hpp"
 
 namespace padtool {
 
 struct TablePadContext {
-  bool design;   // a design ("pad", with its attenuation line) or an analysis ("network")
-  Real loss_db;  // the attenuation designed for
+  std::string noun;           // the run's name for a pad: "pad", "network" (run_figures.hpp)
+  const Figure* designed_db;  // the step's attenuation designed for, or none (a network analysed)
 };
 
 void write_table_pad(const Figure& pad, const TablePadContext& context, std::ostream& out);

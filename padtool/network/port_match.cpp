@@ -41,4 +41,8 @@ Extended return_loss_db(Extended resistance, Extended reference) {
   return capped_return_loss(reflection_of(resistance, reference));
 }
 
+Extended reflection(Extended resistance, Extended reference) {
+  return reflection_of(resistance, reference);
+}
+
 }  // namespace padtool

@@ -46,4 +46,7 @@ PortMatch port_match(Extended resistance, Extended reference);
 /// Return loss alone, for the inner loops of the searches.
 Extended return_loss_db(Extended resistance, Extended reference);
 
+/// |G| alone, as port_match gives it: no logarithm, for a search that ranks by it first.
+Extended reflection(Extended resistance, Extended reference);
+
 }  // namespace padtool

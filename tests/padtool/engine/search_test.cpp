@@ -201,5 +201,66 @@ TEST(Preference, LowestReturnLossIsAHardLimit) {
   EXPECT_LT(beyond.worst_return_loss_db, 99.0_ext);
 }
 
+// The search's shortcut leaves a set only where its whole judgement loses: to the best so far,
+// or surely to a set already judged. Every set of the neighbouring values, against rivals of
+// every rank, for each preference and with a return-loss limit that some sets miss.
+TEST(DcJudge, LeavesOnlySetsThatLose) {
+  struct Case {
+    Design design;
+    SearchGoal goal;
+  };
+  const Case cases[] = {
+      {{50, 75, 10, "t"}, {.series = ESeries::kE24, .attenuation_db = 10.0_ext}},
+      {{50, 75, 10, "pi"},
+       {.series = ESeries::kE12, .attenuation_db = 10.0_ext, .prefer = Preference::kMatch}},
+      {{50, 50, 6, "pi"},
+       {.series = ESeries::kE6, .attenuation_db = 6.0_ext, .prefer = Preference::kLoss}},
+      {{50, 50, 20, "t"},
+       {.series = ESeries::kE24, .attenuation_db = 20.0_ext, .min_return_loss_db = 30.0_ext}},
+  };
+  for (const Case& c : cases) {
+    const PadNetwork exact = designed(c.design);
+    const DcJudge judge(exact, c.goal);
+    std::vector<std::vector<StandardValue>> values;
+    for (const Real r : exact.resistors)
+      values.push_back(neighbouring_values(c.goal.series, r, 2));
+    std::vector<PadNetwork> sets;
+    std::vector<Judgement> whole;
+    for (const StandardValue& a : values[0])
+      for (const StandardValue& b : values[1])
+        for (const StandardValue& d : values[2]) {
+          PadNetwork set = exact;
+          set.resistors = {Real(a.ohms()), Real(b.ohms()), Real(d.ohms())};
+          sets.push_back(set);
+          whole.push_back(judge(set, 3));
+        }
+    std::vector<std::size_t> rank(sets.size());
+    for (std::size_t k = 0; k < rank.size(); ++k)
+      rank[k] = k;
+    std::stable_sort(rank.begin(), rank.end(),
+                     [&](std::size_t x, std::size_t y) { return whole[x].better_than(whole[y]); });
+    const std::size_t first = rank.front(), middle = rank[rank.size() / 2], last = rank.back();
+    const std::pair<const Judgement*, const Judgement*> rivals[] = {
+        {nullptr, &whole[middle]},       {&whole[last], &whole[middle]},
+        {&whole[middle], &whole[first]}, {&whole[first], &whole[first]},
+        {&whole[middle], nullptr},
+    };
+    for (const auto& [best, known] : rivals)
+      for (std::size_t k = 0; k < sets.size(); ++k) {
+        const std::optional<Judgement> j = judge.beating(sets[k], 3, best, known);
+        const bool wins = !best || whole[k].better_than(*best);
+        const bool loses_to_known = known && known->better_than(whole[k]);
+        if (j) {
+          EXPECT_TRUE(wins) << c.design.topology << " set " << k;
+          EXPECT_EQ(j->score_db, whole[k].score_db);
+          EXPECT_EQ(j->worst_return_loss_db, whole[k].worst_return_loss_db);
+          EXPECT_EQ(j->within_limits, whole[k].within_limits);
+        } else {
+          EXPECT_TRUE(!wins || loses_to_known) << c.design.topology << " set " << k;
+        }
+      }
+  }
+}
+
 }  // namespace
 }  // namespace padtool

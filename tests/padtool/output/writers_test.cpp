@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "padtool/engine/build_report.hpp"
+#include "padtool/engine/engine.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/topology_table.hpp"
 
@@ -124,8 +125,8 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
 class Recorder : public ReportWriter {
  public:
   std::string calls;
-  void begin_report(const Report&) override { calls += "report("; }
-  void begin_step(const DesignStep&) override { calls += "step("; }
+  void begin_report(const Figure&, const Report&) override { calls += "report("; }
+  void begin_step(const Figure&, const DesignStep&) override { calls += "step("; }
   void pad(const Figure& figures, const PadReport&) override {
     calls += std::get<std::string>(figures.value_of("topology")) + " ";
   }
@@ -142,6 +143,58 @@ TEST(ReportWalk, StepsAndPadsInOrder) {
   Recorder recorder;
   walk_report(build_report(job), recorder);
   EXPECT_EQ(recorder.calls, "report(step(T Pi )step(T Pi ))");
+}
+
+// The run's own figures, each under its one name, in every format: the JSON document opens
+// with them, the CSV line with their columns (the step's attenuation after the terminations),
+// and a design's steps are a list where a network analysed has its one network.
+TEST(RunFigures, EveryFormatTakesThemByTheirNames) {
+  struct Case {
+    Request request;
+    std::vector<std::string> json_keys;
+    std::string csv_head;
+  };
+  Request design;
+  design.command = Command::kDesign;
+  design.source = "50";
+  design.load = "75";
+  design.loss = "10";
+  design.series = "E24";
+  Request analyse;
+  analyse.command = Command::kAnalyse;
+  analyse.source = "50";
+  analyse.load = "75";
+  analyse.network_values = {"20,30,40"};
+  Request splitter;
+  splitter.command = Command::kSplitter;
+  splitter.impedance = "50";
+  splitter.ways = "3";
+  const std::string losses = ",minimum_loss_db,mismatch_loss_db,";
+  const Case cases[] = {
+      {design,
+       {"command", "source_ohms", "load_ohms", "minimum_loss_db", "mismatch_loss_db",
+        "minimum_loss_pad", "series", "designs"},
+       "source_ohm,load_ohm,loss_db" + losses},
+      {analyse,
+       {"command", "source_ohms", "load_ohms", "minimum_loss_db", "mismatch_loss_db",
+        "attenuation_db", "network"},
+       "source_ohm,load_ohm,attenuation_db" + losses},
+      {splitter,
+       {"command", "source_ohms", "load_ohms", "minimum_loss_db", "mismatch_loss_db", "ways",
+        "minimum_loss_pad", "designs"},
+       "source_ohm,load_ohm,loss_db" + losses},
+  };
+  for (const Case& c : cases) {
+    const Checked<Report> report = run_request(c.request);
+    ASSERT_TRUE(report) << report.reason();
+    const auto doc = nlohmann::ordered_json::parse(written(*report, "json"));
+    std::vector<std::string> keys;
+    for (const auto& item : doc.items())
+      keys.push_back(item.key());
+    EXPECT_EQ(keys, c.json_keys);
+    EXPECT_EQ(doc["command"], command_name(c.request.command));
+    EXPECT_EQ(written(*report, "csv").rfind(c.csv_head, 0), 0u) << written(*report, "csv");
+  }
 }
 
 }  // namespace
