@@ -32,9 +32,12 @@ std::string first_line(const std::string& text) {
 
 nlohmann::json run(const std::string& request) {
   const auto args = nlohmann::json::parse(request).get<std::vector<std::string>>();
+  // The folder stays the working directory between runs (the file system refuses to remove it
+  // then), so only what the last run wrote goes.
   const fs::path folder = fs::temp_directory_path() / "padtool-run";
-  fs::remove_all(folder);
   fs::create_directories(folder);
+  for (const auto& entry : fs::directory_iterator(folder))
+    fs::remove_all(entry.path());
   fs::current_path(folder);
   std::istringstream in;
   std::ostringstream out;
