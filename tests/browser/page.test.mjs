@@ -289,6 +289,9 @@ test('everything is reachable from the keyboard', async (t) => {
 
 test('the page loads nothing but its own files, under a strict policy', async (t) => {
   const page = await open(t);
+  // The engine the build gave the page is the one it runs: WebAssembly whenever that is built.
+  const { engine } = JSON.parse(readFileSync(join(ROOT, 'engine-config.json'), 'utf8'));
+  assert.equal(await page.locator('#engine-status').getAttribute('data-engine'), engine);
   const origins = new Set();
   page.on('request', (r) => origins.add(new URL(r.url()).origin));
   await page.reload();
