@@ -213,7 +213,9 @@ for (const bad of BAD_INPUT) {
     if (request) {
       const result = runPadtool(PADTOOL, { ...request, format: 'json' });
       assert.equal(result.status, 2);
-      assert.ok(result.error.endsWith(message), `${message} is not padtool's ${result.error}`);
+      // The command line's pointer to its help is no part of the reason.
+      const reason = result.error.replace(/ \(see padtool --help\)$/, '');
+      assert.ok(reason.endsWith(message), `${message} is not padtool's ${result.error}`);
     }
   });
 }
