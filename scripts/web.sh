@@ -1,19 +1,24 @@
 #!/bin/sh
 # Builds padcalc's web page into BUILD_DIR/web (build/ unless given) and serves it on localhost.
-#   ./scripts/web.sh [--no-serve] [--port N] [BUILD_DIR]
+#   ./scripts/web.sh [--no-serve] [--no-engine-build] [--port N] [BUILD_DIR]
 # The page runs padtool's engine compiled to WebAssembly: the module and the .wasm beside it are
 # taken from $PADCALC_WASM_ENGINE (default BUILD_DIR-wasm/web/padtool-engine.js, as the
-# WebAssembly build leaves it). Without it the page is a development build whose figures are
-# fixtures made by the native padtool for the browser tests' requests.
+# WebAssembly build leaves it). When that default is missing, scripts/wasm-build.sh builds it
+# first (a few minutes; it also holds that build's padtool against the native one).
+# --no-engine-build (the browser tests) takes the engine only if it is there, and otherwise makes
+# a development page whose figures are fixtures made by the native padtool for the browser tests'
+# requests. --no-serve only builds the page.
 set -eu
 cd "$(dirname "$0")/.."
 
 SERVE=1
+BUILD_ENGINE=1
 PORT=8021
 BUILD_DIR=build
 while [ $# -gt 0 ]; do
   case "$1" in
     --no-serve) SERVE=0 ;;
+    --no-engine-build) BUILD_ENGINE=0 ;;
     --port) PORT="$2"; shift ;;
     *) BUILD_DIR="$1" ;;
   esac
@@ -21,6 +26,11 @@ while [ $# -gt 0 ]; do
 done
 OUT="$BUILD_DIR/web"
 ENGINE="${PADCALC_WASM_ENGINE:-$BUILD_DIR-wasm/web/padtool-engine.js}"
+
+if [ ! -f "$ENGINE" ] && [ -z "${PADCALC_WASM_ENGINE:-}" ] && [ "$BUILD_ENGINE" -eq 1 ]; then
+  echo "web.sh: building padtool's engine for WebAssembly into $BUILD_DIR-wasm (a few minutes)" >&2
+  ./scripts/wasm-build.sh "$BUILD_DIR-wasm" "$BUILD_DIR"
+fi
 
 rm -rf "$OUT"
 mkdir -p "$OUT"

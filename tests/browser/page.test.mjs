@@ -213,7 +213,9 @@ for (const bad of BAD_INPUT) {
     if (request) {
       const result = runPadtool(PADTOOL, { ...request, format: 'json' });
       assert.equal(result.status, 2);
-      assert.ok(result.error.endsWith(message), `${message} is not padtool's ${result.error}`);
+      // The command line's pointer to its help is no part of the reason.
+      const reason = result.error.replace(/ \(see padtool --help\)$/, '');
+      assert.ok(reason.endsWith(message), `${message} is not padtool's ${result.error}`);
     }
   });
 }
@@ -289,6 +291,9 @@ test('everything is reachable from the keyboard', async (t) => {
 
 test('the page loads nothing but its own files, under a strict policy', async (t) => {
   const page = await open(t);
+  // The engine the build gave the page is the one it runs: WebAssembly whenever that is built.
+  const { engine } = JSON.parse(readFileSync(join(ROOT, 'engine-config.json'), 'utf8'));
+  assert.equal(await page.locator('#engine-status').getAttribute('data-engine'), engine);
   const origins = new Set();
   page.on('request', (r) => origins.add(new URL(r.url()).origin));
   await page.reload();

@@ -135,7 +135,8 @@ class Page {
 
   // The engine's one-line reason, beside the field of the option it names.
   showError(error, typedPad) {
-    const text = error.replace(/^padtool: /, '');
+    // The command line's pointer to its help means nothing on the page.
+    const text = error.replace(/^padtool: /, '').replace(/ \(see padtool --help\)$/, '');
     const option = /^--([a-z-]+)/.exec(text)?.[1];
     let id = option ? OPTION_FIELDS[option] : undefined;
     if (option && option in TYPED_PADS) id = `${typedPad ?? option}-msg`;

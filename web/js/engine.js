@@ -10,15 +10,13 @@
 //
 // Two back ends share that interface. The WebAssembly engine (engine/padtool-engine.js, built by
 // emscripten as an ES module factory from engine/padtool_run.cpp) exports
-//   const char *padtool_run(const char *arguments_json)
-// which runs padtool on the request's command line (a JSON array of its arguments) and returns
-// the result above as JSON; the string stays valid until the next call. The page
+//   const char *padtool_run(const char *request_json)
+// which runs padtool's engine on the request (the object above as JSON, as `padtool batch` reads
+// it) and returns the result above as JSON; the string stays valid until the next call. The page
 // fetches engine/padtool-engine.wasm itself and hands the bytes to the factory: a module with the
 // .wasm inside it (-sSINGLE_FILE) would fetch a data: address, which the page's policy refuses.
 // Until that build exists, a development build feeds the page fixtures made by running the native
 // padtool on a fixed list of requests; any other request is answered with a development note.
-
-import { argv } from './request.js';
 
 // A request's canonical text: keys sorted, so that equal requests have equal keys in a map.
 export function canonical(request) {
@@ -33,7 +31,7 @@ class WasmEngine {
     this.call = module.cwrap('padtool_run', 'string', ['string']);
   }
   run(request) {
-    return JSON.parse(this.call(JSON.stringify(argv(request))));
+    return JSON.parse(this.call(JSON.stringify(request)));
   }
 }
 
