@@ -18,22 +18,11 @@
 #include <limits>
 
 #include "padtool/figures/figure_groups.hpp"
+#include "padtool/rf/band_limits.hpp"
 
 namespace padtool {
 
 namespace {
-
-std::string limit_word(FlatLimit limit) {
-  switch (limit) {
-    case FlatLimit::kAttenuation:
-      return "attenuation";
-    case FlatLimit::kReturnLossIn:
-      return "return_loss_in";
-    case FlatLimit::kReturnLossOut:
-      return "return_loss_out";
-  }
-  return "";
-}
 
 Figure build_group(std::string name, const BandBuild* b, const Topology& topology, Real loss_db,
                    bool sizes_in_table, bool compensated = false) {
@@ -65,7 +54,7 @@ Figure build_group(std::string name, const BandBuild* b, const Topology& topolog
                            band ? Value(band->whole_sweep) : Value()));
   if (band && band->ended_by)
     members.push_back(
-        single("flat_ended_by", "flat_ended_by", Form::kPlain, limit_word(*band->ended_by)));
+        single("flat_ended_by", "flat_ended_by", Form::kPlain, flat_limit_name(*band->ended_by)));
   else
     members.push_back(single("flat_ended_by", "flat_ended_by", Form::kPlain, Value()));
   members.push_back(single("dc_attenuation_db", "dc_attenuation_db", Form::kDecibels,

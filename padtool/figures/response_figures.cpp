@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "padtool/figures/figure_groups.hpp"
+#include "padtool/rf/band_limits.hpp"
 #include "padtool/text/number_text.hpp"
 
 namespace padtool {
@@ -107,18 +108,6 @@ void add_points(std::vector<Figure>& members, const Topology& topology, const Rf
     }
 }
 
-std::string limit_name(FlatLimit limit) {
-  switch (limit) {
-    case FlatLimit::kAttenuation:
-      return "attenuation";
-    case FlatLimit::kReturnLossIn:
-      return "return_loss_in";
-    case FlatLimit::kReturnLossOut:
-      return "return_loss_out";
-  }
-  return "";
-}
-
 void add_summary(std::vector<Figure>& members, const Topology& topology, const RfOptions& rf,
                  const SweepSummary* s) {
   const auto at = [](const AtFrequency* a, bool hz) {
@@ -148,7 +137,7 @@ void add_summary(std::vector<Figure>& members, const Topology& topology, const R
       up_to.push_back(maybe(s->flat[k].up_to_hz));
       whole.emplace_back(s->flat[k].whole_sweep);
       if (s->flat[k].ended_by)
-        ended_by.emplace_back(limit_name(*s->flat[k].ended_by));
+        ended_by.emplace_back(flat_limit_name(*s->flat[k].ended_by));
       else
         ended_by.emplace_back();
     } else {

@@ -4,12 +4,26 @@
 // below 10^(-L/10) for a return loss above L dB. A point is judged without a logarithm.
 
 #include <optional>
+#include <string>
 
 #include "padtool/rf/part_model.hpp"
 
 namespace padtool {
 
 enum class FlatLimit { kAttenuation, kReturnLossIn, kReturnLossOut };
+
+/// The limit's name as the report writes it: "attenuation", "return_loss_in", "return_loss_out".
+inline std::string flat_limit_name(FlatLimit limit) {
+  switch (limit) {
+    case FlatLimit::kAttenuation:
+      return "attenuation";
+    case FlatLimit::kReturnLossIn:
+      return "return_loss_in";
+    case FlatLimit::kReturnLossOut:
+      return "return_loss_out";
+  }
+  return "";
+}
 
 /// |x|^2 of a loss of `db` decibels, 10^(-db/10) = e^(-db ln 10 / 10), through padcalc's own
 /// exponential, so that a point lies within a band or outside it alike on every machine.
