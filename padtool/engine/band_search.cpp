@@ -156,13 +156,14 @@ class Search {
     const std::size_t keep = 1 + kNextBuilds;
     std::vector<BandBuild> probed;   // in the order visited
     std::vector<Extended> furthest;  // the `keep` furthest reaches probed, furthest first
-    std::vector<Extended> dc_db(sets.size());
-    for (std::size_t k = 0; k < sets.size(); ++k)
-      dc_db[k] = dc_attenuation(sets[k]);
+    // Each set's DC attenuation as the sweep takes it, worked out when a build of it is first met.
+    std::vector<std::optional<Extended>> dc_db(sets.size());
     for (const Visit& visit : visits(sets, sizes)) {
       if (furthest.size() == keep && furthest.back() == kWholeSweep)
         break;
-      BandBuild build = make_build(sets[visit.set], sizes[visit.sizes], dc_db[visit.set]);
+      if (!dc_db[visit.set])
+        dc_db[visit.set] = dc_attenuation(sets[visit.set]);
+      BandBuild build = make_build(sets[visit.set], sizes[visit.sizes], *dc_db[visit.set]);
       const RfNetwork network = band_network(build, builds_);
       BandProbe probe(network, goal_.standard.attenuation_db, goal_.within_db,
                       goal_.return_loss_db);
