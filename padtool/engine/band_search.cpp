@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "padtool/network/network_evaluation.hpp"
+#include "padtool/network/port_match.hpp"
 #include "padtool/rf/band_probe.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/two_port_figures.hpp"
@@ -32,20 +34,17 @@ void each_combination(const std::vector<std::size_t>& counts, Visit&& visit) {
   }
 }
 
-// The values a resistor of its own may take: the DC search's first, then its neighbours in the
-// series, then (with legs of two) the two-part legs nearest the exact value.
+// The values a resistor of its own may take: the DC search's first, then the standard values
+// nearest the exact value, kBandStepsPerSide either side of it, then (with legs of two) the
+// two-part legs nearest the exact value.
 std::vector<std::optional<Leg>> value_choices(const std::optional<Leg>& plain, Extended exact,
                                               const SearchGoal& goal) {
   if (!plain)
     return {std::nullopt};
   std::vector<std::optional<Leg>> out{plain};
-  const std::vector<StandardValue> around =
-      neighbouring_values(goal.series, plain->ohms(), kBandStepsPerSide + 1);
-  const auto at = std::find(around.begin(), around.end(), plain->first);
-  const std::ptrdiff_t centre = at - around.begin();
-  for (std::ptrdiff_t k = centre - kBandStepsPerSide; k <= centre + kBandStepsPerSide; ++k)
-    if (k != centre && k >= 0 && k < static_cast<std::ptrdiff_t>(around.size()))
-      out.push_back(Leg{around[static_cast<std::size_t>(k)], std::nullopt, LegJoin::kSingle});
+  for (const StandardValue& value : neighbouring_values(goal.series, exact, kBandStepsPerSide))
+    if (value != plain->first || plain->second)
+      out.push_back(Leg{value, std::nullopt, LegJoin::kSingle});
   if (goal.legs == kMostLegParts)
     for (const Leg& leg : neighbouring_legs(goal.series, exact, kLegsPerSide))
       if (leg.second)
@@ -57,25 +56,86 @@ std::vector<std::optional<Leg>> value_choices(const std::optional<Leg>& plain, E
 struct ValueSet {
   std::vector<std::size_t> at;  // one choice per resistor of its own
   Judgement dc;
+  Extended input_return_loss_db = 0.0_ext;  // at the first port, where the source sees it
 };
 
-struct Ranked {
-  BandBuild build;
-  std::size_t order;  // in the search's order: the earlier wins a tie of reach
+// A figure in steps of `step`: a build and its mirror image, equal but for the last bits of the
+// arithmetic, compare equal, and go to the one met first.
+// A perfect match (an infinite return loss) counts as the most steps of all.
+long long steps_of(Extended x, Extended step) {
+  constexpr Extended kMostSteps = 1e18_ext;
+  return static_cast<long long>(std::clamp(padcalc::round(x / step), -kMostSteps, kMostSteps));
+}
+
+// The better match at DC: the higher return loss at the worst port, then at the input (of a
+// build and its mirror image, the one the source sees better matched), then the better
+// judgement (the hard return-loss limit, the score, fewer parts); each to a part in a million
+// of a dB.
+bool better_matched(const ValueSet& a, const ValueSet& b) {
+  constexpr Extended kStepDb = 1e-6_ext;
+  const auto higher = [&](Extended x, Extended y) -> std::optional<bool> {
+    const long long sx = steps_of(x, kStepDb), sy = steps_of(y, kStepDb);
+    return sx != sy ? std::optional<bool>(sx > sy) : std::nullopt;
+  };
+  if (const auto h = higher(a.dc.worst_return_loss_db, b.dc.worst_return_loss_db))
+    return *h;
+  if (const auto h = higher(a.input_return_loss_db, b.input_return_loss_db))
+    return *h;
+  if (a.dc.within_limits != b.dc.within_limits)
+    return a.dc.within_limits;
+  if (const auto h = higher(b.dc.score_db, a.dc.score_db))
+    return *h;
+  return a.dc.parts < b.dc.parts;
+}
+
+// A build to visit: a set of values and a choice of sizes, each by its index.
+struct Visit {
+  std::size_t set;
+  std::size_t sizes;
 };
 
-bool ranks_before(const Ranked& a, const Ranked& b) {
-  const Extended ra = band_reach(a.build.band), rb = band_reach(b.build.band);
-  return ra != rb ? ra > rb : a.order < b.order;
+// Each part's leader: itself, or the part its topology gangs it to. A symmetric pad's mirror
+// images are left apart.
+std::vector<std::size_t> topology_leaders(const PadNetwork& exact) {
+  const Topology& t = *exact.topology;
+  std::vector<std::size_t> leader(exact.resistors.size());
+  for (std::size_t i = 0; i < leader.size(); ++i)
+    leader[i] =
+        t.parts[i].same_as != kNotGanged ? leader[static_cast<std::size_t>(t.parts[i].same_as)] : i;
+  return leader;
+}
+
+// The places of the ranking (band_search.hpp), from builds in the order they were visited:
+// the furthest band of the builds left, and of those near it the first visited, the best
+// matched; at most `places`.
+std::vector<std::size_t> ranking(const std::vector<BandBuild>& builds, std::size_t places) {
+  std::vector<std::size_t> left(builds.size());
+  for (std::size_t k = 0; k < left.size(); ++k)
+    left[k] = k;
+  std::vector<std::size_t> out;
+  while (out.size() < places && !left.empty()) {
+    Extended furthest = band_reach(builds[left.front()].band);
+    for (const std::size_t k : left)
+      furthest = std::max(furthest, band_reach(builds[k].band));
+    const auto first = std::find_if(left.begin(), left.end(), [&](std::size_t k) {
+      return near_band(band_reach(builds[k].band), furthest);
+    });
+    out.push_back(*first);
+    left.erase(first);
+  }
+  return out;
 }
 
 class Search {
  public:
   Search(const PadNetwork& exact, std::span<const PartBuild> builds, const BandGoal& goal)
       : exact_(exact), builds_(builds), goal_(goal), judge_(exact, one_part_goal(goal)) {
-    const std::vector<ResistorCondition> conditions = resistor_conditions(exact);
     plain_ = choose_standard_values(exact, one_part_goal(goal));
-    const std::vector<std::size_t> leader = value_leaders(exact, one_part_goal(goal), conditions);
+    // The input's aim as the DC search takes it: its termination where the exact pad matches it.
+    const PortMatch designed = port_match(port_resistance(exact, 0), termination(exact, 0));
+    input_aim_ = is_perfect_match(designed.return_loss_db) ? Extended(termination(exact, 0))
+                                                           : designed.resistance;
+    const std::vector<std::size_t> leader = topology_leaders(exact);
     slot_.resize(exact.resistors.size());
     for (std::size_t i = 0; i < leader.size(); ++i) {
       if (leader[i] == i) {
@@ -91,51 +151,62 @@ class Search {
     const std::vector<ValueSet> sets = value_sets();
     const std::vector<std::vector<std::size_t>> sizes = size_sets();
     BandDesign design;
+    design.target_db = goal_.standard.attenuation_db;
     design.builds = sets.size() * sizes.size();
-    std::vector<Ranked> best;
     const std::size_t keep = 1 + kNextBuilds;
-    std::size_t order = 0;
-    for (const ValueSet& set : sets) {
-      const Extended dc_db = dc_attenuation(set);
-      for (const std::vector<std::size_t>& size : sizes) {
-        if (best.size() == keep && best.back().build.band.whole_sweep) {
-          finish(design, best);
-          return design;
-        }
-        BandBuild build = make_build(set, size, dc_db);
-        const RfNetwork network = band_network(build, builds_);
-        BandProbe probe(network, dc_db, goal_.within_db, goal_.return_loss_db);
-        if (best.size() == keep) {
-          ++design.tried;
-          if (const std::optional<Extended> hz = trial_frequency(best.back().build.band);
-              hz && probe.failed_at(*hz)) {
-            ++order;
-            continue;
-          }
-        }
-        ++design.probed;
-        build.band = probe.band(goal_.hz);
-        Ranked ranked{std::move(build), order++};
-        const auto place = std::upper_bound(best.begin(), best.end(), ranked, ranks_before);
-        if (best.size() < keep || place != best.end()) {
-          best.insert(place, std::move(ranked));
-          if (best.size() > keep)
-            best.pop_back();
-        }
+    std::vector<BandBuild> probed;   // in the order visited
+    std::vector<Extended> furthest;  // the `keep` furthest reaches probed, furthest first
+    // Each set's DC attenuation as the sweep takes it, worked out when a build of it is first met.
+    std::vector<std::optional<Extended>> dc_db(sets.size());
+    for (const Visit& visit : visits(sets, sizes)) {
+      if (furthest.size() == keep && furthest.back() == kWholeSweep)
+        break;
+      if (!dc_db[visit.set])
+        dc_db[visit.set] = dc_attenuation(sets[visit.set]);
+      BandBuild build = make_build(sets[visit.set], sizes[visit.sizes], *dc_db[visit.set]);
+      const RfNetwork network = band_network(build, builds_);
+      BandProbe probe(network, goal_.standard.attenuation_db, goal_.within_db,
+                      goal_.return_loss_db);
+      if (furthest.size() == keep) {
+        ++design.tried;
+        if (const std::optional<Extended> hz = trial_frequency(furthest.back());
+            hz && probe.failed_at(*hz))
+          continue;
       }
+      ++design.probed;
+      build.band = probe.band(goal_.hz);
+      const Extended reach = band_reach(build.band);
+      furthest.insert(std::upper_bound(furthest.begin(), furthest.end(), reach, std::greater<>()),
+                      reach);
+      if (furthest.size() > keep)
+        furthest.pop_back();
+      probed.push_back(std::move(build));
     }
-    finish(design, best);
+    const std::vector<std::size_t> places = ranking(probed, keep);
+    design.best = std::move(probed[places.front()]);
+    design.compensate = goal_.options->compensate;
+    if (design.compensate)
+      compensate(design.best);
+    for (std::size_t k = 1; k < places.size(); ++k)
+      design.next.push_back(std::move(probed[places[k]]));
+    design.plain = plain_build();
+    for (BandBuild* b : {&design.best, &design.plain})
+      add_flat(*b);
+    for (BandBuild& b : design.next)
+      add_flat(b);
     return design;
   }
 
  private:
+  static constexpr Extended kWholeSweep = std::numeric_limits<Extended>::infinity();
+
   static SearchGoal one_part_goal(const BandGoal& goal) {
     SearchGoal one = goal.standard;
     one.legs = 1;
     return one;
   }
 
-  // Every set of values, judged at DC, best first (the DC search's own set first of equals).
+  // Every set of values, judged at DC, in the order they are met.
   std::vector<ValueSet> value_sets() {
     std::vector<std::size_t> counts;
     for (const auto& choices : values_)
@@ -151,15 +222,14 @@ class Search {
     each_combination(counts, [&](const std::vector<std::size_t>& at) {
       const int parts = place(trial, at);
       if (padcalc::fabs(attenuation_db(trial) - goal_.standard.attenuation_db) <= allowed)
-        sets.push_back({at, judge_(trial, parts)});
+        sets.push_back(
+            {at, judge_(trial, parts), return_loss_db(port_resistance(trial, 0), input_aim_)});
     });
-    std::stable_sort(sets.begin(), sets.end(),
-                     [](const ValueSet& a, const ValueSet& b) { return a.dc.better_than(b.dc); });
     return sets;
   }
 
-  // Every choice of sizes for the resistors of their own, largest first (the first size for a
-  // resistor not built: it has no part to size).
+  // Every choice of sizes for the resistors of their own (the first size for a resistor not
+  // built: it has no part to size).
   std::vector<std::vector<std::size_t>> size_sets() const {
     std::vector<std::size_t> counts;
     for (std::size_t k = 0; k < own_.size(); ++k)
@@ -168,15 +238,36 @@ class Search {
                            : 1);
     std::vector<std::vector<std::size_t>> sets;
     each_combination(counts, [&](const std::vector<std::size_t>& at) { sets.push_back(at); });
-    const auto total = [this](const std::vector<std::size_t>& at) {
-      int size = 0;
-      for (std::size_t i = 0; i < slot_.size(); ++i)
-        size += goal_.options->packages[at[slot_[i]]].size;
-      return size;
-    };
-    std::stable_sort(sets.begin(), sets.end(),
-                     [&](const auto& a, const auto& b) { return total(a) > total(b); });
     return sets;
+  }
+
+  // The sum of the sizes of every part: the larger, the cooler the build runs.
+  int total_size(const std::vector<std::size_t>& sizes) const {
+    int size = 0;
+    for (std::size_t i = 0; i < slot_.size(); ++i)
+      size += goal_.options->packages[sizes[slot_[i]]].size;
+    return size;
+  }
+
+  // Every build in the order of near-ties: the better matched first, then the larger sizes,
+  // then as met.
+  std::vector<Visit> visits(const std::vector<ValueSet>& sets,
+                            const std::vector<std::vector<std::size_t>>& sizes) const {
+    std::vector<int> totals;
+    for (const std::vector<std::size_t>& s : sizes)
+      totals.push_back(total_size(s));
+    std::vector<Visit> out;
+    out.reserve(sets.size() * sizes.size());
+    for (std::size_t v = 0; v < sets.size(); ++v)
+      for (std::size_t z = 0; z < sizes.size(); ++z)
+        out.push_back({v, z});
+    std::stable_sort(out.begin(), out.end(), [&](const Visit& a, const Visit& b) {
+      const ValueSet &va = sets[a.set], &vb = sets[b.set];
+      if (better_matched(va, vb) || better_matched(vb, va))
+        return better_matched(va, vb);
+      return totals[a.sizes] > totals[b.sizes];
+    });
+    return out;
   }
 
   // The values of `at` in place in `trial`; the standard parts they take.
@@ -210,15 +301,29 @@ class Search {
     return two_port_figures(dc_scattering(band_network(build, builds_))).attenuation_db;
   }
 
-  // The sweep's point a build must hold at to reach further than `band`: the last at or below
-  // its end, or the first point when it has none; none when it holds over the whole sweep.
-  std::optional<Extended> trial_frequency(const FlatBand& band) const {
-    if (band.whole_sweep)
+  // The point of the sweep a build must hold at to take a place from builds whose bands reach
+  // `furthest` and beyond: the last at or below their near range, or the first point when none
+  // is (a build with no band cannot take a place from a band); none when every build may.
+  std::optional<Extended> trial_frequency(Extended furthest) const {
+    if (!(furthest > -kWholeSweep))
       return std::nullopt;
-    if (!band.up_to_hz)
-      return goal_.hz.front();
-    const auto above = std::upper_bound(goal_.hz.begin(), goal_.hz.end(), *band.up_to_hz);
+    const Extended near = (1.0_ext - kNearBandFraction) * furthest;
+    const auto above = std::upper_bound(goal_.hz.begin(), goal_.hz.end(), near);
     return above == goal_.hz.begin() ? goal_.hz.front() : *(above - 1);
+  }
+
+  // The band of a build on target.
+  FlatBand on_target(const BandBuild& build) const {
+    const RfNetwork network = band_network(build, builds_);  // the probe refers to it
+    BandProbe probe(network, goal_.standard.attenuation_db, goal_.within_db, goal_.return_loss_db);
+    return probe.band(goal_.hz);
+  }
+
+  // The flatness of a build about its own DC attenuation, as the sweep's summary has it.
+  void add_flat(BandBuild& build) const {
+    const RfNetwork network = band_network(build, builds_);
+    BandProbe probe(network, build.dc_attenuation_db, goal_.within_db, goal_.return_loss_db);
+    build.flat = probe.band(goal_.hz);
   }
 
   // The capacitor across one part that widens the build's band most, if one does.
@@ -234,9 +339,7 @@ class Search {
       for (const Extended farad : values) {
         BandBuild trial = build;
         trial.capacitor = Compensation{i, farad};
-        const RfNetwork network = band_network(trial, builds_);
-        BandProbe probe(network, build.dc_attenuation_db, goal_.within_db, goal_.return_loss_db);
-        const FlatBand band = probe.band(goal_.hz);
+        const FlatBand band = on_target(trial);
         if (band_reach(band) > reach) {
           reach = band_reach(band);
           build.band = band;
@@ -246,22 +349,15 @@ class Search {
     }
   }
 
-  void finish(BandDesign& design, std::vector<Ranked>& best) const {
-    design.best = std::move(best.front().build);
-    design.compensate = goal_.options->compensate;
-    if (design.compensate)
-      compensate(design.best);
-    for (std::size_t k = 1; k < best.size(); ++k)
-      design.next.push_back(std::move(best[k].build));
-    // The plain build: the DC search's values, one part each, all of the first size.
+  // The DC search's values, one part each, all of the first size.
+  BandBuild plain_build() const {
     ValueSet plain{std::vector<std::size_t>(own_.size(), 0), {}};
     PadNetwork trial = exact_;
     plain.dc = judge_(trial, place(trial, plain.at));
-    const Extended dc_db = dc_attenuation(plain);
-    design.plain = make_build(plain, std::vector<std::size_t>(own_.size(), 0), dc_db);
-    const RfNetwork network = band_network(design.plain, builds_);  // the probe refers to it
-    BandProbe probe(network, dc_db, goal_.within_db, goal_.return_loss_db);
-    design.plain.band = probe.band(goal_.hz);
+    BandBuild build =
+        make_build(plain, std::vector<std::size_t>(own_.size(), 0), dc_attenuation(plain));
+    build.band = on_target(build);
+    return build;
   }
 
   const PadNetwork& exact_;
@@ -269,6 +365,7 @@ class Search {
   const BandGoal& goal_;
   DcJudge judge_;
   StandardChoice plain_;
+  Extended input_aim_ = 0.0_ext;   // the resistance the input should show
   std::vector<std::size_t> own_;   // the resistors of their own
   std::vector<std::size_t> slot_;  // per part: the resistor of its own whose value it takes
   std::vector<std::vector<std::optional<Leg>>> values_;  // per resistor of its own
@@ -324,6 +421,12 @@ std::string band_sizes(const BandBuild& build) {
   return text;
 }
 
+bool near_band(Extended reach, Extended furthest) {
+  if (!padcalc::isfinite(furthest) || !padcalc::isfinite(reach))
+    return reach == furthest;
+  return reach >= (1.0_ext - kNearBandFraction) * furthest;
+}
+
 Extended band_reach(const FlatBand& band) {
   if (band.whole_sweep)
     return std::numeric_limits<Extended>::infinity();
@@ -334,8 +437,10 @@ std::optional<std::string> shortfall_note(const BandDesign& design, const BandGo
   const FlatBand& band = design.best.band;
   if (band.whole_sweep)
     return std::nullopt;
-  std::string note = "no build of these parts keeps within " + short_number(goal.within_db) +
-                     " dB to " + engineering(goal.hz.back(), "Hz") + ": the best ";
+  std::string note = "no build of these parts keeps the attenuation within " +
+                     short_number(goal.within_db) + " dB of " +
+                     short_number(goal.standard.attenuation_db) + " dB to " +
+                     engineering(goal.hz.back(), "Hz") + ": the best ";
   note += band.up_to_hz ? "reaches " + engineering(*band.up_to_hz, "Hz")
                         : "fails already at " + engineering(goal.hz.front(), "Hz");
   // Smaller chips than any listed, where the table has them, carry less inductance.

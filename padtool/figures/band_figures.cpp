@@ -1,10 +1,15 @@
 // The group of a pad built for a band (band_search.hpp), CSV prefix "band_":
 //
-//   within_db, return_loss_limit_db, stop_hz   what the band is held to, and the top of the sweep
+//   target_db, within_db, return_loss_limit_db, stop_hz   what the band is held to (the
+//                                 attenuation asked for, within the first flatness limit), and
+//                                 the top of the sweep
 //   builds, probed                the builds the choices allow, and those whose band was found
 //   best, next_1 .. next_3, plain one group per build:
 //     ohms (per part, labelled as a parts list), package (per part), parts
-//     flat_up_to_hz, flat_whole_sweep, flat_ended_by   its band, as a summary's (none: no band)
+//     on_target_up_to_hz, on_target_whole_sweep, on_target_ended_by   its band: the attenuation
+//                                   within the limit of the target, the search's measure
+//     flat_up_to_hz, flat_whole_sweep, flat_ended_by   its flatness about its own DC attenuation,
+//                                   as a summary's flat band (none: no band)
 //     dc_attenuation_db, attenuation_error_db, return_loss_db   at DC: the error against the
 //                                   design, the worst port as the DC search judges it
 //     with --compensate, the best's capacitor_farad and capacitor_across (the part it bridges;
@@ -23,6 +28,17 @@
 namespace padtool {
 
 namespace {
+
+// A build's band: "<stem>_up_to_hz", "<stem>_whole_sweep" and "<stem>_ended_by".
+void add_band(std::vector<Figure>& members, const std::string& stem, const FlatBand* band) {
+  members.push_back(single(stem + "_up_to_hz", stem + "_up_to_hz", Form::kHertz,
+                           band ? maybe(band->up_to_hz) : Value()));
+  members.push_back(single(stem + "_whole_sweep", stem + "_whole_sweep", Form::kPlain,
+                           band ? Value(band->whole_sweep) : Value()));
+  members.push_back(
+      single(stem + "_ended_by", stem + "_ended_by", Form::kPlain,
+             band && band->ended_by ? Value(flat_limit_name(*band->ended_by)) : Value()));
+}
 
 Figure build_group(std::string name, const BandBuild* b, const Topology& topology, Real loss_db,
                    bool sizes_in_table, bool compensated = false) {
@@ -47,16 +63,8 @@ Figure build_group(std::string name, const BandBuild* b, const Topology& topolog
                              topology.parts, std::move(sizes)));
   members.push_back(single("parts", "parts", Form::kPlain,
                            b ? Value(static_cast<std::uint64_t>(b->parts())) : Value()));
-  const FlatBand* band = b ? &b->band : nullptr;
-  members.push_back(single("flat_up_to_hz", "flat_up_to_hz", Form::kHertz,
-                           band ? maybe(band->up_to_hz) : Value()));
-  members.push_back(single("flat_whole_sweep", "flat_whole_sweep", Form::kPlain,
-                           band ? Value(band->whole_sweep) : Value()));
-  if (band && band->ended_by)
-    members.push_back(
-        single("flat_ended_by", "flat_ended_by", Form::kPlain, flat_limit_name(*band->ended_by)));
-  else
-    members.push_back(single("flat_ended_by", "flat_ended_by", Form::kPlain, Value()));
+  add_band(members, "on_target", b ? &b->band : nullptr);
+  add_band(members, "flat", b ? &b->flat : nullptr);
   members.push_back(single("dc_attenuation_db", "dc_attenuation_db", Form::kDecibels,
                            b ? Value(b->dc_attenuation_db) : Value()));
   members.push_back(single("attenuation_error_db", "error_db", Form::kDecibels,
@@ -120,6 +128,8 @@ Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db) {
   const Topology& topology = *pad.exact.topology;
   const BandDesign* d = pad.band ? &*pad.band : nullptr;
   std::vector<Figure> members;
+  members.push_back(single("target_db", "target_db", Form::kDecibels,
+                           d ? Value(d->target_db) : Value(Extended(loss_db))));
   members.push_back(
       single("within_db", "within_db", Form::kSetting, rf.limits.flatness_db.front()));
   members.push_back(single("return_loss_limit_db", "return_loss_limit_db", Form::kSetting,

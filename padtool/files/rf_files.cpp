@@ -69,10 +69,13 @@ PlotData plot_data(const Report& report, const PadReport& pad, const std::string
   PlotData plot;
   plot.format = plot_format(path).value_or(PlotFormat::kSvg);
   plot.title = "padtool: " + describe(report, pad);
-  plot.dc_attenuation_db = pad.response->summary.dc.attenuation_db;
+  // A pad built for a band is held to the attenuation asked for, and its band is on target.
+  plot.limits_about_db =
+      pad.band ? pad.band->target_db : Extended(pad.response->summary.dc.attenuation_db);
   plot.flatness_db = rf.limits.flatness_db;
   plot.return_loss_limit_db = rf.limits.return_loss_db;
-  if (const FlatBand& band = pad.response->summary.flat.front(); !band.whole_sweep)
+  if (const FlatBand& band = pad.band ? pad.band->best.band : pad.response->summary.flat.front();
+      !band.whole_sweep)
     plot.band_edge_hz = band.up_to_hz;
   plot.spacing = report.options.rf->grid.spacing;
   plot.hz = pad.response->sweep.hz;

@@ -44,8 +44,8 @@ std::pair<Extended, Extended> attenuation_range(const PlotData& plot) {
     values.insert(values.end(), plot.band->high_db.begin(), plot.band->high_db.end());
   }
   for (const Extended within : plot.flatness_db) {
-    values.push_back(plot.dc_attenuation_db - within);
-    values.push_back(plot.dc_attenuation_db + within);
+    values.push_back(plot.limits_about_db - within);
+    values.push_back(plot.limits_about_db + within);
   }
   const auto [low, high] = std::minmax_element(values.begin(), values.end());
   const Extended margin = std::max((*high - *low) * 0.08_ext, 0.1_ext);
@@ -84,13 +84,13 @@ std::string end_labels(const PlotData& plot) {
   return "set xtics add (" + tics + ")\n";
 }
 
-// The summary's limits: each flatness limit both sides of the DC attenuation, and the return
-// loss limit, as lines across the picture with their values at the right.
+// The summary's limits: each flatness limit both sides of the attenuation they lie about, and
+// the return loss limit, as lines across the picture with their values at the right.
 void write_limits(std::ostringstream& s, const PlotData& plot) {
   int tag = 1;
   for (const Extended within : plot.flatness_db)
     for (const int side : {-1, 1}) {
-      const Extended db = plot.dc_attenuation_db + side * within;
+      const Extended db = plot.limits_about_db + side * within;
       s << "set arrow " << tag++ << " from graph 0, first " << number(db) << " to graph 1, first "
         << number(db) << " nohead lw 1 lc rgb '#7b3fa0' front\n";
       s << "set label " << tag++ << " "

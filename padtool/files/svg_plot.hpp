@@ -6,11 +6,13 @@
 //
 //   left axis   the attenuation (dB), and with a tolerance the band its Monte Carlo spreads
 //               over (from the lowest to the highest of the reported percentiles); the
-//               summary's flatness limits as thin lines about the DC attenuation
+//               summary's flatness limits as thin lines about the DC attenuation (about the
+//               attenuation asked for, for a pad built for a band)
 //   right axis  both return losses (dB), from 0 to kPlotReturnLossTopDb (a better match runs
 //               off the top of the picture), and the return-loss limit as a dashed line
 //   x axis      frequency, logarithmic or linear as the sweep is spaced, both ends labelled;
 //               where the first flat band ends within the sweep, a dotted line marks its edge
+//               (for a pad built for a band, the edge of its band on target)
 //   legend      below the picture, clear of the traces
 //
 // gnuplot's SVG writes a dashed curve, or a curve broken where it leaves the picture, as one
@@ -68,9 +70,11 @@ struct PlotData {
   std::vector<Extended> hz;
   std::vector<TwoPortFigures> points;
   std::optional<AttenuationBand> band;
-  std::string band_label;                // "1st to 99th percentile of 10000 trials"
-  Extended dc_attenuation_db = 0.0_ext;  // the flatness limits lie about it
-  std::vector<Extended> flatness_db;     // as the summary takes them
+  std::string band_label;  // "1st to 99th percentile of 10000 trials"
+  // The flatness limits lie about it: the DC attenuation, or the attenuation asked for where
+  // the pad was built for a band on target.
+  Extended limits_about_db = 0.0_ext;
+  std::vector<Extended> flatness_db;  // as the summary takes them
   Extended return_loss_limit_db = 0.0_ext;
   std::optional<Extended> band_edge_hz;  // where the first flat band ends within the sweep
 };

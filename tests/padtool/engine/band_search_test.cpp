@@ -9,6 +9,7 @@
 
 #include "padtool/engine/band_search.hpp"
 #include "padtool/engine/engine.hpp"
+#include "padtool/rf/band_limits.hpp"
 #include "padtool/rf/pad_response.hpp"
 
 namespace padtool {
@@ -38,9 +39,26 @@ const PadReport& only_pad(const Checked<Report>& report) {
   return report->steps.front().pads.front();
 }
 
-// With ideal parts every build is flat over the sweep, and the build best at DC, the plain one,
-// is chosen.
-TEST(BandSearch, IdealPartsGiveThePlainStandardBuild) {
+// The band on target as the sweep's own points show it: every point up to its end holds the
+// attenuation within the limit of `target_db` and both return losses, the next point fails.
+void expect_on_target(const NetworkSweep& sweep, const FlatBand& band, Extended target_db,
+                      const SweepLimits& limits) {
+  const BandLimits held(limits.flatness_db.front(), target_db, limits.return_loss_db);
+  for (std::size_t p = 0; p < sweep.hz.size(); ++p) {
+    const bool holds = !held.failed(sweep.at(p, 0, 0), sweep.at(p, 1, 0), sweep.at(p, 1, 1));
+    if (band.whole_sweep || (band.up_to_hz && sweep.hz[p] <= *band.up_to_hz)) {
+      EXPECT_TRUE(holds) << "at " << static_cast<double>(sweep.hz[p]);
+    } else {
+      EXPECT_FALSE(holds) << "at " << static_cast<double>(sweep.hz[p]);
+      break;
+    }
+  }
+}
+
+// With ideal parts every build on target holds over the whole sweep, and the best matched is
+// chosen: at least as well matched as the next and the plain build, where that is on target (a
+// plain build off target by more than the limit has no band at all).
+TEST(BandSearch, IdealPartsGiveTheBestMatchedBuild) {
   const std::pair<const char*, const char*> pads[] = {
       {"t", "75"}, {"pi", "75"}, {"bridged-t", "50"}, {"h", "50"}, {"o", "50"}};
   for (const auto& [pad, load] : pads) {
@@ -51,7 +69,15 @@ TEST(BandSearch, IdealPartsGiveThePlainStandardBuild) {
     ASSERT_TRUE(p.band) << pad;
     const BandDesign& d = *p.band;
     EXPECT_TRUE(d.best.band.whole_sweep) << pad;
-    EXPECT_EQ(d.best.network.resistors, d.plain.network.resistors) << pad;
+    const bool on_target = padcalc::fabs(d.plain.dc_attenuation_db - d.target_db) <= 0.1_ext;
+    EXPECT_EQ(d.plain.band.whole_sweep, on_target) << pad;
+    if (on_target) {
+      EXPECT_GE(d.best.dc.worst_return_loss_db, d.plain.dc.worst_return_loss_db) << pad;
+    }
+    for (const BandBuild& b : d.next) {
+      EXPECT_TRUE(b.band.whole_sweep) << pad;
+      EXPECT_GE(d.best.dc.worst_return_loss_db, b.dc.worst_return_loss_db) << pad;
+    }
     // The plain build is the DC search's own choice.
     Request plain = band_request({pad, "50", load, "12", "1", "ideal", "1MHz:10GHz"});
     plain.optimise.clear();
@@ -74,8 +100,9 @@ const BandCase kCases[] = {
 
 class EveryBuild : public ::testing::TestWithParam<BandCase> {};
 
-// The band reported for each build is the band its own sweep gives, the chosen build's is the
-// pad's response, and the chosen band is never narrower than the plain build's or the others'.
+// The bands reported for each build are those its own sweep gives (on target, and flat about its
+// own DC value), the chosen build's flat band is the pad's response's, and the chosen band on
+// target never ends below the near range of the plain build's or the others'.
 TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
   const Checked<Report> report = run_request(band_request(GetParam()));
   const PadReport& pad = only_pad(report);
@@ -91,11 +118,12 @@ TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
   for (const BandBuild* b : builds) {
     const PadResponse alone = pad_response(band_network(*b, pad.part_builds()), hz, first);
     const FlatBand& band = alone.summary.flat.front();
-    EXPECT_EQ(band.whole_sweep, b->band.whole_sweep);
-    ASSERT_EQ(band.up_to_hz.has_value(), b->band.up_to_hz.has_value());
+    EXPECT_EQ(band.whole_sweep, b->flat.whole_sweep);
+    ASSERT_EQ(band.up_to_hz.has_value(), b->flat.up_to_hz.has_value());
     if (band.up_to_hz) {
-      EXPECT_NEAR(static_cast<double>(*band.up_to_hz / *b->band.up_to_hz), 1.0, 1e-12);
+      EXPECT_NEAR(static_cast<double>(*band.up_to_hz / *b->flat.up_to_hz), 1.0, 1e-12);
     }
+    expect_on_target(alone.sweep, b->band, d.target_db, first);
     EXPECT_NEAR(static_cast<double>(alone.summary.dc.attenuation_db - b->dc_attenuation_db), 0.0,
                 1e-12);
   }
@@ -106,11 +134,14 @@ TEST_P(EveryBuild, HoldsItsBandSweptAloneAndBeatsThePlainBuild) {
   for (const BandBuild* b : builds)
     EXPECT_LE(padcalc::fabs(b->dc_attenuation_db - designed), allowed + 1e-12_ext);
   const FlatBand& reported = pad.response->summary.flat.front();
-  EXPECT_EQ(reported.whole_sweep, d.best.band.whole_sweep);
-  EXPECT_EQ(reported.up_to_hz, d.best.band.up_to_hz);
-  EXPECT_GE(band_reach(d.best.band), band_reach(d.plain.band));
+  EXPECT_EQ(reported.whole_sweep, d.best.flat.whole_sweep);
+  EXPECT_EQ(reported.up_to_hz, d.best.flat.up_to_hz);
+  EXPECT_EQ(d.target_db, designed);
+  EXPECT_TRUE(near_band(band_reach(d.best.band), band_reach(d.plain.band)) ||
+              band_reach(d.best.band) > band_reach(d.plain.band));
   for (const BandBuild& b : d.next)
-    EXPECT_GE(band_reach(d.best.band), band_reach(b.band));
+    EXPECT_TRUE(near_band(band_reach(d.best.band), band_reach(b.band)) ||
+                band_reach(d.best.band) > band_reach(b.band));
   // Pruned: of many builds, far fewer swept than the choices allow.
   EXPECT_LE(d.probed, d.builds);
   if (d.builds > 100) {
@@ -198,9 +229,10 @@ TEST(BandSearch, CompensatesOnlyWhereACapacitorWidensTheBand) {
     first.flatness_db.resize(1);
     const PadResponse alone =
         pad_response(band_network(best, pad.part_builds()), rf.frequencies(), first);
-    EXPECT_EQ(alone.summary.flat.front().up_to_hz, best.band.up_to_hz) << name;
-    EXPECT_EQ(alone.summary.flat.front().whole_sweep, best.band.whole_sweep) << name;
-    EXPECT_EQ(pad.response->summary.flat.front().up_to_hz, best.band.up_to_hz) << name;
+    EXPECT_EQ(alone.summary.flat.front().up_to_hz, best.flat.up_to_hz) << name;
+    EXPECT_EQ(alone.summary.flat.front().whole_sweep, best.flat.whole_sweep) << name;
+    expect_on_target(alone.sweep, best.band, pad.band->target_db, first);
+    EXPECT_EQ(pad.response->summary.flat.front().up_to_hz, best.flat.up_to_hz) << name;
     // The plain build and the next take none.
     EXPECT_FALSE(pad.band->plain.capacitor) << name;
     for (const BandBuild& b : pad.band->next)
@@ -226,8 +258,8 @@ TEST(BandSearch, ShortfallNamesWhatGoesFurther) {
   ASSERT_FALSE(pad.band->best.band.whole_sweep);
   ASSERT_FALSE(pad.notes.empty());
   const std::string& note = pad.notes.back();
-  EXPECT_NE(note.find("no build of these parts keeps within 0.1 dB to 20.00 GHz: the best "
-                      "reaches "),
+  EXPECT_NE(note.find("no build of these parts keeps the attenuation within 0.1 dB of 20 dB to "
+                      "20.00 GHz: the best reaches "),
             std::string::npos)
       << note;
   EXPECT_NE(note.find("smaller parts (0201, 0402, 0603), thin-film parts or a distributed pad"),

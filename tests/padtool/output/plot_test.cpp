@@ -61,7 +61,7 @@ PlotData sample_plot(bool band) {
   plot.return_loss_limit_db = 20.0_ext;
   plot.hz = grid_frequencies({1e6_ext, 6e9_ext, 51, GridSpacing::kLogarithmic});
   plot.points = sweep_figures(sweep_network(pad, plot.hz));
-  plot.dc_attenuation_db = plot.points.front().attenuation_db;
+  plot.limits_about_db = plot.points.front().attenuation_db;
   if (band) {
     AttenuationBand b;
     for (std::size_t i = 0; i < plot.hz.size(); i += 5) {
@@ -214,7 +214,7 @@ TEST_P(TwoRenderers, DrawTheSameCurves) {
       p.attenuation_db = 10.0_ext;
       p.return_loss_in_db = p.return_loss_out_db = 300.0_ext;
     }
-    plot.dc_attenuation_db = 10.0_ext;
+    plot.limits_about_db = 10.0_ext;
   }
   const Checked<std::string> svg = render_plot(gnuplot_script(plot), PlotFormat::kSvg);
   ASSERT_TRUE(svg) << svg.reason();
