@@ -55,10 +55,11 @@ void CursesDevice::wait_for_input() {
       return;
     throw std::system_error(errno, std::generic_category(), "cannot wait for keys");
   }
-  if (watched[1].revents != 0)
-    take_signals();
+  // Keys first: those already waiting when a resize arrives were typed at the size before it.
   if (watched[0].revents != 0)
     read_keys();
+  if (watched[1].revents != 0)
+    take_signals();
   std::vector<int> keys;
   decoder_.expire(KeyDecoder::Clock::now(), keys);
   queue(keys);
@@ -96,6 +97,12 @@ void CursesDevice::read_keys() {
 // The break key does not wait its turn behind the type-ahead: the keys typed before it are
 // dropped, as the break drops every pending key anyway. The suspend key acts at once, as the
 // terminal's own would, and the keys around it stay in the type-ahead.
+//
+// While the terminal is too small and shows the request to enlarge it, the keys typed are
+// thrown away, not kept for later: the user cannot see the screen they would act on, nor what
+// they type. Only the break key and the suspend key still act, so there is always a way out.
+// Keys already in the type-ahead when the terminal shrank were typed with the screen in view
+// and stay.
 void CursesDevice::queue(const std::vector<int>& keys) {
   for (int key : keys) {
     if (key == suspend_key_) {
@@ -104,6 +111,8 @@ void CursesDevice::queue(const std::vector<int>& keys) {
     }
     if (key == kBreakKey)
       keys_.clear();
+    else if (!screen_->fits())
+      continue;
     keys_.push_back(key);
   }
 }

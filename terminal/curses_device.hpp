@@ -4,6 +4,8 @@
 // taken while waiting: SIGINT is the break key, SIGWINCH repaints at the new size, SIGTERM,
 // SIGHUP and SIGQUIT end the run (status 128 + signal) with the terminal restored. Should the
 // program crash, a handler gives the terminal back before the crash ends it (CrashRestore).
+// While the terminal is too small for the screen and asks to be enlarged, typed keys are
+// thrown away unseen; the break key and the suspend key still act.
 //
 // Job control: the shell's suspend key (Ctrl-Z) or a SIGTSTP gives the terminal back and stops
 // the program; once continued it takes the terminal again and repaints the whole screen, with

@@ -46,6 +46,10 @@ class CursesScreen {
 
   void bell();
 
+  /// True while the terminal is large enough to show the frame (80x25 or more); false while the
+  /// size request stands in its place.
+  bool fits() const;
+
   /// Lends the terminal to the shell while the program is stopped: the shell's modes, the
   /// cursor shown, the shell's screen, as restore() leaves them, with the session kept for
   /// resume().
@@ -71,7 +75,6 @@ class CursesScreen {
   void set_up();
   void set_up_colours();
   short pair_for(int text, int background);
-  bool fits() const;
   void draw(const ScreenBuffer& frame);
   void show_size_request();
   void repaint();

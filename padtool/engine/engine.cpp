@@ -176,7 +176,7 @@ AnalyseJob analyse_job(const Request& t) {
   return job;
 }
 
-BuildJob build_job(const Request& t) {
+BuildJob command_job(const Request& t) {
   switch (t.command) {
     case Command::kSplitter:
       return splitter_job(t);
@@ -186,6 +186,20 @@ BuildJob build_job(const Request& t) {
       break;
   }
   return design_job(t);
+}
+
+// The networks a job builds: the pads (or the splitter) designed, or the one network given.
+std::vector<const Topology*> networks_of(const BuildJob& job) {
+  if (const auto* design = std::get_if<DesignJob>(&job))
+    return design->topologies;
+  return {std::get<AnalyseJob>(job).network.topology};
+}
+
+// The files asked for are checked against the networks once these are known.
+BuildJob build_job(const Request& t) {
+  BuildJob job = command_job(t);
+  check_touchstone_ports(t, networks_of(job));
+  return job;
 }
 
 }  // namespace

@@ -33,6 +33,21 @@ void check_file_names(const Request& t) {
   }
 }
 
+void check_touchstone_ports(const Request& t, std::span<const Topology* const> networks) {
+  for (const OutputNeeds& output : t.outputs) {
+    if (output.option != "--touchstone")
+      continue;
+    const std::optional<std::size_t> named = touchstone_ports(output.path);
+    if (!named)
+      continue;
+    for (const Topology* network : networks)
+      if (network->ports.size() != *named)
+        throw BadArgument(output.option + ": " + quoted(output.path) + " does not end in ." +
+                          touchstone_extension(network->ports.size()) + ", for a network of " +
+                          std::to_string(network->ports.size()) + " ports");
+  }
+}
+
 TouchstoneSettings touchstone_argument(const Request& t) {
   TouchstoneSettings settings;
   if (!is_given(t, "--touchstone")) {

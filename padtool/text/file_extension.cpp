@@ -1,6 +1,7 @@
 #include "padtool/text/file_extension.hpp"
 
 #include <cctype>
+#include <charconv>
 
 namespace padtool {
 
@@ -15,6 +16,23 @@ std::string file_extension(std::string_view path) {
   for (char& c : extension)
     c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return extension;
+}
+
+std::string touchstone_extension(std::size_t ports) {
+  return "s" + std::to_string(ports) + "p";
+}
+
+std::optional<std::size_t> touchstone_ports(std::string_view path) {
+  const std::string extension = file_extension(path);
+  if (extension.size() < 3 || extension.front() != 's' || extension.back() != 'p')
+    return std::nullopt;
+  const char* first = extension.data() + 1;
+  const char* last = extension.data() + extension.size() - 1;
+  std::size_t ports = 0;
+  const auto [end, error] = std::from_chars(first, last, ports);
+  if (error != std::errc{} || end != last || *first == '0')
+    return std::nullopt;
+  return ports;
 }
 
 }  // namespace padtool

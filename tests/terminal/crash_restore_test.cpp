@@ -68,13 +68,20 @@ TEST_P(CrashRestore, WhileTheFrameIsShown) {
 }
 
 // The size request hides the cursor: the crash must show it again.
+// Keys are thrown away while the request shows, so there the crash comes as the signal itself,
+// sent from outside.
 TEST_P(CrashRestore, WhileTheCursorIsHidden) {
-  PtySession::Options options;
-  options.rows = 20;
-  start(options);
-  ASSERT_TRUE(session_->wait_for_text("Please make the terminal")) << session_->screen_text();
-  ASSERT_FALSE(session_->cursor_visible());
-  crash();
+  start({});
+  PtySession& s = *session_;
+  ASSERT_TRUE(s.wait_for_text("keys:")) << s.screen_text();
+  s.send("e");  // a message for standard error, held while the screen is up
+  ASSERT_TRUE(s.wait_for_text("keys: 101")) << s.screen_text();
+  s.resize(20, 80);
+  ASSERT_TRUE(s.wait_for_text("Please make the terminal")) << s.screen_text();
+  ASSERT_TRUE(s.wait_until([&] { return !s.cursor_visible(); }));
+  s.send_signal(GetParam().signal);
+  EXPECT_EQ(s.wait_exit(), 128 + GetParam().signal);
+  EXPECT_TRUE(s.killed_by_signal());
   expect_restored();
 }
 

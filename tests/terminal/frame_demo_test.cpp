@@ -196,10 +196,12 @@ TEST_F(FrameDemo, SmallTerminalShowsARequestUntilItIsLargeEnough) {
   PtySession& s = *session_;
   ASSERT_TRUE(s.wait_for_text(kSizeRequest)) << s.screen_text();
   EXPECT_EQ(s.screen_text(), std::string(kSizeRequest) + "\n" + std::string(19, '\n'));
-  s.send("a");  // typing goes on while the request is shown
+  s.send("a");  // typed unseen, while the request is shown: thrown away
+  s.settle();
   s.resize(30, 100);
   ASSERT_TRUE(s.wait_for_text("frame demo")) << s.screen_text();
-  expect_keys(" 97");
+  s.send("b");  // with the frame in view, keys count again
+  expect_keys(" 98");
   // The cursor is placed last: once it stands behind the key list the whole frame is in.
   ASSERT_TRUE(s.wait_until([&] { return s.cursor_row() == 20 && s.cursor_column() == 9; }))
       << s.cursor_row() << "," << s.cursor_column();
@@ -212,6 +214,18 @@ TEST_F(FrameDemo, SmallTerminalShowsARequestUntilItIsLargeEnough) {
   }
   EXPECT_EQ(s.cursor_row(), 20);
   EXPECT_EQ(s.cursor_column(), 9);
+}
+
+// The break key is the way out even while the screen cannot be seen.
+TEST_F(FrameDemo, BreakKeyEndsTheRunWhileTheRequestIsShown) {
+  PtySession::Options options;
+  options.rows = 24;
+  session_.emplace(FRAME_DEMO, options);
+  PtySession& s = *session_;
+  ASSERT_TRUE(s.wait_for_text(kSizeRequest)) << s.screen_text();
+  s.send("a\x03");
+  EXPECT_EQ(s.wait_exit(), 255);
+  expect_restored();
 }
 
 // A terminal narrower than the request: it is wrapped at blanks, not cut at the right edge,
@@ -242,6 +256,8 @@ TEST_F(FrameDemo, ResizeRepaintsAtOnceAndKeepsTheKeysGoing) {
   expect_keys(" 97");
   s.resize(24, 80);  // one row short
   ASSERT_TRUE(s.wait_for_text(kSizeRequest));
+  s.send("cd");  // unseen: thrown away
+  s.settle();
   s.resize(25, 80);
   ASSERT_TRUE(s.wait_until([&] {
     return s.row_text(1) == "frame demo" && s.row_text(20) == "keys: 97" && s.cursor_row() == 20 &&

@@ -153,6 +153,40 @@ TEST(PadcalcSmallTerminal, RequestReadsWholeUntilTheTerminalIsLargeEnough) {
   EXPECT_EQ(s.wait_exit(), 0);
 }
 
+// Most terminals open one row short of the screen. What is typed while the request to enlarge
+// the terminal shows is thrown away, at the introduction page and in the main loop alike: once
+// the terminal is large enough, the screen is exactly as it was.
+TEST(PadcalcSmallTerminal, KeysTypedWhileTheRequestShowsDoNothing) {
+  PtySession::Options options;
+  options.rows = 24;
+  PtySession s(PADCALC, options);
+  ASSERT_TRUE(s.wait_for_text("25 rows high.")) << s.screen_text();
+  s.send("E50\r600\r20\r");
+  s.settle();
+  s.resize(25, 80);
+  ASSERT_TRUE(s.wait_for_text(kIntroductionPrompt)) << s.screen_text();
+  s.settle();
+  EXPECT_EQ(s.screen_text().find(kHelpLine1), std::string::npos) << s.screen_text();
+  EXPECT_EQ(s.cursor_row(), 25);
+
+  s.send("E50\r600\r20\r");
+  ASSERT_TRUE(s.wait_for_text(kHelpLine1)) << s.screen_text();
+  s.settle();
+  const std::string before = s.screen_text();
+  s.resize(24, 80);
+  ASSERT_TRUE(s.wait_for_text("25 rows high.")) << s.screen_text();
+  s.send("0091S75\rGq");  // attenuation, resistor, source, minimum loss, quit
+  s.settle();
+  s.resize(25, 80);
+  EXPECT_TRUE(s.wait_until([&] { return s.screen_text() == before; })) << s.screen_text();
+  EXPECT_EQ(s.row_text(4).substr(30, 9), "   20.000");
+  s.send("0");  // in view, keys act again
+  EXPECT_TRUE(s.wait_until([&] { return s.row_text(4).find("20.030") != std::string::npos; }))
+      << s.screen_text();
+  s.send("q");
+  EXPECT_EQ(s.wait_exit(), 0);
+}
+
 // Headless: the final screen as text on standard output.
 
 TEST(PadcalcHeadless, ScriptedCalculationPrintsTheScreen) {

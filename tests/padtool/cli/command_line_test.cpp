@@ -440,6 +440,10 @@ TEST(Help, EveryListedOptionRuns) {
         ADD_FAILURE() << command.front() << " lists " << option << " with no example here";
         continue;
       }
+      // A Touchstone file's extension names its ports: a splitter of three ways has four.
+      if (command.front() == "splitter")
+        std::replace(args.begin(), args.end(), dir + "/help_example.s2p",
+                     dir + "/help_example.s4p");
       const auto outcome = run(args);
       EXPECT_EQ(outcome.status, 0) << command.front() << " " << option << ": " << outcome.err;
       EXPECT_TRUE(outcome.err.empty()) << option << ": " << outcome.err;

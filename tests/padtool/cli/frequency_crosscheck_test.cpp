@@ -5,8 +5,10 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <cstdlib>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,7 +40,12 @@ class NgspiceAc : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 // ngspice -b on the deck as written prints, for each pad, a row per frequency: the frequency and
 // the magnitude (dB) and phase (degrees) of S11, S21, S12 and S22. The frequencies are padtool's
-// own, every one of them, and the figures its JSON's.
+// own, every one of them, and every column printed is held to padtool's JSON: its figures, and
+// the S-parameters themselves.
+//
+// ngspice's solve leaves an S-parameter within about 1e-13 of padtool's; the magnitude and phase
+// may stray by what 1e-11 allows, so a small reflection's phase is held more loosely than a
+// large one's.
 TEST_P(NgspiceAc, PrintsEveryPointOfTheSweep) {
   if (!padtool_test::have_ngspice())
     GTEST_SKIP() << "ngspice is not installed";
@@ -50,12 +57,23 @@ TEST_P(NgspiceAc, PrintsEveryPointOfTheSweep) {
   const json doc = json::parse(outcome.out);
   const padtool_test::NgspicePrint printed = padtool_test::ngspice_print(deck);
   const std::vector<std::string> prefixes = padtool_test::deck_prefixes(deck);
+  std::vector<std::vector<std::string>> tables;  // the AC print of each pad, in deck order
+  for (std::vector<std::string>& print : padtool_test::deck_prints(deck))
+    if (!print.empty() && print.front() == "frequency_hz")
+      tables.push_back(std::move(print));
   std::remove(deck.c_str());
   const std::vector<json> pads = pads_of(doc);
   ASSERT_EQ(prefixes.size(), pads.size());
+  ASSERT_EQ(tables.size(), pads.size());
+  const std::vector<std::string> kSParameters = {"11", "21", "12", "22"};
   for (std::size_t k = 0; k < pads.size(); ++k) {
     const json& r = pads[k]["frequency_response"];
     const std::string& p = prefixes[k];
+    // Every column the pad's table prints is read below.
+    std::vector<std::string> read = {"frequency_hz"};
+    for (const std::string& s : kSParameters)
+      read.insert(read.end(), {p + "db" + s, p + "ph" + s});
+    ASSERT_EQ(tables[k], read) << p;
     const std::string out = r.contains("return_loss_out_db") ? "out" : "out1";  // a splitter's
     const std::size_t n = r["frequency_hz"].size();
     const auto column = [&](const std::string& name) -> const std::vector<double>& {
@@ -76,6 +94,17 @@ TEST_P(NgspiceAc, PrintsEveryPointOfTheSweep) {
       EXPECT_NEAR(-column(p + "db11")[i], r["return_loss_in_db"][i].get<double>(), 1e-4) << p << hz;
       EXPECT_NEAR(-column(p + "db22")[i], r["return_loss_" + out + "_db"][i].get<double>(), 1e-4)
           << p << hz;
+      for (const std::string& s : kSParameters) {
+        const std::complex<double> value(r["s" + s + "_re"][i].get<double>(),
+                                         r["s" + s + "_im"][i].get<double>());
+        const double magnitude = std::abs(value);
+        const double stray = 1e-11 / magnitude;  // of the magnitude, relative; of the phase, rad
+        EXPECT_NEAR(column(p + "db" + s)[i], 20 * std::log10(magnitude), 8.7 * stray + 1e-9)
+            << p << " S" << s << " at " << hz;
+        const double degrees = std::arg(value) * 180 / std::numbers::pi;
+        const double turned = std::remainder(column(p + "ph" + s)[i] - degrees, 360.0);
+        EXPECT_NEAR(turned, 0.0, 57.3 * stray + 1e-9) << p << " S" << s << " at " << hz;
+      }
     }
   }
 }

@@ -68,6 +68,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCall{{"--touchstone-version", "1"}, "--touchstone-version needs a sweep"},
         BadCall{{"--freq", "1MHz:1GHz", "--plot", "pad.jpg"},
                 "--plot: 'pad.jpg' does not end in .svg, .png or .pdf"},
+        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "pad.s3p"},
+                "--touchstone: 'pad.s3p' does not end in .s2p, for a network of 2 ports"},
+        BadCall{{"--freq", "1MHz:1GHz", "--pad", "all", "--touchstone", "out/PAD.S1P"},
+                "--touchstone: 'out/PAD.S1P' does not end in .s2p, for a network of 2 ports"},
         BadCall{{"--freq", "1MHz:1GHz", "--reference", "50"},
                 "--reference needs a Touchstone file: --touchstone FILE"},
         BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1.1"},
@@ -84,6 +88,30 @@ TEST(BadFrequencyArguments, FilesNeedOneAttenuation) {
                             "--freq", "1MHz:1GHz", "--touchstone", "pad.s2p"});
   EXPECT_EQ(outcome.status, 2);
   EXPECT_NE(outcome.err.find("one attenuation"), std::string::npos) << outcome.err;
+}
+
+// A splitter of N ways has N + 1 ports, and an analysed network the ports of its kind.
+TEST(BadFrequencyArguments, TouchstoneExtensionNamesTheNetworksPorts) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const std::vector<std::string> sweep = {"--freq", "1MHz:1GHz", "--points", "3", "--touchstone"};
+  const Case cases[] = {
+      {{"splitter", "--impedance", "75", "--ways", "3"},
+       "padtool: --touchstone: 'pad.s2p' does not end in .s4p, for a network of 4 ports\n"},
+      {{"analyse", "--source", "50", "--load", "50", "--t", "8.5,8.5,141.9"},
+       "padtool: --touchstone: 'pad.s3p' does not end in .s2p, for a network of 2 ports\n"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), sweep.begin(), sweep.end());
+    args.push_back(c.args.front() == "splitter" ? "pad.s2p" : "pad.s3p");
+    const auto outcome = run(args);
+    EXPECT_EQ(outcome.status, 2) << c.args.front();
+    EXPECT_EQ(outcome.err, c.reason);
+    EXPECT_TRUE(outcome.out.empty()) << outcome.out;
+  }
 }
 
 json run_json(std::vector<std::string> args) {

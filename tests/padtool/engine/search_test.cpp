@@ -202,8 +202,8 @@ TEST(Preference, LowestReturnLossIsAHardLimit) {
 }
 
 // The search's shortcut leaves a set only where its whole judgement loses: to the best so far,
-// or surely to a set already judged. Every set of the neighbouring values, against rivals of
-// every rank, for each preference and with a return-loss limit that some sets miss.
+// or surely to a set already judged. Every set of the neighbouring values, against every other
+// set as either rival, for each preference and with a return-loss limit that some sets miss.
 TEST(DcJudge, LeavesOnlySetsThatLose) {
   struct Case {
     Design design;
@@ -234,31 +234,26 @@ TEST(DcJudge, LeavesOnlySetsThatLose) {
           sets.push_back(set);
           whole.push_back(judge(set, 3));
         }
-    std::vector<std::size_t> rank(sets.size());
-    for (std::size_t k = 0; k < rank.size(); ++k)
-      rank[k] = k;
-    std::stable_sort(rank.begin(), rank.end(),
-                     [&](std::size_t x, std::size_t y) { return whole[x].better_than(whole[y]); });
-    const std::size_t first = rank.front(), middle = rank[rank.size() / 2], last = rank.back();
-    const std::pair<const Judgement*, const Judgement*> rivals[] = {
-        {nullptr, &whole[middle]},       {&whole[last], &whole[middle]},
-        {&whole[middle], &whole[first]}, {&whole[first], &whole[first]},
-        {&whole[middle], nullptr},
-    };
-    for (const auto& [best, known] : rivals)
-      for (std::size_t k = 0; k < sets.size(); ++k) {
-        const std::optional<Judgement> j = judge.beating(sets[k], 3, best, known);
-        const bool wins = !best || whole[k].better_than(*best);
-        const bool loses_to_known = known && known->better_than(whole[k]);
-        if (j) {
-          EXPECT_TRUE(wins) << c.design.topology << " set " << k;
-          EXPECT_EQ(j->score_db, whole[k].score_db);
-          EXPECT_EQ(j->worst_return_loss_db, whole[k].worst_return_loss_db);
-          EXPECT_EQ(j->within_limits, whole[k].within_limits);
-        } else {
-          EXPECT_TRUE(!wins || loses_to_known) << c.design.topology << " set " << k;
+    // Every rival: no best yet or any set as the best so far, beside no set or any set as the
+    // one already judged.
+    std::vector<const Judgement*> rivals = {nullptr};
+    for (const Judgement& j : whole)
+      rivals.push_back(&j);
+    for (const Judgement* best : rivals)
+      for (const Judgement* known : rivals)
+        for (std::size_t k = 0; k < sets.size(); ++k) {
+          const std::optional<Judgement> j = judge.beating(sets[k], 3, best, known);
+          const bool wins = !best || whole[k].better_than(*best);
+          const bool loses_to_known = known && known->better_than(whole[k]);
+          if (j) {
+            EXPECT_TRUE(wins) << c.design.topology << " set " << k;
+            EXPECT_EQ(j->score_db, whole[k].score_db);
+            EXPECT_EQ(j->worst_return_loss_db, whole[k].worst_return_loss_db);
+            EXPECT_EQ(j->within_limits, whole[k].within_limits);
+          } else {
+            EXPECT_TRUE(!wins || loses_to_known) << c.design.topology << " set " << k;
+          }
         }
-      }
   }
 }
 

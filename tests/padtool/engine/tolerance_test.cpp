@@ -2,12 +2,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <random>
 #include <vector>
 
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/percentiles.hpp"
 #include "padtool/engine/spread.hpp"
 #include "padtool/engine/tolerance_corners.hpp"
+#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"
 
@@ -125,6 +129,76 @@ TEST(MonteCarlo, TheSeedFixesTheTrials) {
   EXPECT_NE(a.attenuation_db, c.attenuation_db);
   const MonteCarloSpread single = monte_carlo(pad, {0.02_ext, 1, 42});
   EXPECT_EQ(single.attenuation_db[0], single.attenuation_db[4]);
+}
+
+// The standard normal truncated to +-3: its standard deviation, and the share of it within +-1.
+double truncated_normal_sd() {
+  const double density = std::exp(-4.5) / std::sqrt(2 * std::numbers::pi);  // at 3
+  const double within = std::erf(3 / std::numbers::sqrt2);                  // share within 3
+  return std::sqrt(1 - 2 * 3 * density / within);
+}
+double truncated_normal_within_one_sigma() {
+  return std::erf(1 / std::numbers::sqrt2) / std::erf(3 / std::numbers::sqrt2);
+}
+
+// The normal draw puts the tolerance at three standard deviations and never beyond it. Its
+// sample mean, standard deviation and share within one sigma stay within five standard errors
+// of those of the truncated normal; a draw over the whole band at one sigma, over half of it, or
+// with the tails kept, falls outside.
+TEST(ToleranceDraw, NormalHasTheToleranceAtThreeSigmaTruncatedThere) {
+  constexpr int kDraws = 200000;
+  for (const Extended tolerance : {0.01_ext, 0.05_ext}) {
+    std::mt19937_64 engine(7);
+    const double t = static_cast<double>(tolerance);
+    const double sigma = t / 3;
+    double sum = 0, squares = 0, largest = 0;
+    int within_one_sigma = 0;
+    for (int i = 0; i < kDraws; ++i) {
+      const double d =
+          static_cast<double>(draw_deviation(engine, tolerance, Distribution::kNormal));
+      sum += d;
+      squares += d * d;
+      largest = std::max(largest, std::abs(d));
+      within_one_sigma += std::abs(d) <= sigma;
+    }
+    const double mean = sum / kDraws;
+    const double sd = std::sqrt((squares - kDraws * mean * mean) / (kDraws - 1));
+    const double expected_sd = sigma * truncated_normal_sd();
+    EXPECT_LE(largest, t);
+    EXPECT_GT(largest, 0.95 * t);  // the draws reach near the band's edge
+    EXPECT_NEAR(mean, 0.0, 5 * expected_sd / std::sqrt(kDraws)) << t;
+    EXPECT_NEAR(sd, expected_sd, 5 * expected_sd / std::sqrt(2.0 * kDraws)) << t;
+    const double share = truncated_normal_within_one_sigma();
+    EXPECT_NEAR(static_cast<double>(within_one_sigma) / kDraws, share,
+                5 * std::sqrt(share * (1 - share) / kDraws))
+        << t;
+  }
+}
+
+// Through the whole Monte Carlo: a small deviation moves the attenuation almost linearly, so
+// the standard deviation of the trials' attenuations scales with that of the draws. Normal draws
+// give (0.98658 / 3) / (1 / sqrt 3) = 0.5696 of the uniform draws' spread, on every pad.
+TEST(MonteCarlo, NormalDrawsSpreadTheAttenuationByTheirSigma) {
+  const auto attenuation_sd = [](const PadNetwork& pad, Distribution distribution) {
+    const MonteCarloSpread mc =
+        monte_carlo(pad, {0.01_ext, 20000, 5, distribution}, KeepTrials::kYes);
+    const std::vector<Extended>& trials = mc.every_trial->attenuation_db;
+    double sum = 0, squares = 0;
+    for (const Extended db : trials)
+      sum += static_cast<double>(db);
+    const double mean = sum / static_cast<double>(trials.size());
+    for (const Extended db : trials)
+      squares += (static_cast<double>(db) - mean) * (static_cast<double>(db) - mean);
+    return std::sqrt(squares / static_cast<double>(trials.size() - 1));
+  };
+  const double expected = truncated_normal_sd() / 3 * std::sqrt(3.0);
+  for (const char* topology : {"t", "pi"}) {
+    const PadNetwork pad = designed(topology, 50, 600, 20);
+    const double ratio =
+        attenuation_sd(pad, Distribution::kNormal) / attenuation_sd(pad, Distribution::kUniform);
+    // Five standard errors of a ratio of two sample deviations of 20000 trials each.
+    EXPECT_NEAR(ratio, expected, 5 * expected / std::sqrt(20000.0)) << topology;
+  }
 }
 
 TEST(Percentiles, NearestRank) {

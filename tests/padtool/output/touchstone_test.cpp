@@ -4,8 +4,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -13,6 +15,7 @@
 #include "numeric/extended_text.hpp"
 #include "padtool/files/touchstone.hpp"
 #include "padtool/rf/frequency_grid.hpp"
+#include "padtool/text/file_extension.hpp"
 #include "support/command_output.hpp"
 
 namespace padtool {
@@ -108,6 +111,18 @@ TEST(Touchstone, MarkedPaths) {
   EXPECT_EQ(marked_path("out.d/pad", "-t"), "out.d/pad-t");
   EXPECT_EQ(marked_path("dir/.s2p", "-t"), "dir/.s2p-t");
   EXPECT_EQ(marked_path("a.b.s2p", "-pi"), "a.b-pi.s2p");
+}
+
+TEST(Touchstone, PortsNamedByTheExtension) {
+  const std::pair<const char*, std::optional<std::size_t>> cases[] = {
+      {"pad.s2p", 2},     {"out/PAD.S4P", 4}, {"a.s12p", 12},   {"pad.ts", std::nullopt},
+      {"pad.sp", {}},     {"pad.s0p", {}},    {"pad.s02p", {}}, {"pad.s+2p", {}},
+      {"pad.s2", {}},     {"pad", {}},        {"dir/.s2p", {}}, {"pad.s99999999999999999999p", {}},
+      {"pad.s2p.txt", {}}};
+  for (const auto& [path, ports] : cases)
+    EXPECT_EQ(touchstone_ports(path), ports) << path;
+  EXPECT_EQ(touchstone_extension(2), "s2p");
+  EXPECT_EQ(touchstone_extension(17), "s17p");
 }
 
 // ---- scikit-rf -----------------------------------------------------------------------------
