@@ -1,6 +1,8 @@
 #!/bin/sh
-# Installs the build packages that are missing (Debian/Ubuntu), then configures and builds
-# padcalc in ./build (or in the folder given as $1, with extra CMake options after it).
+# Installs the build packages that are missing (Debian/Ubuntu), then configures ./build (or the
+# folder given as $1, with extra CMake options after it) and builds what runs there: padcalc,
+# padtool and the Python module. scripts/test.sh builds the rest (the tests, the benchmark, the
+# manuals) in the same folder.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -16,4 +18,4 @@ command -v npm >/dev/null 2>&1 || PACKAGES="$PACKAGES npm"
 BUILD_DIR="${1:-build}"
 [ $# -gt 0 ] && shift
 cmake -S . -B "$BUILD_DIR" -G Ninja "$@" >/dev/null
-cmake --build "$BUILD_DIR"
+cmake --build "$BUILD_DIR" --target programs
