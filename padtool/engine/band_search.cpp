@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/port_match.hpp"
@@ -67,25 +68,18 @@ long long steps_of(Extended x, Extended step) {
   return static_cast<long long>(std::clamp(padcalc::round(x / step), -kMostSteps, kMostSteps));
 }
 
-// The better match at DC: the higher return loss at the worst port, then at the input (of a
-// build and its mirror image, the one the source sees better matched), then the better
-// judgement (the hard return-loss limit, the score, fewer parts); each to a part in a million
-// of a dB.
-bool better_matched(const ValueSet& a, const ValueSet& b) {
+// How well a set of values is matched at DC, as a key that sorts the better matched first: the
+// higher return loss at the worst port, then at the input (of a build and its mirror image, the
+// one the source sees better matched), then the better judgement (the hard return-loss limit,
+// the score, fewer parts); each to a part in a million of a dB. Worked out once per set, since
+// putting the builds in order compares their sets many times over.
+using MatchRank = std::tuple<long long, long long, bool, long long, int>;
+
+MatchRank match_rank(const ValueSet& set) {
   constexpr Extended kStepDb = 1e-6_ext;
-  const auto higher = [&](Extended x, Extended y) -> std::optional<bool> {
-    const long long sx = steps_of(x, kStepDb), sy = steps_of(y, kStepDb);
-    return sx != sy ? std::optional<bool>(sx > sy) : std::nullopt;
-  };
-  if (const auto h = higher(a.dc.worst_return_loss_db, b.dc.worst_return_loss_db))
-    return *h;
-  if (const auto h = higher(a.input_return_loss_db, b.input_return_loss_db))
-    return *h;
-  if (a.dc.within_limits != b.dc.within_limits)
-    return a.dc.within_limits;
-  if (const auto h = higher(b.dc.score_db, a.dc.score_db))
-    return *h;
-  return a.dc.parts < b.dc.parts;
+  return {-steps_of(set.dc.worst_return_loss_db, kStepDb),
+          -steps_of(set.input_return_loss_db, kStepDb), !set.dc.within_limits,
+          steps_of(set.dc.score_db, kStepDb), set.dc.parts};
 }
 
 // A build to visit: a set of values and a choice of sizes, each by its index.
@@ -256,15 +250,17 @@ class Search {
     std::vector<int> totals;
     for (const std::vector<std::size_t>& s : sizes)
       totals.push_back(total_size(s));
+    std::vector<MatchRank> ranks;
+    for (const ValueSet& set : sets)
+      ranks.push_back(match_rank(set));
     std::vector<Visit> out;
     out.reserve(sets.size() * sizes.size());
     for (std::size_t v = 0; v < sets.size(); ++v)
       for (std::size_t z = 0; z < sizes.size(); ++z)
         out.push_back({v, z});
     std::stable_sort(out.begin(), out.end(), [&](const Visit& a, const Visit& b) {
-      const ValueSet &va = sets[a.set], &vb = sets[b.set];
-      if (better_matched(va, vb) || better_matched(vb, va))
-        return better_matched(va, vb);
+      if (ranks[a.set] != ranks[b.set])
+        return ranks[a.set] < ranks[b.set];
       return totals[a.sizes] > totals[b.sizes];
     });
     return out;
