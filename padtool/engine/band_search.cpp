@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <tuple>
 
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/port_match.hpp"
@@ -52,6 +53,32 @@ std::vector<std::optional<Leg>> value_choices(const std::optional<Leg>& plain, E
   return out;
 }
 
+// What a build's network is made from, kept from one build to the next so that trying a build
+// allocates nothing.
+struct NetworkScratch {
+  std::vector<std::optional<PartPair>> pairs;
+  std::vector<Parasitics> parasitics;
+  RfNetwork network;
+};
+
+// The build as the frequency analysis sees it (band_network), into `scratch.network`.
+void make_network(const BandBuild& build, std::span<const PartBuild> builds,
+                  NetworkScratch& scratch) {
+  scratch.pairs.assign(build.values.size(), std::nullopt);
+  for (std::size_t i = 0; i < scratch.pairs.size(); ++i)
+    if (const std::optional<Leg>& leg = build.values[i]; leg && leg->second)
+      scratch.pairs[i] =
+          PartPair{leg->first.ohms(), leg->second->ohms(), leg->join == LegJoin::kSeries};
+  scratch.parasitics.clear();
+  for (const BandPackage& package : build.packages)
+    scratch.parasitics.push_back(package.parasitics);
+  // A capacitor across a part of one standard part sits beside that part's own capacitance.
+  if (build.capacitor)
+    scratch.parasitics[build.capacitor->part].parallel_farad += build.capacitor->farad;
+  rf_network(build.network, builds, std::span<const Parasitics>(scratch.parasitics), scratch.pairs,
+             scratch.network);
+}
+
 // A set of values for the resistors of their own, judged at DC.
 struct ValueSet {
   std::vector<std::size_t> at;  // one choice per resistor of its own
@@ -67,25 +94,18 @@ long long steps_of(Extended x, Extended step) {
   return static_cast<long long>(std::clamp(padcalc::round(x / step), -kMostSteps, kMostSteps));
 }
 
-// The better match at DC: the higher return loss at the worst port, then at the input (of a
-// build and its mirror image, the one the source sees better matched), then the better
-// judgement (the hard return-loss limit, the score, fewer parts); each to a part in a million
-// of a dB.
-bool better_matched(const ValueSet& a, const ValueSet& b) {
+// How well a set of values is matched at DC, as a key that sorts the better matched first: the
+// higher return loss at the worst port, then at the input (of a build and its mirror image, the
+// one the source sees better matched), then the better judgement (the hard return-loss limit,
+// the score, fewer parts); each to a part in a million of a dB. Worked out once per set, since
+// putting the builds in order compares their sets many times over.
+using MatchRank = std::tuple<long long, long long, bool, long long, int>;
+
+MatchRank match_rank(const ValueSet& set) {
   constexpr Extended kStepDb = 1e-6_ext;
-  const auto higher = [&](Extended x, Extended y) -> std::optional<bool> {
-    const long long sx = steps_of(x, kStepDb), sy = steps_of(y, kStepDb);
-    return sx != sy ? std::optional<bool>(sx > sy) : std::nullopt;
-  };
-  if (const auto h = higher(a.dc.worst_return_loss_db, b.dc.worst_return_loss_db))
-    return *h;
-  if (const auto h = higher(a.input_return_loss_db, b.input_return_loss_db))
-    return *h;
-  if (a.dc.within_limits != b.dc.within_limits)
-    return a.dc.within_limits;
-  if (const auto h = higher(b.dc.score_db, a.dc.score_db))
-    return *h;
-  return a.dc.parts < b.dc.parts;
+  return {-steps_of(set.dc.worst_return_loss_db, kStepDb),
+          -steps_of(set.input_return_loss_db, kStepDb), !set.dc.within_limits,
+          steps_of(set.dc.score_db, kStepDb), set.dc.parts};
 }
 
 // A build to visit: a set of values and a choice of sizes, each by its index.
@@ -156,25 +176,38 @@ class Search {
     const std::size_t keep = 1 + kNextBuilds;
     std::vector<BandBuild> probed;   // in the order visited
     std::vector<Extended> furthest;  // the `keep` furthest reaches probed, furthest first
-    // Each set's DC attenuation as the sweep takes it, worked out when a build of it is first met.
+    // Each set's DC attenuation as the sweep takes it, worked out when a build of it is first
+    // probed.
     std::vector<std::optional<Extended>> dc_db(sets.size());
+    // Each build is made in `trial`, its network in `scratch` and tried on `probe`, all three
+    // kept from one build to the next: most builds are passed over after one frequency, and
+    // making each afresh would cost more than solving it.
+    BandBuild trial;
+    trial.network = exact_;
+    NetworkScratch scratch;
+    std::optional<BandProbe> probe;
     for (const Visit& visit : visits(sets, sizes)) {
       if (furthest.size() == keep && furthest.back() == kWholeSweep)
         break;
-      if (!dc_db[visit.set])
-        dc_db[visit.set] = dc_attenuation(sets[visit.set]);
-      BandBuild build = make_build(sets[visit.set], sizes[visit.sizes], *dc_db[visit.set]);
-      const RfNetwork network = band_network(build, builds_);
-      BandProbe probe(network, goal_.standard.attenuation_db, goal_.within_db,
+      assign_build(trial, sets[visit.set], sizes[visit.sizes]);
+      make_network(trial, builds_, scratch);
+      if (probe)
+        probe->lay_out(scratch.network);
+      else
+        probe.emplace(scratch.network, goal_.standard.attenuation_db, goal_.within_db,
                       goal_.return_loss_db);
       if (furthest.size() == keep) {
         ++design.tried;
         if (const std::optional<Extended> hz = trial_frequency(furthest.back());
-            hz && probe.failed_at(*hz))
+            hz && probe->failed_at(*hz))
           continue;
       }
       ++design.probed;
-      build.band = probe.band(goal_.hz);
+      if (!dc_db[visit.set])
+        dc_db[visit.set] = dc_attenuation(sets[visit.set]);
+      BandBuild build = trial;
+      build.dc_attenuation_db = *dc_db[visit.set];
+      build.band = probe->band(goal_.hz);
       const Extended reach = band_reach(build.band);
       furthest.insert(std::upper_bound(furthest.begin(), furthest.end(), reach, std::greater<>()),
                       reach);
@@ -256,15 +289,17 @@ class Search {
     std::vector<int> totals;
     for (const std::vector<std::size_t>& s : sizes)
       totals.push_back(total_size(s));
+    std::vector<MatchRank> ranks;
+    for (const ValueSet& set : sets)
+      ranks.push_back(match_rank(set));
     std::vector<Visit> out;
     out.reserve(sets.size() * sizes.size());
     for (std::size_t v = 0; v < sets.size(); ++v)
       for (std::size_t z = 0; z < sizes.size(); ++z)
         out.push_back({v, z});
     std::stable_sort(out.begin(), out.end(), [&](const Visit& a, const Visit& b) {
-      const ValueSet &va = sets[a.set], &vb = sets[b.set];
-      if (better_matched(va, vb) || better_matched(vb, va))
-        return better_matched(va, vb);
+      if (ranks[a.set] != ranks[b.set])
+        return ranks[a.set] < ranks[b.set];
       return totals[a.sizes] > totals[b.sizes];
     });
     return out;
@@ -281,16 +316,25 @@ class Search {
     return parts;
   }
 
+  // The build of a set of values and a choice of sizes, in `build`: a build made before, or
+  // one holding the exact pad.
+  void assign_build(BandBuild& build, const ValueSet& set,
+                    const std::vector<std::size_t>& size) const {
+    place(build.network, set.at);
+    build.values.resize(slot_.size());
+    build.packages.resize(slot_.size());
+    for (std::size_t i = 0; i < slot_.size(); ++i) {
+      build.values[i] = values_[slot_[i]][set.at[slot_[i]]];
+      build.packages[i] = goal_.options->packages[size[slot_[i]]];
+    }
+    build.dc = set.dc;
+  }
+
   BandBuild make_build(const ValueSet& set, const std::vector<std::size_t>& size,
                        Extended dc_db) const {
     BandBuild build;
     build.network = exact_;
-    place(build.network, set.at);
-    for (std::size_t i = 0; i < slot_.size(); ++i) {
-      build.values.push_back(values_[slot_[i]][set.at[slot_[i]]]);
-      build.packages.push_back(goal_.options->packages[size[slot_[i]]]);
-    }
-    build.dc = set.dc;
+    assign_build(build, set, size);
     build.dc_attenuation_db = dc_db;
     return build;
   }
@@ -398,15 +442,9 @@ std::vector<Extended> compensation_values() {
 }
 
 RfNetwork band_network(const BandBuild& build, std::span<const PartBuild> builds) {
-  std::vector<std::optional<PartPair>> pairs(build.values.size());
-  for (std::size_t i = 0; i < pairs.size(); ++i)
-    if (const std::optional<Leg>& leg = build.values[i]; leg && leg->second)
-      pairs[i] = PartPair{leg->first.ohms(), leg->second->ohms(), leg->join == LegJoin::kSeries};
-  std::vector<Parasitics> parasitics = build.parasitics();
-  // A capacitor across a part of one standard part sits beside that part's own capacitance.
-  if (build.capacitor)
-    parasitics[build.capacitor->part].parallel_farad += build.capacitor->farad;
-  return rf_network(build.network, builds, std::span<const Parasitics>(parasitics), pairs);
+  NetworkScratch scratch;
+  make_network(build, builds, scratch);
+  return std::move(scratch.network);
 }
 
 std::string band_sizes(const BandBuild& build) {

@@ -78,6 +78,13 @@ class NodalSolver {
  public:
   explicit NodalSolver(const NodalLayout& layout) : layout_(layout), size_(layout.count) {}
 
+  /// Takes another network's layout, keeping the storage: a search that solves one network
+  /// after another sets up one solver for them all.
+  void lay_out(const NodalLayout& layout) {
+    layout_ = layout;
+    size_ = layout.count;
+  }
+
   /// Clears the equations for the next set of admittances.
   void begin() {
     for (int r = 0; r < size_; ++r)

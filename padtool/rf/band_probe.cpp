@@ -12,6 +12,11 @@ BandProbe::BandProbe(const RfNetwork& network, Extended dc_attenuation_db, Exten
       limits_(within_db, dc_attenuation_db, return_loss_db),
       within_db_(within_db) {}
 
+void BandProbe::lay_out(const RfNetwork& network) {
+  solver_.lay_out(network);
+  ports_ = network.ports.size();
+}
+
 std::optional<FlatLimit> BandProbe::failed_at(Extended hz) {
   // S of every port (a splitter has more than two); the band is judged between the first two.
   std::array<Complex, kMostPorts * kMostPorts> s{};

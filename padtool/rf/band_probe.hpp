@@ -22,6 +22,10 @@ class BandProbe {
   BandProbe(const RfNetwork& network, Extended dc_attenuation_db, Extended within_db,
             Extended return_loss_db);
 
+  /// Probes `network` from now on, in place of the last, with the same limits and keeping the
+  /// solver's storage: a search tries one build after another on one probe.
+  void lay_out(const RfNetwork& network);
+
   /// The limit the network fails at `hz` (above 0), or none.
   std::optional<FlatLimit> failed_at(Extended hz);
 

@@ -54,14 +54,14 @@ class ScatteringSolver {
   using Magnitude = std::conditional_t<std::is_same_v<Scalar, Extended>, Extended, double>;
 
  public:
-  ScatteringSolver(const NodalLayout& layout, std::span<const NodalPort> ports)
-      : solver_(layout), ports_(ports) {
-    for (std::size_t k = 0; k < ports.size(); ++k) {
-      conductance_[k] = static_cast<Magnitude>(1.0_ext / ports[k].reference_ohms);
-      for (std::size_t j = 0; j < ports.size(); ++j)
-        wave_scale_[k][j] = static_cast<Magnitude>(
-            2.0_ext * padcalc::sqrt(ports[j].reference_ohms / ports[k].reference_ohms));
-    }
+  ScatteringSolver(const NodalLayout& layout, std::span<const NodalPort> ports) : solver_(layout) {
+    refer(ports);
+  }
+
+  /// Takes another network's layout and ports, keeping the storage.
+  void lay_out(const NodalLayout& layout, std::span<const NodalPort> ports) {
+    solver_.lay_out(layout);
+    refer(ports);
   }
 
   /// Clears the equations for the next frequency.
@@ -90,6 +90,17 @@ class ScatteringSolver {
   }
 
  private:
+  // Each port's conductance and the scale of its waves.
+  void refer(std::span<const NodalPort> ports) {
+    ports_ = ports;
+    for (std::size_t k = 0; k < ports.size(); ++k) {
+      conductance_[k] = static_cast<Magnitude>(1.0_ext / ports[k].reference_ohms);
+      for (std::size_t j = 0; j < ports.size(); ++j)
+        wave_scale_[k][j] = static_cast<Magnitude>(
+            2.0_ext * padcalc::sqrt(ports[j].reference_ohms / ports[k].reference_ohms));
+    }
+  }
+
   NodalSolver<Scalar> solver_;
   std::span<const NodalPort> ports_;
   std::array<Magnitude, kMostPorts> conductance_{};

@@ -37,6 +37,16 @@ NodalLayout layout_of(const RfNetwork& network, bool at_dc) {
 
 FrequencySolver::FrequencySolver(const RfNetwork& network)
     : solver_(layout_of(network, false), network.ports) {
+  take_branches(network);
+}
+
+void FrequencySolver::lay_out(const RfNetwork& network) {
+  solver_.lay_out(layout_of(network, false), network.ports);
+  take_branches(network);
+}
+
+void FrequencySolver::take_branches(const RfNetwork& network) {
+  branch_count_ = 0;
   for (const RfPart& part : network.parts)
     if (is_branch(part, false, network.of(part)))
       branches_[branch_count_++] = {part.from, part.to, static_cast<double>(part.ohms),
@@ -89,9 +99,19 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
 RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
                      std::span<const Parasitics> parasitics,
                      std::span<const std::optional<PartPair>> pairs) {
-  const Topology& topology = *pad.topology;
   RfNetwork network;
+  rf_network(pad, builds, parasitics, pairs, network);
+  return network;
+}
+
+void rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                std::span<const Parasitics> parasitics,
+                std::span<const std::optional<PartPair>> pairs, RfNetwork& network) {
+  const Topology& topology = *pad.topology;
   network.nodes = static_cast<int>(topology.nodes.size());
+  network.parts.clear();
+  network.ports.clear();
+  network.parasitics = Parasitics{};
   for (std::size_t i = 0; i < topology.parts.size(); ++i) {
     const int from = static_cast<int>(topology.parts[i].from);
     const int to = static_cast<int>(topology.parts[i].to);
@@ -112,7 +132,6 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
   for (std::size_t p = 0; p < topology.ports.size(); ++p)
     network.ports.push_back({static_cast<int>(topology.ports[p].plus),
                              static_cast<int>(topology.ports[p].minus), termination(pad, p)});
-  return network;
 }
 
 RfNetwork deviated_parts(const RfNetwork& network, std::span<const Extended> deviation) {

@@ -60,10 +60,19 @@ RfNetwork rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
                      std::span<const Parasitics> parasitics,
                      std::span<const std::optional<PartPair>> pairs = {});
 
+/// The same written into `network`, whose storage is kept: a search over many builds makes
+/// one network after another without allocating.
+void rf_network(const PadNetwork& pad, std::span<const PartBuild> builds,
+                std::span<const Parasitics> parasitics,
+                std::span<const std::optional<PartPair>> pairs, RfNetwork& network);
+
 /// Solves one network at one frequency after another (above 0), laying out its nodes once.
 class FrequencySolver {
  public:
   explicit FrequencySolver(const RfNetwork& network);
+
+  /// Solves `network` from now on, in place of the last, keeping the storage.
+  void lay_out(const RfNetwork& network);
 
   /// S at `hz` into out[k * ports + j]; `out` holds ports * ports values.
   void solve(Extended hz, std::span<Complex> out);
@@ -74,6 +83,9 @@ class FrequencySolver {
     int from, to;
     double ohms, henry, farad;
   };
+
+  // Each built part of `network` as a branch.
+  void take_branches(const RfNetwork& network);
 
   ScatteringSolver<Complex> solver_;
   std::array<Branch, kMostParts> branches_{};
