@@ -4,6 +4,7 @@
 #include <cctype>
 #include <span>
 
+#include "numeric/extended.hpp"
 #include "numeric/number_reading.hpp"
 
 namespace padtool {
@@ -139,7 +140,9 @@ std::optional<Extended> read_number(std::string_view text) {
   return padcalc::parse_number(text);
 }
 
-std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind) {
+namespace {
+
+std::optional<Extended> scaled_quantity(std::string_view text, QuantityKind kind) {
   if (kind == QuantityKind::kResistance)
     return read_resistance(text);
   if (const auto bare = read_number(text))
@@ -150,6 +153,17 @@ std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind) 
     if (const auto value = number_before(text, unit.symbol, units.any_case))
       return *value * unit.scale;
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Extended> read_quantity(std::string_view text, QuantityKind kind) {
+  // A number near the top of the extended range times its unit ("1e4932GHz") overflows: that is
+  // no quantity, rather than an infinite one that a reason would print as "inf".
+  const std::optional<Extended> value = scaled_quantity(text, kind);
+  if (value && !padcalc::isfinite(*value))
+    return std::nullopt;
+  return value;
 }
 
 std::string unit_symbols(QuantityKind kind) {

@@ -120,6 +120,10 @@ TEST(UnitQuantity, RefusesWrongUnitsAndMultipliers) {
       {"440K", K::kThermalResistance},
       {"440W/K", K::kThermalResistance},
       {"10%%", K::kPercent},
+      // A number near the top of the range times its unit overflows: no quantity, never inf.
+      {"1e4932GHz", K::kFrequency},
+      {"1e4932G", K::kResistance},
+      {"1e4932k5", K::kResistance},
   };
   for (const auto& [text, kind] : bad)
     EXPECT_FALSE(read_quantity(text, kind).has_value()) << "'" << text << "'";
