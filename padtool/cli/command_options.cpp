@@ -29,7 +29,14 @@ void add_request_options(CLI::App& command, Command which, Request& t) {
     std::string& text = row.text   ? t.*row.text
                         : row.file ? t.files[row.name]
                                    : t.network_values[row.network];
-    CLI::Option* option = command.add_option(names, text, row.help)->type_name(row.metavar);
+    std::string metavar = row.metavar;
+    if (row.help_lists_choices) {
+      std::string choices;
+      for (const std::string& choice : row.choices)
+        choices += (choices.empty() ? "" : ",") + choice;
+      metavar += ":{" + choices + "}";
+    }
+    CLI::Option* option = command.add_option(names, text, row.help)->type_name(metavar);
     if (takes(row.required, which))
       option->required();
     if (row.help_shows_default)

@@ -171,6 +171,7 @@ std::vector<RequestOption> design_rows() {
        .commands = kStandardValues,
        .default_text = request_default(&Request::legs),
        .help_shows_default = true,
+       .help_lists_choices = true,
        .metavar = "N",
        .help = "Standard parts per resistor: 1, or 2 in series or in parallel (with --series)",
        .group = OptionGroup::kStandard,
@@ -196,6 +197,7 @@ std::vector<RequestOption> design_rows() {
        .kind = ValueKind::kWord,
        .choices = {kOptimiseBand},
        .commands = kDesignOnly,
+       .help_lists_choices = true,
        .metavar = "WHAT",
        .help = "band: build each pad flattest to the top of --freq, choosing each "
                "resistor's size from --package, its value from --series (two steps either "
@@ -233,6 +235,7 @@ std::vector<RequestOption> design_rows() {
        .commands = kDesignOnly,
        .default_text = request_default(&Request::match),
        .help_shows_default = true,
+       .help_lists_choices = true,
        .metavar = "SIDE",
        .help = "The side an L pad matches at a loss other than 'min': source (its series "
                "resistor there) or load",
@@ -252,6 +255,7 @@ std::vector<RequestOption> build_rows() {
        .commands = kEvery,
        .default_text = format_names().front(),
        .help_shows_default = true,
+       .help_lists_choices = true,
        .metavar = "FORMAT",
        .help = "Output: " + spoken_list(format_names(), " or "),
        .group = OptionGroup::kOutput,

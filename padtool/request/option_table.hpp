@@ -80,7 +80,8 @@ struct RequestOption {
   CommandSet commands = {};               // the commands that take it
   CommandSet required = {};               // the commands that must have it
   std::string default_text = {};          // as help shows it; "" for none
-  bool help_shows_default = false;        // the command line's help adds "[default]"
+  bool help_shows_default = false;        // the command line's help adds "=default"
+  bool help_lists_choices = false;        // the command line's help adds ":{choices}"
   std::string metavar = {};               // the value's name in help: OHMS, DB, START:STOP, FILE
   std::string help = {};
   OptionGroup group = OptionGroup::kDesign;
