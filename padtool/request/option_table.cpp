@@ -31,6 +31,8 @@ constexpr CommandSet kStandardValues{.design = true, .splitter = true};
 constexpr CommandSet kSplitterOnly{.splitter = true};
 
 constexpr FaceSet kEveryFace{.cli = true, .batch = true, .python = true, .page = true};
+// What writes files: the command line, and the page, which hands them over.
+constexpr FaceSet kFileFaces{.cli = true, .page = true};
 // A request's own, with no command-line option.
 constexpr FaceSet kRequestFaces{.batch = true, .python = true, .page = true};
 
@@ -410,7 +412,7 @@ std::vector<RequestOption> file_rows() {
                       .metavar = "FILE",
                       .help = std::string(output.help),
                       .group = OptionGroup::kFiles,
-                      .faces = {.cli = true, .page = true}});
+                      .faces = kFileFaces});
   return rows;
 }
 
@@ -503,7 +505,7 @@ std::vector<RequestOption> response_rows() {
        .help = "The Touchstone file's version: 2 (2.0, each port with its own reference) or "
                "1 (1.1, which every reader takes: every port referred to --reference)",
        .group = OptionGroup::kFiles,
-       .faces = kEveryFace},
+       .faces = kFileFaces},
       {.name = "reference",
        .text = &Request::reference,
        .unit = "ohm",
@@ -512,7 +514,7 @@ std::vector<RequestOption> response_rows() {
        .help = "With --touchstone-version 1, the one reference resistance of every port "
                "(default the source's); the pad is renormalised to it",
        .group = OptionGroup::kFiles,
-       .faces = kEveryFace},
+       .faces = kFileFaces},
   };
 }
 

@@ -77,7 +77,7 @@ Checked<Command> command_of(const json& object) {
 std::optional<Reason> set_key(Request& request, const std::string& name, const json& value,
                               bool FaceSet::*face) {
   const RequestOption* row = find_request_option(name);
-  if (row && row->file && !(row->faces.*face))
+  if (row && row->group == OptionGroup::kFiles && !(row->faces.*face))
     return Reason{option(name) + ": a request writes no files; its report carries every figure"};
   if (!row || !(row->faces.*face))
     return Reason{"unknown option " + option(name)};
