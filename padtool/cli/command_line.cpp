@@ -4,6 +4,7 @@
 
 #include "padtool/cli/command_options.hpp"
 #include "padtool/cli/exit_status.hpp"
+#include "padtool/request/option_table.hpp"
 #include "padtool/text/one_line.hpp"
 
 namespace padtool {
@@ -20,9 +21,10 @@ Invocation invocation(Request& request, const Commands& commands) {
   return run;
 }
 
-// The first word of `args` that looks like a long option and that the command given does not
-// have: CLI11 reports a missing required option before an unknown one, and "--los 6" is a
-// typo of --loss, not a missing --loss.
+// Why the first word of `args` that looks like a long option is not one of the command given:
+// CLI11 reports a missing required option before an unknown one, and "--los 6" is a typo of
+// --loss, not a missing --loss. An option of the vocabulary that another command takes is
+// refused as a request refuses it.
 std::optional<std::string> unknown_option(const CLI::App& app, std::span<const std::string> args) {
   const CLI::App* command = nullptr;
   for (const std::string& word : args) {
@@ -37,8 +39,12 @@ std::optional<std::string> unknown_option(const CLI::App& app, std::span<const s
     if (word.rfind("--", 0) != 0 || word.size() == 2)
       continue;
     const std::string name = word.substr(0, word.find('='));
-    if (!command->get_option_no_throw(name) && !app.get_option_no_throw(name))
-      return name;
+    if (command->get_option_no_throw(name) || app.get_option_no_throw(name))
+      continue;
+    const RequestOption* row = find_request_option(name.substr(2));
+    if (row && row->faces.cli)
+      return command->get_name() + " takes no " + name;
+    return "unknown option " + name;
   }
   return std::nullopt;
 }
@@ -64,7 +70,7 @@ std::optional<int> parse(CLI::App& app, std::span<const std::string> args, std::
     return app.exit(e, out, err);
   } catch (const CLI::ParseError& e) {
     if (const std::optional<std::string> unknown = unknown_option(app, args)) {
-      err << "padtool: unknown option " << *unknown << "\n";
+      err << "padtool: " << *unknown << "\n";
       return kExitBadArguments;
     }
     err << "padtool: " << one_line(e.what()) << " (see padtool --help)\n";

@@ -147,6 +147,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::loss,
        .kind = ValueKind::kRange,
        .unit = "dB",
+       .choices = {"min"},
        .commands = kDesignOnly,
        .required = kDesignOnly,
        .metavar = "DB",

@@ -76,7 +76,8 @@ struct RequestOption {
   bool file = false;                 // Request::files under the name
   ValueKind kind = ValueKind::kNumber;
   std::string unit = {};                  // ohm, dB, Hz, W, %, C, K/W; "" for none
-  std::vector<std::string> choices = {};  // the accepted words of a word or words
+  std::vector<std::string> choices = {};  // the accepted words of a word or words; of another
+                                          // kind, the words it takes beside ('min')
   CommandSet commands = {};               // the commands that take it
   CommandSet required = {};               // the commands that must have it
   std::string default_text = {};          // as help shows it; "" for none
