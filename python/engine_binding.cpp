@@ -15,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,30 +26,37 @@ namespace py = pybind11;
 
 namespace {
 
-// The door's answer to `text`, with the interpreter's lock let go; a refusal raises.
-padtool::Answer through_door(const std::string& text) {
+// What the door answers, with the interpreter's lock let go; a refusal raises.
+template <typename Asking>
+padtool::Answer through_door(Asking asking) {
   padtool::Answer answer;
   {
     py::gil_scoped_release release;
-    answer = padtool::answer_text(text, padtool::kPythonFace);
+    answer = asking();
   }
   if (answer.refusal)
     throw py::value_error(answer.refusal->text);
   return answer;
 }
 
-/// The report of one request, as JSON text or in another of padtool's formats; the request's
-/// own "format" wins.
+/// The report of one request, as JSON text or in another of padtool's formats.
 std::string run(const std::string& request_text, const std::string& format) {
-  nlohmann::json request = nlohmann::json::parse(request_text, nullptr, false);
-  if (request.is_object() && !request.contains("format"))
-    request["format"] = format;
-  return through_door(request.is_discarded() ? request_text : request.dump()).output;
+  return through_door([&] {
+           padtool::Request request;
+           if (std::optional<padtool::Refusal> refused =
+                   padtool::read_request(request_text, padtool::kPythonFace, request))
+             return padtool::Answer{.status = padtool::AnswerStatus::kRefused,
+                                    .refusal = std::move(refused)};
+           request.format = format;
+           return padtool::answer_request(request, padtool::kPythonFace);
+         })
+      .output;
 }
 
 /// A query's answer, as JSON text: {"query": "options"}, "minimum_loss", "series".
 std::string query(const std::string& request_text) {
-  return through_door(request_text).output;
+  return through_door([&] { return padtool::answer_text(request_text, padtool::kPythonFace); })
+      .output;
 }
 
 /// One decade of a standard series' values, ascending, from 1 up to below 10.

@@ -4,8 +4,8 @@
 
 #include <sstream>
 
+#include "design/pad_design.hpp"
 #include "padtool/engine/argument_checks.hpp"
-#include "padtool/engine/build_report.hpp"
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/engine.hpp"
 #include "padtool/formats/report_json.hpp"
@@ -83,8 +83,9 @@ Answer query(const std::string& what, nlohmann::json object) {
       }
       const Real source = termination_argument("--source", request->source);
       const Real load = termination_argument("--load", request->load);
-      return query_answer({{"minimum_loss_db",
-                            static_cast<double>(Extended(minimum_loss_design_db(source, load)))}});
+      return query_answer(
+          {{"minimum_loss_db",
+            static_cast<double>(Extended(padcalc::source_load_losses(source, load).DBMINLOSS))}});
     } catch (const BadArgument& e) {
       return refused(e.what());
     }

@@ -248,7 +248,8 @@ std::vector<RequestOption> design_rows() {
   };
 }
 
-// Options of every command: the format, power, tolerance and the check.
+// Options of every command: the format, power, tolerance and the check. The Python module
+// asks for a format beside the request, not in it.
 std::vector<RequestOption> build_rows() {
   return {
       {.name = "format",
@@ -262,7 +263,7 @@ std::vector<RequestOption> build_rows() {
        .metavar = "FORMAT",
        .help = "Output: " + spoken_list(format_names(), " or "),
        .group = OptionGroup::kOutput,
-       .faces = kEveryFace},
+       .faces = {.cli = true, .batch = true, .page = true}},
       {.name = "power",
        .text = &Request::power,
        .unit = "W",
