@@ -1,6 +1,6 @@
 #pragma once
 // `padtool batch`: requests as JSON objects, one a line, from standard input
-// (engine/request_json.hpp); for each, one line of output as soon as it is done: its report as
+// (request/request_json.hpp); for each, one line of output as soon as it is done: its report as
 // JSON on one line (the very object `--format json` prints for the same command line), or
 // {"error": "..."} with the reason the command line would give. A line that is refused does not
 // stop the run. A blank line is skipped.
