@@ -6,6 +6,10 @@ import numpy.typing as npt
 __version__: str
 
 Number = Union[int, float]
+# A number, or padtool's text for it with its unit ("2k2", "50R", "20dB", "5%").
+Quantity = Union[int, float, str]
+# Resistor values: a sequence of quantities, or padtool's comma list of them ("27,2k2,36").
+Values = Union[str, Sequence[Quantity]]
 Parasitics = Union[str, Mapping[str, Number]]
 FrequencyRange = Union[str, tuple[Number, Number]]
 TemperatureRange = Union[str, tuple[Number, Number]]
@@ -22,6 +26,7 @@ class Figures(Mapping[str, Any]):
     def __setattr__(self, name: str, value: Any) -> None: ...
     def __dir__(self) -> list[str]: ...
     def __eq__(self, other: object) -> bool: ...
+    def as_dict(self) -> dict[str, Any]: ...
 
 class Response:
     f: npt.NDArray[np.float64]
@@ -64,6 +69,7 @@ class Design(Figures):
     notes: tuple[str, ...]
     @property
     def report(self) -> dict[str, Any]: ...
+    def to_json(self, indent: Optional[int] = ...) -> str: ...
     @property
     def table(self) -> str: ...
     def __init__(self, request: dict[str, Any], report: dict[str, Any]) -> None: ...
@@ -79,8 +85,8 @@ class Design(Figures):
     ) -> Any: ...
 
 def design(
-    source: Number,
-    load: Number,
+    source: Quantity,
+    load: Quantity,
     loss: Union[Number, str],
     pad: str = ...,
     *,
@@ -88,14 +94,14 @@ def design(
     legs: Optional[int] = ...,
     prefer: Optional[str] = ...,
     match: Optional[str] = ...,
-    tolerance: Optional[Number] = ...,
+    tolerance: Optional[Quantity] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
     distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
-    min_return_loss: Optional[Number] = ...,
+    min_return_loss: Optional[Quantity] = ...,
     check: Optional[bool] = ...,
     ambient: Optional[Union[Number, str]] = ...,
     derating: Optional[TemperatureRange] = ...,
@@ -109,29 +115,30 @@ def design(
     package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
-    return_loss_limit: Optional[Number] = ...,
+    return_loss_limit: Optional[Quantity] = ...,
     optimise: Optional[str] = ...,
     compensate: Optional[bool] = ...,
+    optimize: Optional[str] = ...,
 ) -> Design: ...
 def analyse(
-    source: Number,
-    load: Number,
+    source: Quantity,
+    load: Quantity,
     *,
-    t: Optional[Sequence[Number]] = ...,
-    pi: Optional[Sequence[Number]] = ...,
-    bridged_t: Optional[Sequence[Number]] = ...,
-    h: Optional[Sequence[Number]] = ...,
-    o: Optional[Sequence[Number]] = ...,
-    l: Optional[Sequence[Number]] = ...,
-    l_load: Optional[Sequence[Number]] = ...,
-    tolerance: Optional[Number] = ...,
+    t: Optional[Values] = ...,
+    pi: Optional[Values] = ...,
+    bridged_t: Optional[Values] = ...,
+    h: Optional[Values] = ...,
+    o: Optional[Values] = ...,
+    l: Optional[Values] = ...,
+    l_load: Optional[Values] = ...,
+    tolerance: Optional[Quantity] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
     distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
-    min_return_loss: Optional[Number] = ...,
+    min_return_loss: Optional[Quantity] = ...,
     check: Optional[bool] = ...,
     ambient: Optional[Union[Number, str]] = ...,
     derating: Optional[TemperatureRange] = ...,
@@ -145,23 +152,23 @@ def analyse(
     package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
-    return_loss_limit: Optional[Number] = ...,
+    return_loss_limit: Optional[Quantity] = ...,
 ) -> Design: ...
 def splitter(
-    impedance: Number,
+    impedance: Quantity,
     ways: int,
     *,
     series: Optional[str] = ...,
     legs: Optional[int] = ...,
     prefer: Optional[str] = ...,
-    tolerance: Optional[Number] = ...,
+    tolerance: Optional[Quantity] = ...,
     trials: Optional[int] = ...,
     seed: Optional[int] = ...,
     distribution: Optional[str] = ...,
     every_trial: Optional[bool] = ...,
     power: Optional[Union[Number, str]] = ...,
     rating: Optional[Union[Number, str]] = ...,
-    min_return_loss: Optional[Number] = ...,
+    min_return_loss: Optional[Quantity] = ...,
     check: Optional[bool] = ...,
     ambient: Optional[Union[Number, str]] = ...,
     derating: Optional[TemperatureRange] = ...,
@@ -175,7 +182,7 @@ def splitter(
     package: Optional[Union[str, Sequence[str]]] = ...,
     parasitics: Optional[Parasitics] = ...,
     flatness: Optional[Sequence[Number]] = ...,
-    return_loss_limit: Optional[Number] = ...,
+    return_loss_limit: Optional[Quantity] = ...,
 ) -> Design: ...
-def minimum_loss(source: Number, load: Number) -> float: ...
+def minimum_loss(source: Quantity, load: Quantity) -> float: ...
 def series(name: str) -> npt.NDArray[np.float64]: ...

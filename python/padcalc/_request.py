@@ -63,8 +63,30 @@ def names(keyword: str, value: Any) -> Any:
 
 
 def number_or_text(keyword: str, value: Any) -> Any:
-    """A number, or padtool's text for it ("min", "27dBm", "500mW", "85C", "550K/W", "50%")."""
+    """A number, or padtool's text for it ("2k2", "50R", "min", "27dBm", "500mW", "85C",
+    "550K/W", "50%"), read by the engine as padtool reads it."""
     return value if isinstance(value, str) else number(keyword, value)
+
+
+# The least tolerance taken as a bare number: below it a number reads as a fraction.
+LEAST_BARE_PERCENT = 0.5
+
+
+def percent(keyword: str, value: Any) -> Any:
+    """A percentage: a number of percent (5 for 5 %), or its text with the unit ("0.1%").
+
+    A bare number below half a percent is refused: 0.05 is more likely 5 % written as a
+    fraction than a 0.05 % part, and the two differ a hundredfold. Such a part is written with
+    its unit, which says which is meant."""
+    if isinstance(value, str):
+        return value.strip().removesuffix("%").rstrip()
+    amount = number(keyword, value)
+    if isinstance(amount, (int, float)) and 0 < amount < LEAST_BARE_PERCENT:
+        raise ValueError(
+            f"{keyword}: {value!r} is in percent: 5 for 5 %; "
+            f"a tolerance below {LEAST_BARE_PERCENT} % takes its unit, '{value!r}%'"
+        )
+    return amount
 
 
 def switch(keyword: str, value: Any) -> bool:
@@ -74,11 +96,14 @@ def switch(keyword: str, value: Any) -> bool:
     return value
 
 
-def numbers_list(keyword: str, value: Any) -> list[Any]:
-    """A sequence of numbers (resistor values, flatness limits)."""
-    if isinstance(value, (str, bytes, Mapping)) or not hasattr(value, "__iter__"):
+def numbers_list(keyword: str, value: Any) -> Any:
+    """A sequence of numbers or their texts (resistor values (27, "2k2", "50R"), flatness
+    limits), or padtool's comma list of them ("27,2k2,50R")."""
+    if isinstance(value, str):
+        return value
+    if isinstance(value, (bytes, Mapping)) or not hasattr(value, "__iter__"):
         raise TypeError(f"{keyword}: expected a sequence of numbers, not {_kind(value)}")
-    return [number(keyword, x) for x in value]
+    return [number_or_text(keyword, x) for x in value]
 
 
 def _pair(keyword: str, value: Any, text_form: str, unit: str) -> str:
@@ -136,10 +161,10 @@ Check = Callable[[str, Any], Any]
 
 # Each keyword of the module and how it is checked; the option is its name with dashes.
 CHECKS: dict[str, Check] = {
-    "source": number,
-    "load": number,
+    "source": number_or_text,
+    "load": number_or_text,
     "loss": number_or_text,
-    "impedance": number,
+    "impedance": number_or_text,
     "ways": integer,
     "pad": text,
     "match": text,
@@ -148,14 +173,14 @@ CHECKS: dict[str, Check] = {
     "prefer": text,
     "power": number_or_text,
     "rating": number_or_text,
-    "min_return_loss": number,
+    "min_return_loss": number_or_text,
     "check": switch,
     "ambient": number_or_text,
     "derating": temperature_range,
     "rth": number_or_text,
     "duty": number_or_text,
     "reverse": switch,
-    "tolerance": number,
+    "tolerance": percent,
     "distribution": text,
     "trials": integer,
     "seed": integer,
@@ -166,7 +191,7 @@ CHECKS: dict[str, Check] = {
     "package": names,
     "parasitics": parasitics,
     "flatness": numbers_list,
-    "return_loss_limit": number,
+    "return_loss_limit": number_or_text,
     "optimise": text,
     "compensate": switch,
     "every_trial": switch,
