@@ -34,7 +34,7 @@ from ._interpreter import loading
 with loading():
     import numpy as np
 
-    from . import _engine, _request, _response
+    from . import _engine, _kinds, _request, _response
     from ._figures import Figures
     from ._response import Response
 
@@ -246,32 +246,32 @@ def design(
     series: Optional[str] = None,
     legs: Optional[int] = None,
     prefer: Optional[str] = None,
+    optimise: Optional[str] = None,
+    optimize: Optional[str] = None,
+    compensate: Optional[bool] = None,
     match: Optional[str] = None,
-    tolerance: Optional[Quantity] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    tolerance: Optional[Quantity] = None,
     min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Quantity] = None,
-    optimise: Optional[str] = None,
-    compensate: Optional[bool] = None,
-    optimize: Optional[str] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -463,28 +463,28 @@ def analyse(
     o: Optional[Values] = None,
     l: Optional[Values] = None,  # noqa: E741 - padtool's option --l
     l_load: Optional[Values] = None,
-    tolerance: Optional[Quantity] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    tolerance: Optional[Quantity] = None,
     min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Quantity] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Analyse a network you have built, with the values it holds.
 
@@ -553,28 +553,28 @@ def splitter(
     series: Optional[str] = None,
     legs: Optional[int] = None,
     prefer: Optional[str] = None,
-    tolerance: Optional[Quantity] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
+    tolerance: Optional[Quantity] = None,
     min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
     return_loss_limit: Optional[Quantity] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Design a resistive star splitter, every port at one resistance.
 
@@ -651,4 +651,4 @@ def series(name: str) -> np.ndarray:
         ValueError: not a series padtool knows; the message is its one-line reason.
         TypeError: the name is not a str.
     """
-    return np.array(_engine._series(_request.text("series", name)), dtype=float)
+    return np.array(_engine._series(_kinds.text("series", name)), dtype=float)

@@ -317,3 +317,39 @@ def test_no_figure_is_nan_or_infinite(call):
     design = call()
     assert all(math.isfinite(x) for x in numbers_of(design))
     repr(design)
+
+
+# A value of the wrong Python type for each kind of option in padtool's request vocabulary (for
+# an option Python takes in forms of its own, only a value of no form at all).
+WRONG_FOR_KIND = {
+    "number": [10.0],
+    "word": 1,
+    "words": 1,
+    "numbers": 1.0,
+    "range": 1.0,
+    "flag": "yes",
+    "text": 1,
+}
+
+# A call of each command, with what it cannot do without.
+BASE = {
+    "design": (padcalc.design, dict(source=50, load=50, loss=10)),
+    "analyse": (padcalc.analyse, dict(source=50, load=50, t=(27, 27, 36))),
+    "splitter": (padcalc.splitter, dict(impedance=50, ways=2)),
+}
+
+PYTHON_OPTIONS = [o for o in padcalc._request.vocabulary()["options"] if padcalc._kinds.offered(o)]
+
+
+@pytest.mark.parametrize("option", PYTHON_OPTIONS, ids=lambda o: o["name"])
+def test_every_option_refuses_a_wrong_type_with_type_error(option):
+    function, base = BASE[option["commands"][0]]
+    keyword = option["name"].replace("-", "_")
+    wrong = [object()]
+    if option["name"] not in padcalc._kinds.OWN:
+        wrong.append(WRONG_FOR_KIND[option["kind"]])
+    # optimize is optimise, and refused by that name.
+    named = "optimise" if keyword == "optimize" else keyword
+    for value in wrong:
+        with pytest.raises(TypeError, match=f"^{named}: expected "):
+            function(**{**base, keyword: value})
