@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""What the Python module costs: a design from Python against padtool started as a program for
-the same request (CPU time, the fair clock on a shared machine), a 10,000-trial Monte Carlo both
-ways, threads running Monte Carlo side by side, and the resident memory over 100,000 calls.
+"""What the Python module costs: `import padcalc` in a fresh interpreter (beside numpy's own
+import, which it needs, and scikit-rf's, which the first network adds), a design from Python
+against padtool started as a program for the same request (CPU time, the fair clock on a shared
+machine), a 10,000-trial Monte Carlo both ways, threads running Monte Carlo side by side, and
+the resident memory over 100,000 calls.
 
     PYTHONPATH=build/python python3 bench/python_module_bench.py [build/padtool/padtool]
 
@@ -53,6 +55,24 @@ def process(args):
                                   capture_output=True)
 
 
+def fresh_import(statement, rounds=5):
+    """The least wall and CPU time of a fresh interpreter that runs `statement` and ends, less
+    the least of one that runs nothing: what the statement adds to a script's start."""
+
+    def least(script):
+        wall = cpu = float("inf")
+        for _ in range(rounds):
+            start, start_cpu = time.perf_counter(), cpu_seconds()
+            subprocess.run([sys.executable, "-c", script], check=True)
+            wall = min(wall, time.perf_counter() - start)
+            cpu = min(cpu, cpu_seconds() - start_cpu)
+        return wall, cpu
+
+    empty_wall, empty_cpu = least("pass")
+    wall, cpu = least(statement)
+    return wall - empty_wall, cpu - empty_cpu
+
+
 def resident_kib():
     with open("/proc/self/status") as status:
         for line in status:
@@ -69,6 +89,16 @@ def row(name, module_s, program_s=None):
 
 
 def main():
+    print("Import in a fresh interpreter (beyond starting Python)")
+    for name, statement in [
+        ("import numpy", "import numpy"),
+        ("import padcalc", "import padcalc"),
+        ("import padcalc and a design", "import padcalc; padcalc.design(50, 75, 10)"),
+        ("import padcalc and a first network",
+         "import padcalc; padcalc.design(50, 75, 10).network('1MHz:1GHz')"),
+    ]:
+        wall, cpu = fresh_import(statement)
+        print(f"  {name:<40} {wall * 1e3:>9.0f} ms wall {cpu * 1e3:>9.0f} ms CPU")
     print("CPU time per call")
     print(f"{'':42} {'from Python':>15} {'padtool process':>15}")
     cases = [

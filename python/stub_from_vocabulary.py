@@ -1,76 +1,79 @@
 #!/usr/bin/env python3
-"""The Python module's stub (__init__.pyi), its keywords made from padtool's request vocabulary.
+"""Writes the module's type stub (padcalc/__init__.pyi) from its template and padtool's request
+vocabulary, at build time.
 
-  stub_from_vocabulary.py VOCABULARY STUB_IN STUB
+    stub_from_vocabulary.py VOCABULARY_JSON TEMPLATE KINDS_PY OUTPUT
 
-In STUB_IN each of design, analyse and splitter keeps its positional parameters by hand and the
-line `# @KEYWORDS <function>@` after its `*,`: there go the keyword-only parameters, one per
-option the Python module offers for that command (the name with "_" for "-"), typed by the
-option's kind.
+The template is the stub with, in each function of a command, the line
+
+    # keywords of COMMAND
+
+where that command's keyword parameters go: every option of the vocabulary offered to Python
+that the command takes, in the vocabulary's order, but those the function already has before
+the line (its positional parameters). Each is declared with the type of its kind as
+padcalc/_kinds.py gives it, optional, so a keyword the vocabulary gains is in the stub with its
+type the next time the module is built.
 """
 
+import importlib.util
 import json
 import re
 import sys
+from pathlib import Path
+
+MARKER = re.compile(r"^(\s*)# keywords of (\w+)\s*$")
+PARAMETER = re.compile(r"^\s*(\w+)\s*:")
 
 
-def python_type(option):
-    """The type a keyword takes, from its option's kind and unit."""
-    kind, unit = option["kind"], option["unit"]
-    if kind == "flag":
-        return "bool"
-    if kind == "word":
-        # Words that are whole numbers (--legs 1 or 2) are given as ints.
-        return "int" if all(c.isdigit() for c in option["choices"]) else "str"
-    if kind == "words":
-        return "Union[str, Sequence[str]]"
-    if kind == "numbers":
-        return "Frequencies" if unit == "Hz" else "Sequence[Number]"
-    if kind == "range":
-        return {"Hz": "FrequencyRange", "C": "TemperatureRange"}.get(unit, "Union[Number, str]")
-    if kind == "text":
-        return "Parasitics" if option["name"] == "parasitics" else "str"
-    # A number: a count has no unit and is an int; a level in dB or percent is a number; a
-    # quantity may be its text with a unit ("27dBm", "85C").
-    if unit == "":
-        return "int"
-    return "Number" if unit in ("dB", "%") else "Union[Number, str]"
+def load_kinds(path):
+    """padcalc/_kinds.py on its own (it imports nothing of the package)."""
+    spec = importlib.util.spec_from_file_location("padcalc_kinds", path)
+    module = importlib.util.module_from_spec(spec)
+    sys.modules[spec.name] = module  # registered, as an import would
+    spec.loader.exec_module(module)
+    return module
 
 
-def keywords(vocabulary, command, positional):
-    lines, seen = [], set()
+def keyword_lines(vocabulary, kinds, command, indent, taken):
+    lines = []
     for option in vocabulary["options"]:
-        name = option["name"].replace("-", "_")
-        # An alias ("optimize") is a row of its own with its option's help: the stub names the
-        # option once.
-        key = (option["help"], tuple(option["commands"]))
-        if ("python" not in option["faces"] or command not in option["commands"]
-                or name in positional or key in seen):
+        keyword = option["name"].replace("-", "_")
+        if not kinds.offered(option) or command not in option["commands"]:
             continue
-        seen.add(key)
-        lines.append(f"    {name}: Optional[{python_type(option)}] = ...,")
-    return "\n".join(lines)
+        if keyword in taken:
+            continue
+        lines.append(f"{indent}{keyword}: Optional[{kinds.form(option).stub}] = ...,")
+    return lines
 
 
-def main(argv):
-    if len(argv) != 4:
-        sys.exit(__doc__)
-    with open(argv[1], encoding="utf-8") as source:
-        vocabulary = json.load(source)
-    with open(argv[2], encoding="utf-8") as source:
-        stub = source.read()
+def stub(template, vocabulary, kinds):
+    out = []
+    taken = set()  # the parameters of the function being written, so far
+    for line in template.splitlines():
+        if line.startswith("def ") or line.lstrip().startswith("def "):
+            taken = set()
+        marker = MARKER.match(line)
+        if marker:
+            indent, command = marker.groups()
+            if command not in vocabulary["commands"]:
+                raise SystemExit(f"stub template: no command {command} in the vocabulary")
+            out += keyword_lines(vocabulary, kinds, command, indent, taken)
+            continue
+        parameter = PARAMETER.match(line)
+        if parameter:
+            taken.add(parameter.group(1))
+        out.append(line)
+    return "\n".join(out) + "\n"
 
-    def fill(match):
-        function = match.group(1)
-        head = stub[stub.index(f"def {function}(\n"):match.start()]
-        positional = set(re.findall(r"^    (\w+):", head, re.MULTILINE))
-        command = "analyse" if function == "analyse" else function
-        return keywords(vocabulary, command, positional)
 
-    made = re.sub(r"^    # @KEYWORDS (\w+)@$", fill, stub, flags=re.MULTILINE)
-    with open(argv[3], "w", encoding="utf-8") as out:
-        out.write(made)
+def main():
+    vocabulary_path, template_path, kinds_path, output_path = sys.argv[1:5]
+    vocabulary = json.loads(Path(vocabulary_path).read_text())
+    text = stub(Path(template_path).read_text(), vocabulary, load_kinds(kinds_path))
+    output = Path(output_path)
+    if not output.exists() or output.read_text() != text:
+        output.write_text(text)
 
 
 if __name__ == "__main__":
-    main(sys.argv)
+    main()

@@ -29,11 +29,14 @@ import copy
 import json
 from typing import Any, Optional, Sequence, Union
 
-import numpy as np
+from ._interpreter import loading
 
-from . import _engine, _request, _response
-from ._figures import Figures
-from ._response import Response
+with loading():
+    import numpy as np
+
+    from . import _engine, _kinds, _request, _response
+    from ._figures import Figures
+    from ._response import Response
 
 __all__ = [
     "Design",
@@ -48,6 +51,15 @@ __all__ = [
 __version__: str = _engine.__version__
 
 Number = Union[int, float]
+# A number, or padtool's text for it with its unit ("2k2", "50R", "20dB", "5%").
+Quantity = Union[int, float, str]
+# Resistor values: a sequence of quantities, or padtool's comma list of them ("27,2k2,36").
+Values = Union[str, Sequence[Quantity]]
+
+
+def __dir__() -> list[str]:
+    # What the module offers, not what it imported to do so (typing's names, numpy, copy).
+    return sorted([*__all__, "__version__"])
 
 
 class Design(Figures):
@@ -109,6 +121,13 @@ class Design(Figures):
     def report(self) -> dict[str, Any]:
         """padtool's whole JSON report of this design, as a dict (a copy)."""
         return copy.deepcopy(self._report)
+
+    def to_json(self, indent: Optional[int] = None) -> str:
+        """padtool's whole JSON report of this design as text, the figures ``padtool ...
+        --format json`` writes for the same request (numbers to the last digit). The figures
+        under the names this design's attributes have, as plain dicts and lists, are
+        :meth:`as_dict`'s."""
+        return json.dumps(self._report, indent=indent)
 
     @property
     def table(self) -> str:
@@ -192,9 +211,25 @@ def _design(request: dict[str, Any]) -> Design:
     return Design(request, _request.run(request))
 
 
-def _one_pad(pad: Any) -> None:
-    if isinstance(pad, str) and ("," in pad or pad.strip() == "all"):
+def _one_pad(pad: Any) -> Any:
+    """The one pad a design is of. A design is one pad (its figures are the pad's), so a list
+    of them is refused, whether padtool's text ("t,pi", "all") or a sequence; a sequence of one
+    pad is that pad."""
+    several = isinstance(pad, str) and ("," in pad or pad.strip() == "all")
+    if isinstance(pad, (list, tuple)):
+        if len(pad) == 1:
+            return pad[0]
+        several = True
+    if several:
         raise ValueError(f"pad: one pad per design, not {pad!r}; call design() once for each")
+    return pad
+
+
+def _one_spelling(optimise: Any, optimize: Any) -> Any:
+    """padtool's --optimise, which it also takes as --optimize."""
+    if optimise is not None and optimize is not None:
+        raise TypeError("design() got both optimise and optimize, one option spelt two ways")
+    return optimize if optimise is None else optimise
 
 
 def _one_loss(loss: Any) -> None:
@@ -203,39 +238,40 @@ def _one_loss(loss: Any) -> None:
 
 
 def design(
-    source: Number,
-    load: Number,
+    source: Quantity,
+    load: Quantity,
     loss: Union[Number, str],
     pad: str = "t",
     *,
     series: Optional[str] = None,
     legs: Optional[int] = None,
     prefer: Optional[str] = None,
+    optimise: Optional[str] = None,
+    optimize: Optional[str] = None,
+    compensate: Optional[bool] = None,
     match: Optional[str] = None,
-    tolerance: Optional[Number] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
-    min_return_loss: Optional[Number] = None,
+    tolerance: Optional[Quantity] = None,
+    min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Number] = None,
-    optimise: Optional[str] = None,
-    compensate: Optional[bool] = None,
+    return_loss_limit: Optional[Quantity] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -244,12 +280,16 @@ def design(
     one attenuation a call.
 
     Args:
-        source: source resistance, from 1 to 1e12 ohm.
-        load: load resistance, from 1 to 1e12 ohm.
-        loss: the attenuation in dB, from 0.001 to 80; or "min" for the minimum-loss pad.
+        source: source resistance, from 1 to 1e12 ohm: a number, or padtool's text for it
+            ("50R", "2k2", "4.7 kohm").
+        load: load resistance, from 1 to 1e12 ohm, as source.
+        loss: the attenuation in dB, from 0.001 to 80 (10 or "10dB"); or "min" for the
+            minimum-loss pad.
         pad: which pad: "t" (the default) or "pi" (the calculator's), "bridged-t" (between
             equal resistances only), "h" or "o" (the balanced T and Pi, each series resistor
-            split into halves, one in each wire), or "l" (the L pad).
+            split into halves, one in each wire), or "l" (the L pad). One pad a design: a list
+            of several (["t", "pi"], "t,pi", "all") is refused, since the design's figures are
+            one pad's; call design() once for each.
         series: choose standard values from the series "E6", "E12", "E24", "E48", "E96" or
             "E192", all the resistors together, so that both the attenuation and the match
             are kept as well as the series allows.
@@ -268,9 +308,11 @@ def design(
         match: the side an L pad matches at a loss other than "min": "source" (the default;
             its series resistor on that side) or "load". With loss "min" the L pad matches
             both sides.
-        tolerance: resistor tolerance in percent, above 0 and up to 50: the worst case over
-            the corners (every resistor at either end of its band) and a Monte Carlo spread of
-            attenuation and return loss.
+        tolerance: resistor tolerance in percent, above 0 and up to 50 (5 or "5%" for 5 %):
+            the worst case over the corners (every resistor at either end of its band) and a
+            Monte Carlo spread of attenuation and return loss. A bare number below 0.5 is
+            refused, as it reads as a fraction (0.05 for 5 %): a finer part takes its unit,
+            "0.1%".
         trials: Monte Carlo trials, from 1 to 1000000; 10000 by default.
         seed: Monte Carlo seed, a whole number; 1 by default. The same seed gives the same
             spread.
@@ -358,6 +400,7 @@ def design(
             series (0.1 pF to 10 pF) across one of its single-part resistors, kept only where
             it widens the band: ``band_design.best.capacitor_farad`` and
             ``capacitor_across`` (None where no capacitor widens it).
+        optimize: optimise, as padtool also spells it.
 
     Returns:
         A :class:`Design`: its figures are attributes (``resistors``, ``attenuation_db``,
@@ -367,7 +410,8 @@ def design(
         ValueError: padtool refuses the request; the message is its one-line reason.
         TypeError: an argument is not of the type it takes.
     """
-    _one_pad(pad)
+    pad = _one_pad(pad)
+    optimise = _one_spelling(optimise, optimize)
     _one_loss(loss)
     return _design(
         _request.request(
@@ -409,38 +453,38 @@ def design(
 
 
 def analyse(
-    source: Number,
-    load: Number,
+    source: Quantity,
+    load: Quantity,
     *,
-    t: Optional[Sequence[Number]] = None,
-    pi: Optional[Sequence[Number]] = None,
-    bridged_t: Optional[Sequence[Number]] = None,
-    h: Optional[Sequence[Number]] = None,
-    o: Optional[Sequence[Number]] = None,
-    l: Optional[Sequence[Number]] = None,  # noqa: E741 - padtool's option --l
-    l_load: Optional[Sequence[Number]] = None,
-    tolerance: Optional[Number] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
+    t: Optional[Values] = None,
+    pi: Optional[Values] = None,
+    bridged_t: Optional[Values] = None,
+    h: Optional[Values] = None,
+    o: Optional[Values] = None,
+    l: Optional[Values] = None,  # noqa: E741 - padtool's option --l
+    l_load: Optional[Values] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
-    min_return_loss: Optional[Number] = None,
+    tolerance: Optional[Quantity] = None,
+    min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Number] = None,
+    return_loss_limit: Optional[Quantity] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Analyse a network you have built, with the values it holds.
 
@@ -453,6 +497,9 @@ def analyse(
     - ``h=(R1p, R1n, R2p, R2n, R3)``: series in + and -, series out + and -, shunt;
     - ``o=(RA, RB, RCp, RCn)``: shunt in, shunt out, series + and -;
     - ``l=(Rs, Rp)``: series in, shunt out; ``l_load=(Rs, Rp)``: series out, shunt in.
+
+    Each value is a number of ohms or padtool's text for it (``t=("27R", "2k2", 36)``), and
+    the whole may be padtool's comma list (``t="27,2k2,36"``).
 
     The other keywords are those of :func:`design`. Returns a :class:`Design` of the network
     as it stands (its ``attenuation_db`` is what the network does).
@@ -500,34 +547,34 @@ def analyse(
 
 
 def splitter(
-    impedance: Number,
+    impedance: Quantity,
     ways: int,
     *,
     series: Optional[str] = None,
     legs: Optional[int] = None,
     prefer: Optional[str] = None,
-    tolerance: Optional[Number] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    distribution: Optional[str] = None,
-    every_trial: Optional[bool] = None,
     power: Optional[Union[Number, str]] = None,
     rating: Optional[Union[Number, str]] = None,
-    min_return_loss: Optional[Number] = None,
+    tolerance: Optional[Quantity] = None,
+    min_return_loss: Optional[Quantity] = None,
     check: Optional[bool] = None,
+    distribution: Optional[str] = None,
+    trials: Optional[int] = None,
+    seed: Optional[int] = None,
     ambient: Optional[Union[Number, str]] = None,
     derating: Optional[Union[str, tuple[Number, Number]]] = None,
     rth: Optional[Union[Number, str]] = None,
     duty: Optional[Union[Number, str]] = None,
     reverse: Optional[bool] = None,
     freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    frequencies: Any = None,
     points: Optional[int] = None,
     linear: Optional[bool] = None,
     package: Optional[Union[str, Sequence[str]]] = None,
     parasitics: Optional[Union[str, dict[str, Number]]] = None,
     flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Number] = None,
+    return_loss_limit: Optional[Quantity] = None,
+    frequencies: Any = None,
+    every_trial: Optional[bool] = None,
 ) -> Design:
     """Design a resistive star splitter, every port at one resistance.
 
@@ -535,7 +582,8 @@ def splitter(
     output 20 log10(N) dB below the input. Its network has ways + 1 ports (the input first).
 
     Args:
-        impedance: resistance of every port, ohms (at least 1).
+        impedance: resistance of every port, ohms (at least 1): a number or padtool's text
+            for it ("50R").
         ways: outputs, 2 to 16.
 
     The other keywords are those of :func:`design`.
@@ -578,7 +626,7 @@ def splitter(
     )
 
 
-def minimum_loss(source: Number, load: Number) -> float:
+def minimum_loss(source: Quantity, load: Quantity) -> float:
     """The least attenuation in dB of a resistive pad matched both ways between source and load.
 
     Zero for equal resistances; the attenuation of the minimum-loss L pad otherwise.
@@ -602,4 +650,4 @@ def series(name: str) -> np.ndarray:
         ValueError: not a series padtool knows; the message is its one-line reason.
         TypeError: the name is not a str.
     """
-    return np.array(_engine._series(_request.text("series", name)), dtype=float)
+    return np.array(_engine._series(_kinds.text("series", name)), dtype=float)

@@ -31,6 +31,7 @@ class Figures(Mapping[str, Any]):
 
     Each figure is an attribute named as in padtool's JSON (``input.return_loss_db``), and the
     group is also a read-only mapping of those names. Lists of numbers are numpy arrays.
+    :meth:`as_dict` gives the figures back as plain dicts and lists, for JSON.
     """
 
     __slots__ = ("_fields",)
@@ -72,9 +73,25 @@ class Figures(Mapping[str, Any]):
 
     __hash__ = None  # type: ignore[assignment]
 
+    def as_dict(self) -> dict[str, Any]:
+        """The figures as plain Python values, ready for ``json.dumps``: each group a dict, each
+        array a list, each list of groups a list of dicts. The numbers are the same."""
+        return {k: _plain(v) for k, v in self._fields.items()}
+
     def __repr__(self) -> str:
         inner = ", ".join(f"{k}={_short(v)}" for k, v in self._fields.items())
         return f"{type(self).__name__}({inner})"
+
+
+def _plain(value: Any) -> Any:
+    """A figure as the plain Python value JSON writes: the inverse of :func:`figures_of`."""
+    if isinstance(value, Figures):
+        return value.as_dict()
+    if isinstance(value, np.ndarray):
+        return value.tolist()
+    if isinstance(value, tuple):
+        return [_plain(x) for x in value]
+    return value
 
 
 def _same(a: Any, b: Any) -> bool:

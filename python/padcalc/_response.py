@@ -1,21 +1,18 @@
 """A pad's S-parameters over frequency, as padtool's engine swept them.
 
 With scikit-rf installed the response is an ``skrf.Network``; without it, a :class:`Response`
-holding the same numpy arrays. Each port is referred to its own real termination: the source
+holding the same numpy arrays. scikit-rf is imported when the first network is asked for, not
+with the module: it brings scipy and matplotlib, seconds of loading that work at DC never needs. Each port is referred to its own real termination: the source
 resistance at the input and the load resistance at the output (every port of a splitter at its
 impedance), so a pad between 50 and 75 ohms has ``z0`` 50 and 75.
 """
 
 from __future__ import annotations
 
+import functools
 from typing import Any
 
 import numpy as np
-
-try:  # scikit-rf is optional: without it, networks are plain Response objects.
-    import skrf
-except ImportError:  # pragma: no cover - depends on the machine
-    skrf = None
 
 
 class Response:
@@ -45,6 +42,16 @@ class Response:
         )
 
 
+@functools.lru_cache(maxsize=None)
+def scikit_rf() -> Any:
+    """The module skrf, imported on first use; None where scikit-rf is not installed."""
+    try:
+        import skrf
+    except ImportError:  # pragma: no cover - depends on the machine
+        return None
+    return skrf
+
+
 def entry(k: int, j: int, ports: int) -> str:
     """The report's name of S_kj (ports from 0 here, from 1 there): "s21", or "s1_12" beside
     a tenth port."""
@@ -65,6 +72,7 @@ def network_of(report: dict[str, Any], pad: dict[str, Any]) -> Any:
     z0 = np.array([report["source_ohms"]] + [report["load_ohms"]] * (ports - 1), dtype=float)
     splitter = report["command"] == "splitter"
     name = f"{ports - 1}-way splitter" if splitter else f"{pad['topology']} pad"
+    skrf = scikit_rf()
     if skrf is None:
         return Response(f, s, z0, name)
     return skrf.Network(frequency=skrf.Frequency.from_f(f, unit="hz"), s=s, z0=z0, name=name)

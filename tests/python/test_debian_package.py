@@ -34,8 +34,8 @@ def dpkg_deb(*args):
 
 def test_holds_the_module_and_its_documents():
     contents = dpkg_deb("--contents", package("python3-padcalc"))
-    for name in ["__init__.py", "_figures.py", "_request.py", "_response.py", "__init__.pyi",
-                 "py.typed"]:  # fmt: skip
+    for name in ["__init__.py", "_figures.py", "_interpreter.py", "_kinds.py", "_request.py",
+                 "_response.py", "__init__.pyi", "py.typed"]:  # fmt: skip
         assert f" ./{MODULE_DIR}/{name}\n" in contents, name
     assert f"./{MODULE_DIR}/_engine.cpython-" in contents
     assert " ./usr/share/doc/python3-padcalc/copyright\n" in contents

@@ -153,6 +153,21 @@ REFUSED = [
         lambda: padcalc.analyse(50, 50, t=(1, 2, 3), pi=(1, 2, 3)),
         "analyse --source 50 --load 50 --t 1,2,3 --pi 1,2,3",
     ),
+    # Texts go to the engine as they are, and bad ones are refused in its words.
+    (lambda: padcalc.design("50", "2k2k", 10), "design --source 50 --load 2k2k --loss 10"),
+    (lambda: padcalc.design("50m", 50, 10), "design --source 50m --load 50 --loss 10"),
+    (lambda: padcalc.design("0R5", 50, 10), "design --source 0R5 --load 50 --loss 10"),
+    (lambda: padcalc.design(50, 50, 10, tolerance="five%"),
+     "design --source 50 --load 50 --loss 10 --tolerance five"),
+    (lambda: padcalc.design(50, 50, 10, tolerance="60%"),
+     "design --source 50 --load 50 --loss 10 --tolerance 60"),
+    (lambda: padcalc.design(50, 50, 10, min_return_loss="20ohm", check=True),
+     "design --source 50 --load 50 --loss 10 --min-return-loss 20ohm --check"),
+    (lambda: padcalc.analyse(50, 50, t=(27, "24kk", 36)),
+     "analyse --source 50 --load 50 --t 27,24kk,36"),
+    (lambda: padcalc.analyse(50, 50, t="27,24"), "analyse --source 50 --load 50 --t 27,24"),
+    (lambda: padcalc.splitter("1mohm", 2), "splitter --impedance 1mohm --ways 2"),
+    (lambda: padcalc.minimum_loss(50, "lots"), "analyse --source 50 --load lots --t 1,1,1"),
     (lambda: padcalc.splitter(50, 17), "splitter --impedance 50 --ways 17"),
     (lambda: padcalc.splitter(0, 2), "splitter --impedance 0 --ways 2"),
     (lambda: padcalc.minimum_loss(50, 0.1), "analyse --source 50 --load 0.1 --t 1,1,1"),
@@ -167,22 +182,56 @@ def test_refused_request_raises_padtools_reason(padtool, call, line):
     assert str(raised.value) == padtool.refusal(line.split())
 
 
-def test_requests_the_module_itself_refuses():
-    with pytest.raises(ValueError, match="one pad per design"):
-        padcalc.design(50, 50, 10, "t,pi")
-    with pytest.raises(ValueError, match="one attenuation per design"):
-        padcalc.design(50, 50, "10:20:5")
+# (the call, what its ValueError says): what padtool would take but a call of the module
+# does not, and why.
+MODULE_REFUSES = [
+    # A design is one pad and one attenuation, however the several are written.
+    (lambda: padcalc.design(50, 50, 10, "t,pi"), "pad: one pad per design, not 't,pi'"),
+    (lambda: padcalc.design(50, 50, 10, "all"), "pad: one pad per design, not 'all'"),
+    (lambda: padcalc.design(50, 50, 10, ["t", "pi"]), r"pad: one pad per design, not \['t', "),
+    (lambda: padcalc.design(50, 50, 10, ("pi", "pi")), "call design\\(\\) once for each"),
+    (lambda: padcalc.design(50, 50, 10, []), "pad: one pad per design, not \\[\\]"),
+    (lambda: padcalc.design(50, 50, "10:20:5"), "loss: one attenuation per design"),
+    # A tolerance written as a fraction would be a part a hundred times finer.
+    (lambda: padcalc.design(50, 50, 10, tolerance=0.05),
+     "tolerance: 0.05 is in percent: 5 for 5 %; .* takes its unit, '0.05%'"),
+    (lambda: padcalc.analyse(50, 50, t=(27, 27, 36), tolerance=0.1), "'0.1%'"),
+    (lambda: padcalc.splitter(50, 2, tolerance=0.49999), "in percent"),
+]  # fmt: skip
+
+
+@pytest.mark.parametrize("call, reason", MODULE_REFUSES)
+def test_requests_the_module_itself_refuses(call, reason):
+    with pytest.raises(ValueError, match=reason):
+        call()
+
+
+def test_a_tolerance_is_a_number_of_percent_or_its_text(padtool):
+    # Half a percent and up as a bare number; any tolerance with its unit.
+    assert padcalc.design(50, 50, 10, tolerance=0.5).tolerance.corners == padcalc.design(
+        50, 50, 10, tolerance="0.5%").tolerance.corners
+    fine = padcalc.design(50, 50, 10, tolerance="0.05%", trials=10).tolerance
+    assert fine == padcalc.design(50, 50, 10, tolerance="0.05", trials=10).tolerance
+    # 0.05 % of a 10 dB pad moves its attenuation by thousandths of a dB.
+    assert 0 < fine.corners.attenuation_db.high - fine.corners.attenuation_db.low < 0.01
+
+
+def test_optimise_is_also_spelt_optimize():
+    asked = dict(series="E24", package=("0402", "0603"), freq="1MHz:6GHz", points=5)
+    assert padcalc.design(50, 50, 10, optimize="band", **asked) == padcalc.design(
+        50, 50, 10, optimise="band", **asked)
+    with pytest.raises(TypeError, match="both optimise and optimize"):
+        padcalc.design(50, 50, 10, optimise="band", optimize="band", **asked)
 
 
 WRONG_TYPES = [
-    lambda: padcalc.design("50", 50, 10),
+    lambda: padcalc.design(b"50", 50, 10),
     lambda: padcalc.design(50, None, 10),
     lambda: padcalc.design(True, 50, 10),
     lambda: padcalc.design(50, 50, [10]),
     lambda: padcalc.design(50, 50, 10, 1),
     lambda: padcalc.design(50, 50, 10, series=24),
     lambda: padcalc.design(50, 50, 10, series="E24", legs=2.0),
-    lambda: padcalc.design(50, 50, 10, tolerance="5"),
     lambda: padcalc.design(50, 50, 10, trials=1e4, tolerance=5),
     lambda: padcalc.design(50, 50, 10, freq=1e9),
     lambda: padcalc.design(50, 50, 10, freq="1MHz:1GHz", linear="yes"),
@@ -191,9 +240,11 @@ WRONG_TYPES = [
     lambda: padcalc.design(50, 50, 10, flatness=0.1),
     lambda: padcalc.design(50, 50, 10, bogus=1),
     lambda: padcalc.design(50, 50, 10, series="E24", prefer=0),
-    lambda: padcalc.design(50, 50, 10, min_return_loss="20dB"),
     lambda: padcalc.design(50, 50, 10, check="yes"),
     lambda: padcalc.design(50, 50, 10, check=1),
+    lambda: padcalc.design(50, 50, 10, tolerance=[5]),
+    lambda: padcalc.design(50, 50, 10, pad=[1]),
+    lambda: padcalc.design(50, 50, 10, min_return_loss=b"20dB"),
     lambda: padcalc.design(50, 50, 10, tolerance=5, distribution=["normal"]),
     lambda: padcalc.design(50, 50, 10, rating=1, ambient=[85]),
     lambda: padcalc.design(50, 50, 10, rating=1, ambient=True),
@@ -209,10 +260,10 @@ WRONG_TYPES = [
     lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=["0402", 603]),
     lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package=b"0402"),
     lambda: padcalc.design(50, 50, 10, series="E24", freq="1MHz:1GHz", package={"0402": 1}),
-    lambda: padcalc.analyse(50, 50, t="27,24,36"),
-    lambda: padcalc.analyse(50, 50, t=(27, "24", 36)),
+    lambda: padcalc.analyse(50, 50, t=(27, b"24", 36)),
+    lambda: padcalc.analyse(50, 50, t=(27, None, 36)),
     lambda: padcalc.splitter(50, 2.0),
-    lambda: padcalc.minimum_loss("50", 50),
+    lambda: padcalc.splitter([50], 2),
     lambda: padcalc.series(24),
     lambda: padcalc.design(50, 50, 10).network(object()),
     lambda: padcalc.design(50, 50, 10).network("1MHz:1GHz", points="many"),
@@ -266,3 +317,39 @@ def test_no_figure_is_nan_or_infinite(call):
     design = call()
     assert all(math.isfinite(x) for x in numbers_of(design))
     repr(design)
+
+
+# A value of the wrong Python type for each kind of option in padtool's request vocabulary (for
+# an option Python takes in forms of its own, only a value of no form at all).
+WRONG_FOR_KIND = {
+    "number": [10.0],
+    "word": 1,
+    "words": 1,
+    "numbers": 1.0,
+    "range": 1.0,
+    "flag": "yes",
+    "text": 1,
+}
+
+# A call of each command, with what it cannot do without.
+BASE = {
+    "design": (padcalc.design, dict(source=50, load=50, loss=10)),
+    "analyse": (padcalc.analyse, dict(source=50, load=50, t=(27, 27, 36))),
+    "splitter": (padcalc.splitter, dict(impedance=50, ways=2)),
+}
+
+PYTHON_OPTIONS = [o for o in padcalc._request.vocabulary()["options"] if padcalc._kinds.offered(o)]
+
+
+@pytest.mark.parametrize("option", PYTHON_OPTIONS, ids=lambda o: o["name"])
+def test_every_option_refuses_a_wrong_type_with_type_error(option):
+    function, base = BASE[option["commands"][0]]
+    keyword = option["name"].replace("-", "_")
+    wrong = [object()]
+    if option["name"] not in padcalc._kinds.OWN:
+        wrong.append(WRONG_FOR_KIND[option["kind"]])
+    # optimize is optimise, and refused by that name.
+    named = "optimise" if keyword == "optimize" else keyword
+    for value in wrong:
+        with pytest.raises(TypeError, match=f"^{named}: expected "):
+            function(**{**base, keyword: value})

@@ -121,7 +121,9 @@ def test_frequencies_as_skrf_or_array_or_list_or_the_designs_own():
         ([], {}, ValueError, "--frequencies: an empty list"),
         (np.zeros((2, 2)), {}, ValueError, "shape"),
         ([1e6, 2e6], dict(points=3), ValueError, "--points spaces a --freq sweep"),
-        ([1e6, "2MHz"], {}, TypeError, "expected a number"),
+        # A frequency's text is read as padtool reads it.
+        ([1e6, "2MHzz"], {}, ValueError, "--frequencies: '2MHzz' is not a frequency"),
+        ([1e6, b"2MHz"], {}, TypeError, "expected a number"),
         (object(), {}, TypeError, "frequencies"),
         (np.array([1e6 + 1j]), {}, TypeError, "expected a number"),
     ],

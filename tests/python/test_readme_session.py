@@ -13,7 +13,7 @@ def session():
     text = README.read_text()
     section = text[text.index("\n## Python\n"):]
     # The block runs on over blank lines, to the next line that is not indented.
-    block = re.search(r"\n    \$ PYTHONPATH=build/python python3\n((?:    .*\n|\n)+)", section)
+    block = re.search(r"\n    \$ PYTHONPATH=build/python \S*python3\n((?:    .*\n|\n)+)", section)
     pairs = []
     for line in block.group(1).rstrip("\n").splitlines():
         line = line[4:]

@@ -151,7 +151,38 @@ REQUESTS = [
         "splitter --impedance 75 --ways 4 --tolerance 2 --package 0402 --freq 10MHz:1GHz "
         "--points 5",
     ),
-]
+    # Values as padtool's texts, read as padtool reads them; its other spelling of --optimise.
+    (
+        lambda: padcalc.design("50R", "2k2", "10dB", "pi", tolerance="0.1%",
+                               min_return_loss="20dB"),
+        "design --source 50R --load 2k2 --loss 10dB --pad pi --tolerance 0.1 "
+        "--min-return-loss 20dB",
+    ),
+    (
+        lambda: padcalc.design("4.7 kohm", "1k5", 20, ["l"], match="load"),
+        "design --source 4.7kohm --load 1k5 --loss 20 --pad l --match load",
+    ),
+    (
+        lambda: padcalc.analyse("50ohm", 50, t=("27R", "2k2", 36.5), tolerance="5 %"),
+        "analyse --source 50ohm --load 50 --t 27R,2k2,36.5 --tolerance 5",
+    ),
+    (
+        lambda: padcalc.analyse(50, "75R", pi="100,1k,68R", return_loss_limit="15dB",
+                                freq="1MHz:1GHz", points=3),
+        "analyse --source 50 --load 75R --pi 100,1k,68R --return-loss-limit 15dB "
+        "--freq 1MHz:1GHz --points 3",
+    ),
+    (
+        lambda: padcalc.splitter("75R", 3),
+        "splitter --impedance 75R --ways 3",
+    ),
+    (
+        lambda: padcalc.design(50, 50, 10, series="E24", package="0603", freq="1MHz:6GHz",
+                               points=11, optimize="band"),
+        "design --source 50 --load 50 --loss 10 --pad t --series E24 --package 0603 "
+        "--freq 1MHz:6GHz --points 11 --optimize band",
+    ),
+]  # fmt: skip
 
 
 def same(module, reported, where):
@@ -229,7 +260,7 @@ def test_repr_is_padtools_table(padtool, call, line):
 
 
 def test_minimum_loss_and_series_are_padtools(padtool):
-    for source, load in [(50, 50), (75, 50), (50, 600), (1, 1e6)]:
+    for source, load in [(50, 50), (75, 50), (50, 600), (1, 1e6), ("50R", "2k2")]:
         report = padtool.json(["analyse", "--source", str(source), "--load", str(load), "--t", "1,1,1"])
         assert padcalc.minimum_loss(source, load) == report["minimum_loss_db"]
     assert padcalc.minimum_loss(50, 50) == 0.0
