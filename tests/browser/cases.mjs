@@ -18,6 +18,27 @@ export const DESIGNS = [
   { name: 'a four-way splitter', fields: { command: 'splitter', impedance: '50', ways: '4', series: 'E24', power: '30dBm' } },
 ];
 
+// Each section's fields as a user fills them, for every command: one section at a time, then all.
+const SECTIONS = {
+  standard: { series: 'E24', legs: '2' },
+  power: { power: '1W', rating: '0.25W' },
+  tolerance: { tolerance: '5', trials: '500', seed: '3' },
+  response: { freq: '1MHz:3GHz', package: '0603' },
+};
+const COMMANDS = {
+  design: { fields: { source: '50', load: '75', loss: '10' } },
+  analyse: { fields: { source: '50', load: '75', loss: '10' }, typed: { R1: '33' } },
+  splitter: { fields: { command: 'splitter', impedance: '50', ways: '3' } },
+};
+export const WALK = Object.entries(COMMANDS).flatMap(([command, base]) => {
+  const sections = Object.entries(SECTIONS).map(([name, fields]) => ({ name, fields }));
+  if (command !== 'splitter') sections.push({ name: 'other pads', fields: {}, pads: ['bridged-t', 'h', 'o', 'l'] });
+  sections.push({ name: 'all sections', fields: Object.assign({}, ...Object.values(SECTIONS)), pads: command === 'splitter' ? [] : ['bridged-t', 'h', 'o', 'l'] });
+  return sections.map((s) => ({
+    name: `${command}, ${s.name}`, fields: { ...base.fields, ...s.fields }, pads: s.pads, typed: base.typed,
+  }));
+});
+
 // Bad input: the field typed into, what is typed (over a good design), and the field whose
 // message must appear.
 export const BAD_INPUT = [

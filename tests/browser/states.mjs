@@ -3,7 +3,6 @@
 
 import { DEFAULT_STATE, TYPED_PADS, requestsFor } from '../../web/js/request.js';
 import { padtoolJson, runPadtool } from './padtool.mjs';
-import { DOWNLOADS } from '../../web/js/downloads.js';
 
 export function stateOf(design) {
   return { ...DEFAULT_STATE, ...design.fields, pads: design.pads ?? [], typed: null };
@@ -35,12 +34,6 @@ function resolve(padtool, state) {
     shown.push({ role: step.role, request, report: padtoolJson(padtool, request) });
   }
   return shown;
-}
-
-// Every request the page may send for a shown request: its report and its downloads.
-export function variantsOf(role, request) {
-  const name = `padcalc-${role}`;
-  return DOWNLOADS.filter((d) => !d.needs || request[d.needs]).map((d) => ({ ...request, ...d.add(name) }));
 }
 
 export { runPadtool };
