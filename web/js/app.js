@@ -38,6 +38,10 @@ function plainReason(error) {
   return error.replace(/^padtool: /, '').replace(/ \(see padtool --help\)$/, '');
 }
 
+function withoutOption(text, prefix) {
+  return text.startsWith(prefix) ? text.slice(prefix.length) : text;
+}
+
 // The further pads' titles, by padtool's key.
 const EXTRA_TITLES = { 'bridged-t': 'Bridged-T', h: 'H', o: 'O', l: 'L' };
 
@@ -344,7 +348,7 @@ class Page {
       ...Object.entries(refused).map(([pad, reason]) =>
         el('article', { class: 'card refused', 'data-pad': pad },
           el('h2', null, padTitle(EXTRA_TITLES[pad])),
-          el('p', { class: 'msg', id: `${pad}-msg` }, plainReason(reason)))));
+          el('p', { class: 'msg', id: `${pad}-msg` }, withoutOption(plainReason(reason), `--pad ${pad}: `)))));
 
     for (const { report: r } of shown) {
       for (const pad of r.designs?.[0]?.pads ?? []) {
