@@ -12,7 +12,9 @@ import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
 import { requestsOf } from './states.mjs';
-import { DESIGNS, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS, WALK } from './cases.mjs';
+import {
+  DESIGNS, DOWNLOAD_DESIGNS, EVERY_VALUE, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS, WALK,
+} from './cases.mjs';
 
 const ROOT = process.env.PADCALC_WEB_ROOT ?? 'build/web';
 const PADTOOL = process.env.PADCALC_PADTOOL ?? 'build/padtool/padtool';
@@ -68,11 +70,17 @@ async function typeInto(page, id, text) {
   await settled(page);
 }
 
-// A design entered as a user enters it: mode, fields, further pads, typed resistors.
+// A design entered as a user enters it: mode, fields, switches, further pads, typed resistors.
 async function typeDesign(page, design) {
   const { command, ...fields } = design.fields;
   if (command === 'splitter') await page.getByLabel('Resistive splitter').check();
   for (const [name, text] of Object.entries(fields)) await typeInto(page, name, text);
+  for (const id of design.check ?? []) {
+    const section = page.locator(`details:has(#${id})`);
+    if (!(await section.evaluate((d) => d.open))) await section.locator('summary').click();
+    await page.locator(`#${id}`).check();
+    await settled(page);
+  }
   for (const pad of design.pads ?? []) {
     await typeInto(page, 'match', fields.match ?? '');
     await page.locator(`input[name=pad][value="${pad}"]`).check();
@@ -145,14 +153,16 @@ const DOWNLOADS = [
 const TOUCHSTONE = [
   { role: 'design', pad: 't', add: { pad: ['t'], touchstone: 'padcalc-design-t.s2p' } },
   { role: 'design', pad: 'pi', add: { pad: ['pi'], touchstone: 'padcalc-design-pi.s2p' } },
-  { role: 'splitter', pad: 'splitter', add: { touchstone: 'padcalc-splitter-splitter.s3p' } },
+  // A four-way splitter has five ports.
+  { role: 'splitter', pad: 'splitter', add: { touchstone: 'padcalc-splitter-splitter.s5p' } },
 ];
 
 async function clickDownload(page, selector) {
   const saved = [];
   page.on('download', (d) => saved.push(d));
+  const first = page.waitForEvent('download');
   await page.locator(selector).click();
-  await page.waitForEvent('download');
+  await first;
   await page.waitForTimeout(300);
   const got = {};
   for (const d of saved) got[d.suggestedFilename()] = readFileSync(await d.path(), 'utf8');
@@ -162,12 +172,14 @@ async function clickDownload(page, selector) {
 
 test('downloads are the bytes padtool writes, one file a click', async (t) => {
   const page = await open(t);
-  for (const design of [DESIGNS.find((d) => d.fields.freq), DESIGNS.find((d) => d.fields.command === 'splitter')]) {
+  for (const design of DOWNLOAD_DESIGNS) {
     await page.goto(server.url);
     await page.waitForSelector('body[data-ready]');
     await settled(page);
-    await typeDesign(page, { ...design, fields: { ...design.fields, freq: '1MHz:3GHz' } });
-    for (const { role, request } of requestsOf(PADTOOL, { ...design, fields: { ...design.fields, freq: '1MHz:3GHz' } })) {
+    await typeDesign(page, design);
+    const shown = await readPage(page);
+    assert.deepEqual(shown.requests, design.requests);
+    for (const { role, request } of design.requests) {
       for (const d of DOWNLOADS) {
         const result = runPadtool(PADTOOL, { ...request, ...d.add(role) });
         const files = d.stdout ? { [d.stdout(role)]: result.stdout } : result.files;
@@ -196,26 +208,44 @@ for (const walk of WALK) {
     if (walk.fields.freq) assert.ok(await page.locator('svg.plot').count() > 0, 'no response plotted');
     // The next edit is still shown.
     const field = walk.fields.command === 'splitter' ? 'ways' : 'source';
-    await typeInto(page, field, walk.fields.command === 'splitter' ? '3' : '75');
+    await typeInto(page, field, walk.fields.command === 'splitter' ? '4' : '75');
     const after = await readPage(page);
     assert.notDeepEqual(after.requests, shown.requests, 'an edit after it was ignored');
   });
 }
 
-test('a copied link restores the page', async (t) => {
-  const page = await open(t);
-  const design = DESIGNS.find((d) => d.typed && d.fields.load === '600');
-  await typeDesign(page, { ...design, fields: { ...design.fields } });
-  const before = await readPage(page);
-  const link = await page.locator('#link').getAttribute('href');
-  const copy = await open(t, new URL(link).search.slice(1));
-  const after = await readPage(copy);
-  assert.deepEqual(after.requests, before.requests);
-  assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
-  for (const id of ['source', 'load', 'loss', 'r-RC']) {
-    assert.equal(await copy.locator(`#${id}`).inputValue(), await page.locator(`#${id}`).inputValue(), id);
-  }
-});
+// Every value of the form the page shows, as the page holds it.
+function formValues(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('input[id], select[id]')]
+    .filter((f) => !f.closest('[hidden]'))
+    .map((f) => [f.id, f.type === 'checkbox' || f.type === 'radio' ? f.checked : f.value])
+    .concat([...document.querySelectorAll('input[name=pad], input[name=command]')].map((f) => [`${f.name}=${f.value}`, f.checked]))));
+}
+
+// A link restores values the page would not have by itself: every one differs from its default.
+for (const design of [EVERY_VALUE, { fields: { command: 'splitter', impedance: '75', ways: '5', series: 'E12', points: '31', freq: '1MHz:1GHz' } }]) {
+  test(`a copied link restores the page: ${design.fields.command ?? 'design'}`, async (t) => {
+    const fresh = await open(t);
+    const defaults = await formValues(fresh);
+    const page = await open(t);
+    await typeDesign(page, design);
+    const before = await readPage(page);
+    assert.equal(before.general, '');
+    const values = await formValues(page);
+    for (const id of [...Object.keys(design.fields).filter((k) => k !== 'command'), ...(design.check ?? []), ...(design.pads ?? []).map((p) => `pad=${p}`), ...Object.keys(design.typed ?? {}).map((n) => `r-${n}`)]) {
+      assert.notDeepEqual(values[id], defaults[id], `${id} is left at its default`);
+    }
+    const link = await page.locator('#link').getAttribute('href');
+    const copy = await open(t, new URL(link).search.slice(1));
+    const after = await readPage(copy);
+    assert.deepEqual(after.requests, before.requests);
+    assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
+    // A typed pad's other resistors are carried at their full value (the figures above hold
+    // them); the copy shows that value where the page that typed kept showing it rounded.
+    const carried = (v) => Object.fromEntries(Object.entries(v).filter(([id]) => !/^r-R[AB]$/.test(id)));
+    assert.deepEqual(carried(await formValues(copy)), carried(values));
+  });
+}
 
 test('keys and buttons: the 0.03 dB steps, the minimum-loss pad, typing a resistor', async (t) => {
   const page = await open(t);
@@ -370,9 +400,10 @@ test('each flat band reads as padtool writes it, with what ends it', async (t) =
 });
 
 test('the rating column says OVER or ok, as padtool does', async (t) => {
-  const page = await open(t, 'load=75&loss=3&power=2W&rating=0.25W');
-  const report = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '3', power: '2W', rating: '0.25W' });
+  const page = await open(t, 'load=75&loss=10&power=2W&rating=0.25W');
+  const report = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '10', power: '2W', rating: '0.25W' });
   const expected = report.designs[0].pads[0].power.resistors.map((r) => (r.over_rating ? 'OVER' : 'ok'));
+  assert.deepEqual([...new Set(expected)].sort(), ['OVER', 'ok']);
   const shown = await page.locator('#card-t [data-figure$=".over_rating"]').allTextContents();
   assert.deepEqual(shown, expected);
 });

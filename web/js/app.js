@@ -234,7 +234,7 @@ class Page {
     const plan = requestsFor(state);
     const shown = []; // { role, request, report }
     let refused = {}; // further pads that cannot be built: { pad: reason }
-    let errored = false;
+    let refusal = null; // what the engine refused, shown once the last edit's messages are gone
     for (const step of plan) {
       let request = step.request;
       if (step.requestFor) {
@@ -253,17 +253,11 @@ class Page {
         }
       }
       if (result.error) {
-        if (step.role === 'analysis') {
-          const bad = await this.badResistors(request, step.pad);
-          if (stale()) throw new Superseded();
-          if (Object.keys(bad).length > 0) {
-            this.clearMessages();
-            this.showResistorErrors(step.pad, bad);
-            errored = true;
-            break;
-          }
-        }
-        this.showError(result.error, step.pad, result.option);
+        const bad = step.role === 'analysis' ? await this.badResistors(request, step.pad) : {};
+        if (stale()) throw new Superseded();
+        refusal = Object.keys(bad).length > 0
+          ? () => this.showResistorErrors(step.pad, bad)
+          : () => this.showError(result.error, step.pad, result.option);
         break;
       }
       shown.push({ role: step.role, request, report: result.report });
@@ -271,7 +265,8 @@ class Page {
     // The typed network's attenuation becomes the current one, as in the calculator.
     const analysed = shown.find((s) => s.role === 'analysis')?.report.attenuation_db;
     if (analysed !== undefined && document.activeElement !== $('loss')) $('loss').value = shownLoss(analysed);
-    if (!errored) this.clearMessages();
+    this.clearMessages();
+    refusal?.();
     this.render(state, shown, refused);
     // The address follows once typing pauses: browsers throttle a page that rewrites its address
     // on every keystroke.
