@@ -5,24 +5,11 @@
 #include <string>
 
 #include "padtool/cli/exit_status.hpp"
-#include "padtool/engine/engine.hpp"
-#include "padtool/engine/request_json.hpp"
-#include "padtool/formats/report_json.hpp"
+#include "padtool/door/door.hpp"
 
 namespace padtool {
 
 namespace {
-
-// One line's answer: its report, or why there is none.
-Checked<std::string> answer(const std::string& line) {
-  const Checked<Request> request = request_from_json(line);
-  if (!request)
-    return Reason{request.reason()};
-  const Checked<Report> report = run_request(*request);
-  if (!report)
-    return Reason{report.reason()};
-  return report_json(*report, -1);
-}
 
 bool blank(const std::string& line) {
   return line.find_first_not_of(" \t\r") == std::string::npos;
@@ -36,12 +23,13 @@ int run_batch(std::istream& in, std::ostream& out, std::ostream& err) {
   while (std::getline(in, line)) {
     if (blank(line))
       continue;
-    const Checked<std::string> text = answer(line);
-    if (text) {
-      out << *text;
+    // A line's answer: its report (a line of JSON), a query's answer, or why there is none.
+    const Answer answer = answer_text(line, kBatchFace);
+    if (!answer.refusal) {
+      out << answer.output << (answer.query ? "\n" : "");
     } else {
-      out << nlohmann::json{{"error", text.reason()}}.dump(-1, ' ', false,
-                                                           nlohmann::json::error_handler_t::replace)
+      out << nlohmann::json{{"error", answer.refusal->text}}.dump(
+                 -1, ' ', false, nlohmann::json::error_handler_t::replace)
           << "\n";
       status = kExitBadArguments;
     }

@@ -8,7 +8,7 @@
 #include "padtool/cli/batch.hpp"
 #include "padtool/cli/command_line.hpp"
 #include "padtool/cli/exit_status.hpp"
-#include "padtool/engine/engine.hpp"
+#include "padtool/door/door.hpp"
 
 namespace padtool {
 
@@ -33,29 +33,11 @@ bool write_file(const std::string& path, const std::string& text, std::ostream& 
   return true;
 }
 
-// Each file output given: its files, made by its row of the output table, written where the
-// user asked.
-bool write_files(const Report& report, std::span<const FileOutput> files, std::ostream& err) {
-  for (const FileOutput& file : files) {
-    const Checked<std::vector<PadFile>> texts = file.output->files(report, file.path);
-    if (!texts) {
-      err << "padtool: " << texts.reason() << "\n";
+bool write_files(const std::vector<PadFile>& files, std::ostream& err) {
+  for (const PadFile& file : files)
+    if (!write_file(file.path, file.text, err))
       return false;
-    }
-    for (const PadFile& text : *texts)
-      if (!write_file(text.path, text.text, err))
-        return false;
-  }
   return true;
-}
-
-// With --check, whether any pad failed it.
-bool check_failed(const Report& report) {
-  for (const DesignStep& step : report.steps)
-    for (const PadReport& pad : step.pads)
-      if (pad.check && !pad.check->empty())
-        return true;
-  return false;
 }
 
 // Everything written to standard output must have reached it (a full disk, a closed pipe).
@@ -79,16 +61,17 @@ int run_padtool(std::span<const std::string> args, std::istream& in, std::ostrea
   const Invocation& invocation = *command.invocation;
   if (invocation.batch)
     return run_batch(in, out, err);
-  const Checked<Report> report = run_request(invocation.request);
-  if (!report) {
-    err << "padtool: " << report.reason() << "\n";
-    return kExitBadArguments;
+  const Answer answer = answer_request(invocation.request, kCommandLineFace);
+  if (answer.refusal) {
+    err << "padtool: " << answer.refusal->text << "\n";
+    return answer.status == AnswerStatus::kFilesRefused ? kExitCannotWrite : kExitBadArguments;
   }
-  if (!write_files(*report, invocation.files, err))
+  if (!write_files(answer.files, err))
     return kExitCannotWrite;
   errno = 0;
-  walk_report(*report, *invocation.format->writer(out));
-  return finish(check_failed(*report) ? kExitCheckFailed : kExitSuccess, out, err);
+  out << answer.output;
+  return finish(answer.status == AnswerStatus::kCheckFailed ? kExitCheckFailed : kExitSuccess, out,
+                err);
 }
 
 }  // namespace padtool

@@ -5,6 +5,7 @@
 #include "padtool/engine/argument_limits.hpp"
 #include "padtool/engine/quantity_parsing.hpp"
 #include "padtool/text/number_text.hpp"
+#include "padtool/text/spoken_list.hpp"
 #include "state/value_limits.hpp"
 
 namespace padtool {
@@ -143,6 +144,14 @@ std::vector<Real> part_values_argument(const Topology& topology, const std::stri
     parts.push_back(value);
   }
   return parts;
+}
+
+ESeries series_argument(const std::string& text) {
+  const std::optional<ESeries> series = e_series_from_name(text);
+  if (!series)
+    throw BadArgument("--series: " + quoted(text) + " is none of " +
+                      spoken_list(e_series_names(), ", "));
+  return *series;
 }
 
 }  // namespace padtool

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "padtool/engine/build_job.hpp"
+#include "padtool/engine/e_series.hpp"
 #include "padtool/engine/request.hpp"
 
 namespace padtool {
@@ -41,6 +42,9 @@ Extended tolerance_argument(const std::string& text);
 
 std::uint64_t count_argument(const char* option, const std::string& text, std::uint64_t lowest,
                              std::uint64_t highest);
+
+/// A standard series by its name (--series).
+ESeries series_argument(const std::string& text);
 
 /// The values of a network's parts, as many as `topology` has, each a resistor one can type.
 std::vector<Real> part_values_argument(const Topology& topology, const std::string& text);

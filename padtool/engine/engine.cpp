@@ -98,16 +98,6 @@ int legs_argument(const Request& t) {
   return legs;
 }
 
-std::optional<ESeries> series_argument(const Request& t) {
-  if (t.series.empty())
-    return std::nullopt;
-  const std::optional<ESeries> series = e_series_from_name(t.series);
-  if (!series)
-    throw BadArgument("--series: " + quoted(t.series) + " is none of " +
-                      spoken_list(e_series_names(), ", "));
-  return series;
-}
-
 PadSide match_argument(const Request& t) {
   if (t.match != "source" && t.match != "load")
     throw BadArgument("--match: " + quoted(t.match) + " is neither source nor load");
@@ -123,7 +113,7 @@ DesignJob design_job(const Request& t) {
   job.design.minimum_loss = std::holds_alternative<MinimumLoss>(job.loss);
   job.topologies = chosen_pads(t.pad, job.source, job.load,
                                design_losses(job.loss, job.source, job.load), job.design);
-  job.series = series_argument(t);
+  job.series = t.series.empty() ? std::nullopt : std::optional(series_argument(t.series));
   job.legs = legs_argument(t);
   job.options = build_options(t);
   job.options.prefer = preference_argument(t);
@@ -141,7 +131,7 @@ DesignJob splitter_job(const Request& t) {
     throw BadArgument("--optimise " + t.optimise + " builds pads: design, not splitter");
   job.loss = FixedLoss{splitter_loss_db(job.ways)};
   job.topologies = {&splitter_topology(job.ways)};
-  job.series = series_argument(t);
+  job.series = t.series.empty() ? std::nullopt : std::optional(series_argument(t.series));
   job.legs = legs_argument(t);
   job.options = build_options(t);
   job.options.prefer = preference_argument(t);

@@ -7,6 +7,7 @@
 // same one-line reason ("--load: 'abc' is not a number"). An empty text is an option not given.
 // The engine checks the whole request; nothing here is checked yet.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct Request {
   // percentiles
   std::string frequencies;
   bool every_trial = false;
+  // what comes out: standard output's format ("" for the face's own: the command line's table,
+  // a batch's JSON), and each file output asked for, by its name, with the file it writes
+  std::string format;
+  std::map<std::string, std::string> files;
   // the outputs asked beside the report, and what they need of it
   std::vector<OutputNeeds> outputs;
 };

@@ -26,6 +26,7 @@ several threads run in parallel.
 from __future__ import annotations
 
 import copy
+import json
 from typing import Any, Optional, Sequence, Union
 
 import numpy as np
@@ -586,10 +587,9 @@ def minimum_loss(source: Number, load: Number) -> float:
         ValueError: padtool refuses a resistance; the message is its one-line reason.
         TypeError: an argument is not a number.
     """
-    # Every report carries the run's minimum loss; the analysis of any network is the
-    # cheapest request that has it.
-    req = _request.request("analyse", source=source, load=load, t=(1, 1, 1))
-    return float(_request.run(req)["minimum_loss_db"])
+    query = {"query": "minimum_loss", "source": _request.number("source", source),
+             "load": _request.number("load", load)}
+    return float(json.loads(_engine._query(json.dumps(query)))["minimum_loss_db"])
 
 
 def series(name: str) -> np.ndarray:

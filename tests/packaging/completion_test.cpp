@@ -1,5 +1,6 @@
-// padtool's bash completion, run by bash as the shell runs it on Tab: the words it offers at
-// each point of a command line, and that those are exactly what padtool's own help lists.
+// padtool's bash completion, as the build makes it from padtool's table of options, run by bash
+// as the shell runs it on Tab: the words it offers at each point of a command line, and that
+// those are exactly what padtool's own help lists.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ Words complete(const std::vector<std::string>& line) {
   std::string words;
   for (const std::string& word : line)
     words += " '" + word + "'";
-  const std::string script = "source '" + std::string(PACKAGING_SOURCE_DIR) +
+  const std::string script = "source '" + std::string(PACKAGING_BINARY_DIR) +
                              "/padtool.bash-completion' || exit 9\n"
                              "COMP_WORDS=(" +
                              words + ")\nCOMP_CWORD=" + std::to_string(line.size() - 1) +
@@ -109,7 +110,7 @@ TEST_F(Completion, KnowsEveryCommandAndOptionOfPadtool) {
 
 TEST_F(Completion, SpiceTouchstoneAndPlotTakeAFileName) {
   const Words files = {PACKAGING_SOURCE_DIR "/padtool.1.in",
-                       PACKAGING_SOURCE_DIR "/padtool.bash-completion"};
+                       PACKAGING_SOURCE_DIR "/padtool.bash-completion.in"};
   for (const char* option : {"--spice", "--touchstone", "--plot"})
     EXPECT_EQ(complete({"padtool", "design", option, PACKAGING_SOURCE_DIR "/padt"}), files)
         << option;

@@ -34,7 +34,12 @@ TEST(ManualPages, ManAndGroffHaveNoWarnings) {
 }
 
 TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
-  const std::string page = file_text(std::string(PACKAGING_SOURCE_DIR) + "/padtool.1.in");
+  // The page as the build makes it, its OPTIONS from padtool's table of options.
+  const std::string page = file_text(std::string(PACKAGING_BINARY_DIR) + "/padtool.1");
+  const std::size_t options_start = page.find(".SH OPTIONS\n");
+  ASSERT_NE(options_start, std::string::npos);
+  const std::string options_section =
+      page.substr(options_start, page.find(".SH", options_start + 1) - options_start);
   const std::size_t commands_start = page.find(".SH COMMANDS");
   ASSERT_NE(commands_start, std::string::npos);
   const std::string commands_section =
@@ -46,8 +51,14 @@ TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
     const PipedRun help = run_piped(PADTOOL, help_args, "");
     ASSERT_EQ(help.status, 0) << help.err;
     for (std::string option : long_options(help.out)) {
-      const std::string in_roff = "\\-\\-" + option.substr(2);
-      EXPECT_NE(page.find(in_roff), std::string::npos) << option << " is not in padtool(1)";
+      std::string in_roff = "\\-\\-";
+      for (const char c : option.substr(2))
+        in_roff += c == '-' ? std::string("\\-") : std::string(1, c);
+      // The program's own options are described beside the commands; every request option is
+      // in OPTIONS.
+      const bool program_option = option == "--help" || option == "--version";
+      EXPECT_NE((program_option ? page : options_section).find(in_roff), std::string::npos)
+          << option << " is not in padtool(1)";
     }
     for (const std::string& command : commands(help.out))
       EXPECT_NE(commands_section.find(command), std::string::npos) << command;

@@ -9,14 +9,14 @@
 
 #include "numeric/extended_text.hpp"
 #include "padtool/engine/engine.hpp"
-#include "padtool/engine/request_json.hpp"
 #include "padtool/network/port_match.hpp"
+#include "padtool/request/request_json.hpp"
 
 namespace padtool {
 namespace {
 
 Checked<Report> run_json(const std::string& text) {
-  const Checked<Request> request = request_from_json(text);
+  const Checked<Request> request = request_from_json(text, &FaceSet::batch);
   if (!request)
     return Reason{request.reason()};
   return run_request(*request);
