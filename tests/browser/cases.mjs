@@ -92,7 +92,7 @@ export const EVERY_VALUE = {
   fields: {
     source: '75', load: '300', loss: '12.5', series: 'E24', legs: '2', power: '1W', rating: '0.5W',
     tolerance: '2', trials: '300', seed: '9', freq: '10MHz:2GHz', points: '51', package: '0402',
-    match: 'load',
+    match: 'load', 'touchstone-version': '1', reference: '75',
   },
   pads: ['h', 'l'],
   typed: { RC: '470' },

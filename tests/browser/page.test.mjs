@@ -435,3 +435,29 @@ test('a perfect match reads "perfect"', async (t) => {
   assert.match(await page.locator('#card-t table.ports').textContent(), /perfect/);
   assert.match(padtoolTable({ command: 'design', source: '75', load: '75', loss: '6' }), /perfect/);
 });
+
+test('a Touchstone file of version 1.1 with one reference, and its refusals beside their fields', async (t) => {
+  const page = await open(t, 'load=75&loss=10&freq=1MHz%3A1GHz');
+  await typeInto(page, 'touchstone-version', '1');
+  await typeInto(page, 'reference', '75');
+  // The file's options shape the file alone, not the report the page shows.
+  const design = { command: 'design', source: '50', load: '75', loss: '10', freq: '1MHz:1GHz' };
+  assert.deepEqual((await readPage(page)).requests, [{ role: 'design', request: design }]);
+  const expected = runPadtool(PADTOOL, { ...design, pad: ['t'], 'touchstone-version': '1', reference: '75', touchstone: 'padcalc-design-t.s2p' });
+  assert.equal(expected.status, 0, expected.error);
+  const got = await clickDownload(page, 'button[data-role="design"][data-download="touchstone"][data-pad="t"]');
+  assert.deepEqual(got, expected.files);
+  assert.match(got['padcalc-design-t.s2p'], /^# Hz S RI R 75$/m);
+  assert.doesNotMatch(got['padcalc-design-t.s2p'], /\[Version\]/);
+
+  for (const [version, reference] of [['1', 'abc'], ['', '75']]) {
+    await typeInto(page, 'touchstone-version', version);
+    await typeInto(page, 'reference', reference);
+    const refusal = runPadtool(PADTOOL, { ...design, pad: ['t'], ...(version ? { 'touchstone-version': version } : {}), reference, touchstone: 'x.s2p' });
+    assert.equal(refusal.status, 2);
+    const message = (await page.locator('#reference-msg').textContent()).trim();
+    assert.notEqual(message, '', `no message beside the reference for version '${version}', '${reference}'`);
+    assert.ok(refusal.error.endsWith(message), `${message} is not padtool's ${refusal.error}`);
+    assert.equal(await page.locator('#general-msg').textContent(), '');
+  }
+});

@@ -2,12 +2,12 @@
 
 import { loadEngine, report, Superseded } from './engine.js';
 import {
-  DEFAULT_STATE, TEXT_KEYS, TYPED_PADS, EXTRA_PADS, requestsFor, argv, shellWord, stateToQuery,
-  queryToState,
+  DEFAULT_STATE, TEXT_KEYS, TYPED_PADS, EXTRA_PADS, requestsFor, touchstoneOptions, argv, shellWord,
+  stateToQuery, queryToState,
 } from './request.js';
 import { el, figure, FORMATS } from './dom.js';
 import { padBody, padTitle, summary } from './render.js';
-import { downloadButtons } from './downloads.js';
+import { downloadButtons, downloadsOf } from './downloads.js';
 
 const $ = (id) => document.getElementById(id);
 const form = $('form');
@@ -153,12 +153,10 @@ class Page {
     for (const field of document.querySelectorAll('[aria-invalid]')) field.removeAttribute('aria-invalid');
   }
 
-  // The engine's one-line reason, beside the field of the option it names.
-  showError(error, typedPad, named = undefined) {
+  // The engine's one-line reason, beside the field of the option it names ("" for the request as
+  // a whole).
+  showError(error, typedPad, option = '') {
     const text = plainReason(error);
-    // The engine names the option it refuses; an engine that does not yet is read from the
-    // reason's "--option:" opening.
-    const option = named ?? /^--([a-z-]+)/.exec(text)?.[1] ?? '';
     let id = option ? OPTION_FIELDS[option] : undefined;
     if (option && option in TYPED_PADS) id = `${typedPad ?? option}-msg`;
     const target = (id && $(id)) || $('general-msg');
@@ -262,6 +260,15 @@ class Page {
       }
       shown.push({ role: step.role, request, report: result.report });
     }
+    // The Touchstone file's options are held against the engine as they are typed: its first
+    // Touchstone file is made (and dropped), and a refusal is shown beside its field.
+    const touchstone = touchstoneOptions(state);
+    if (!refusal && Object.keys(touchstone).length > 0) {
+      const file = shown.flatMap((s) => downloadsOf(s.role, s.request, s.report, touchstone))
+        .find((d) => d.id === 'touchstone');
+      const result = file ? await ask(file.request) : null;
+      if (result?.error) refusal = () => this.showError(result.error, undefined, result.option);
+    }
     // The typed network's attenuation becomes the current one, as in the calculator.
     const analysed = shown.find((s) => s.role === 'analysis')?.report.attenuation_db;
     if (analysed !== undefined && document.activeElement !== $('loss')) $('loss').value = shownLoss(analysed);
@@ -361,7 +368,8 @@ class Page {
       el('span', { 'data-role': role, 'data-request': JSON.stringify(request) })));
     $('download-list').replaceChildren(...shown.map(({ role, request, report: r }) => el('div', { class: 'download' },
       el('p', { class: 'command' }, el('code', null, ['padtool', ...argv(request)].map(shellWord).join(' '))),
-      downloadButtons(this.engine, role, request, r, (error) => this.showError(error)))));
+      downloadButtons(this.engine, role, request, r, touchstoneOptions(state),
+        (error, option) => this.showError(error, undefined, option)))));
   }
 
   onKey(event) {

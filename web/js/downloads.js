@@ -29,8 +29,8 @@ function onePad(request, key, count) {
 }
 
 // Each download of a shown request: { label, request, stdout (the file name when the report is
-// standard output), type }.
-export function downloadsOf(role, request, report) {
+// standard output), type }. A Touchstone file takes its own options (its version, its reference).
+export function downloadsOf(role, request, report, touchstone = {}) {
   const name = `padcalc-${role}`;
   const list = [
     { id: 'json', label: 'JSON', request: { ...request, format: 'json' }, stdout: `${name}.json`, type: 'application/json' },
@@ -42,7 +42,10 @@ export function downloadsOf(role, request, report) {
     const key = padKey(pad);
     list.push({
       id: 'touchstone', pad: key, label: pads.length > 1 ? `Touchstone, ${pad.topology}` : 'Touchstone',
-      request: { ...onePad(request, key, padsOf(report).length), touchstone: `${name}-${key}.s${portCount(pad.frequency_response)}p` },
+      request: {
+        ...onePad(request, key, padsOf(report).length), ...touchstone,
+        touchstone: `${name}-${key}.s${portCount(pad.frequency_response)}p`,
+      },
       type: 'text/plain',
     });
   }
@@ -61,18 +64,18 @@ function save(name, text, type) {
 // The files of one download: [{ name, text }] or the engine's reason.
 export async function filesOf(engine, download) {
   const result = await engine.run(download.request);
-  if (result.status !== 0) return { error: result.error };
+  if (result.status !== 0) return { error: result.error, option: result.option };
   if (download.stdout) return { files: [{ name: download.stdout, text: result.stdout }] };
   return { files: Object.entries(result.files ?? {}).map(([file, text]) => ({ name: file, text })) };
 }
 
-export function downloadButtons(engine, role, request, report, onError) {
-  const buttons = downloadsOf(role, request, report).map((download) => {
+export function downloadButtons(engine, role, request, report, touchstone, onError) {
+  const buttons = downloadsOf(role, request, report, touchstone).map((download) => {
     const button = el('button', { type: 'button', 'data-download': download.id, 'data-pad': download.pad, 'data-role': role },
       download.label);
     button.addEventListener('click', async () => {
       const made = await filesOf(engine, download);
-      if (made.error) onError(made.error);
+      if (made.error) onError(made.error, made.option);
       else for (const file of made.files) save(file.name, file.text, download.type);
     });
     return button;

@@ -1,7 +1,7 @@
 // The engine's worker: padtool's engine (the WebAssembly module) runs here, off the page's thread,
 // so that a long request (a sweep of 100,001 points, a million Monte Carlo trials) never stops
 // the page from taking keys. One message in, one out:
-//   { start: { factory, wasmBinary } }   -> { ready: true } | { failed: "<reason>" }
+//   { wasmBinary }                       -> { ready: true } | { failed: "<reason>" }
 //   { id, request }                      -> { id, result }   (result as engine.js describes)
 // The page ends a worker whose request a newer one supersedes and starts another.
 

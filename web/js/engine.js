@@ -15,9 +15,9 @@
 // the page keeps taking keys during a long request; a newer request of the page supersedes one
 // still running: the worker is ended and another started (supersede()).
 //
-// The page is served with the module and its .wasm as files, or installed as one HTML file that
-// holds them (scripts/web-single.mjs): the .wasm as base64 in an inert element, and the worker's
-// code, bundled with the module, as the text of another; a file:// page may fetch nothing.
+// The page is served with the module and its .wasm as files. A page that holds them itself (one
+// HTML file, opened from disk, may fetch nothing) carries the .wasm as base64 in an inert element
+// #engine-wasm and the worker's code, bundled with the module, as the text of #engine-worker.
 
 export class Superseded extends Error {
   constructor() {
