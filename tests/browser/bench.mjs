@@ -9,7 +9,7 @@ import { stateToQuery, DEFAULT_STATE } from '../../web/js/request.js';
 
 const ROOT = process.argv[2] ?? 'build/web';
 const LOADS = 10;
-const KEYSTROKES = 200;
+const KEYSTROKES = 100;
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(xs.length * q))];
@@ -35,14 +35,12 @@ try {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     return entries.map((e) => ({ name: new URL(e.name).pathname, size: e.decodedBodySize }));
   });
-  const development = bytes.filter((b) => b.name.endsWith('/fixtures.json'));
-  const page_ = bytes.filter((b) => !development.includes(b));
+  const page_ = bytes;
 
-  console.log(`engine: ${engine}${engine === 'fixtures' ? ' (development build: no engine cost in these figures)' : ''}`);
+  console.log(`engine: ${engine}`);
   console.log(`navigation to first complete result: median ${median(firsts).toFixed(1)} ms over ${LOADS} cold loads (max ${Math.max(...firsts).toFixed(1)} ms)`);
   console.log(`page bytes before compression: ${page_.reduce((s, b) => s + b.size, 0)} in ${page_.length} files`);
   for (const b of page_) console.log(`  ${String(b.size).padStart(8)}  ${b.name}`);
-  if (development.length) console.log(`  (development fixtures, not part of the page: ${development[0].size})`);
 
   // A keystroke: the attenuation field changes and the page redraws every figure; the time runs
   // from the input event to the end of layout.
@@ -50,13 +48,18 @@ try {
     const state = { ...DEFAULT_STATE, ...bench.fields, pads: [], loss: bench.losses[0] };
     await page.goto(`${server.url}?${stateToQuery(state)}`);
     await page.waitForSelector('body[data-ready]');
-    const times = await page.evaluate(({ losses, count }) => {
+    const times = await page.evaluate(async ({ losses, count }) => {
       const field = document.getElementById('loss');
+      const done = () => new Promise((resolve) => {
+        const check = () => (document.body.dataset.busy ? requestAnimationFrame(check) : resolve());
+        check();
+      });
       const out = [];
       for (let i = 0; i < count; i += 1) {
         const start = performance.now();
         field.value = losses[(i + 1) % losses.length];
         field.dispatchEvent(new Event('input', { bubbles: true }));
+        await done(); // the engine's answer, in its worker, drawn
         void document.body.offsetHeight; // style and layout of the new figures
         out.push(performance.now() - start);
       }

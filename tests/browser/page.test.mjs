@@ -11,9 +11,10 @@ import { join } from 'node:path';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
-import { requestsOf, variantsOf } from './states.mjs';
-import { DESIGNS, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS } from './cases.mjs';
-import { DOWNLOADS } from '../../web/js/downloads.js';
+import { requestsOf } from './states.mjs';
+import {
+  DESIGNS, DOWNLOAD_DESIGNS, EVERY_VALUE, BAD_INPUT, BAD_INPUT_BASE, NUMBER_FORMS, WALK,
+} from './cases.mjs';
 
 const ROOT = process.env.PADCALC_WEB_ROOT ?? 'build/web';
 const PADTOOL = process.env.PADCALC_PADTOOL ?? 'build/padtool/padtool';
@@ -43,7 +44,13 @@ async function open(t, query = '') {
   });
   await page.goto(`${server.url}${query ? `?${query}` : ''}`);
   await page.waitForSelector('body[data-ready]');
+  await settled(page);
   return page;
+}
+
+// Once the engine has answered the last edit.
+async function settled(page) {
+  await page.waitForFunction(() => document.body.dataset.ready && !document.body.dataset.busy);
 }
 
 async function typeInto(page, id, text) {
@@ -54,22 +61,30 @@ async function typeInto(page, id, text) {
   }
   if (await field.evaluate((f) => f.tagName === 'SELECT')) {
     await field.selectOption(text);
-    return;
+  } else {
+    await field.click();
+    await field.press('Control+a');
+    if (text === '') await field.press('Delete');
+    else await field.pressSequentially(text);
   }
-  await field.click();
-  await field.press('Control+a');
-  if (text === '') await field.press('Delete');
-  else await field.pressSequentially(text);
+  await settled(page);
 }
 
-// A design entered as a user enters it: mode, fields, further pads, typed resistors.
+// A design entered as a user enters it: mode, fields, switches, further pads, typed resistors.
 async function typeDesign(page, design) {
   const { command, ...fields } = design.fields;
   if (command === 'splitter') await page.getByLabel('Resistive splitter').check();
   for (const [name, text] of Object.entries(fields)) await typeInto(page, name, text);
+  for (const id of design.check ?? []) {
+    const section = page.locator(`details:has(#${id})`);
+    if (!(await section.evaluate((d) => d.open))) await section.locator('summary').click();
+    await page.locator(`#${id}`).check();
+    await settled(page);
+  }
   for (const pad of design.pads ?? []) {
     await typeInto(page, 'match', fields.match ?? '');
     await page.locator(`input[name=pad][value="${pad}"]`).check();
+    await settled(page);
   }
   for (const [name, text] of Object.entries(design.typed ?? {})) await typeInto(page, `r-${name}`, text);
 }
@@ -128,68 +143,130 @@ for (const design of DESIGNS) {
   });
 }
 
-test('downloads are the bytes padtool writes', async (t) => {
+// The files each shown request offers, written out by hand: a file per button, the Touchstone
+// file one per pad with a response.
+const DOWNLOADS = [
+  { button: 'json', add: (role) => ({ format: 'json' }), stdout: (role) => `padcalc-${role}.json` },
+  { button: 'csv', add: (role) => ({ format: 'csv' }), stdout: (role) => `padcalc-${role}.csv` },
+  { button: 'spice', add: (role) => ({ spice: `padcalc-${role}.cir` }) },
+];
+const TOUCHSTONE = [
+  { role: 'design', pad: 't', add: { pad: ['t'], touchstone: 'padcalc-design-t.s2p' } },
+  { role: 'design', pad: 'pi', add: { pad: ['pi'], touchstone: 'padcalc-design-pi.s2p' } },
+  // A four-way splitter has five ports.
+  { role: 'splitter', pad: 'splitter', add: { touchstone: 'padcalc-splitter-splitter.s5p' } },
+];
+
+async function clickDownload(page, selector) {
+  const saved = [];
+  page.on('download', (d) => saved.push(d));
+  const first = page.waitForEvent('download');
+  await page.locator(selector).click();
+  await first;
+  await page.waitForTimeout(300);
+  const got = {};
+  for (const d of saved) got[d.suggestedFilename()] = readFileSync(await d.path(), 'utf8');
+  page.removeAllListeners('download');
+  return got;
+}
+
+test('downloads are the bytes padtool writes, one file a click', async (t) => {
   const page = await open(t);
-  for (const design of [DESIGNS.find((d) => d.fields.freq), DESIGNS.find((d) => d.typed)]) {
+  for (const design of DOWNLOAD_DESIGNS) {
     await page.goto(server.url);
     await page.waitForSelector('body[data-ready]');
+    await settled(page);
     await typeDesign(page, design);
-    for (const { role, request } of requestsOf(PADTOOL, design)) {
-      const variants = variantsOf(role, request);
-      for (const [i, download] of DOWNLOADS.filter((d) => !d.needs || request[d.needs]).entries()) {
-        const result = runPadtool(PADTOOL, variants[i]);
-        const files = download.stdout ? { [download.stdout(`padcalc-${role}`)]: result.stdout } : result.files;
-        const got = {};
-        const saved = [];
-        const all = new Promise((done) => {
-          const take = (d) => {
-            saved.push(d);
-            if (saved.length === Object.keys(files).length) {
-              page.off('download', take);
-              done();
-            }
-          };
-          page.on('download', take);
-        });
-        await page.locator(`button[data-role="${role}"][data-download="${download.label.toLowerCase()}"]`).click();
-        await all;
-        for (const d of saved) got[d.suggestedFilename()] = readFileSync(await d.path(), 'utf8');
-        assert.deepEqual(got, files, `${download.label} of the ${role}`);
+    const shown = await readPage(page);
+    assert.deepEqual(shown.requests, design.requests);
+    for (const { role, request } of design.requests) {
+      for (const d of DOWNLOADS) {
+        const result = runPadtool(PADTOOL, { ...request, ...d.add(role) });
+        const files = d.stdout ? { [d.stdout(role)]: result.stdout } : result.files;
+        assert.deepEqual(await clickDownload(page, `button[data-role="${role}"][data-download="${d.button}"]`), files, `${d.button} of the ${role}`);
+      }
+      for (const ts of TOUCHSTONE.filter((x) => x.role === role)) {
+        const result = runPadtool(PADTOOL, { ...request, ...ts.add });
+        assert.equal(Object.keys(result.files).length, 1);
+        assert.deepEqual(await clickDownload(page, `button[data-role="${role}"][data-download="touchstone"][data-pad="${ts.pad}"]`), result.files, `Touchstone of ${ts.pad}`);
       }
     }
   }
 });
 
-test('a copied link restores the page', async (t) => {
-  const page = await open(t);
-  const design = DESIGNS.find((d) => d.typed && d.fields.load === '600');
-  await typeDesign(page, { ...design, fields: { ...design.fields } });
-  const before = await readPage(page);
-  const link = await page.locator('#link').getAttribute('href');
-  const copy = await open(t, new URL(link).search.slice(1));
-  const after = await readPage(copy);
-  assert.deepEqual(after.requests, before.requests);
-  assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
-  for (const id of ['source', 'load', 'loss', 'r-RC']) {
-    assert.equal(await copy.locator(`#${id}`).inputValue(), await page.locator(`#${id}`).inputValue(), id);
-  }
-});
+// Every command with every section filled, one at a time and all at once: the page shows a
+// summary and the pads, logs nothing and says nothing is wrong.
+for (const walk of WALK) {
+  test(`every section of every command: ${walk.name}`, async (t) => {
+    const page = await open(t);
+    await typeDesign(page, walk);
+    const shown = await readPage(page);
+    assert.equal(shown.general, '', 'a message for the whole page');
+    assert.doesNotMatch(shown.text, BAD_WORDS);
+    assert.notEqual(await page.locator('#summary').textContent(), '', 'no summary');
+    assert.ok(await page.locator('.card:not([hidden]) table.resistors').count() > 0, 'no pad shown');
+    if (walk.fields.freq) assert.ok(await page.locator('svg.plot').count() > 0, 'no response plotted');
+    // The next edit is still shown.
+    const field = walk.fields.command === 'splitter' ? 'ways' : 'source';
+    await typeInto(page, field, walk.fields.command === 'splitter' ? '4' : '75');
+    const after = await readPage(page);
+    assert.notDeepEqual(after.requests, shown.requests, 'an edit after it was ignored');
+  });
+}
+
+// Every value of the form the page shows, as the page holds it.
+function formValues(page) {
+  return page.evaluate(() => Object.fromEntries([...document.querySelectorAll('input[id], select[id]')]
+    .filter((f) => !f.closest('[hidden]'))
+    .map((f) => [f.id, f.type === 'checkbox' || f.type === 'radio' ? f.checked : f.value])
+    .concat([...document.querySelectorAll('input[name=pad], input[name=command]')].map((f) => [`${f.name}=${f.value}`, f.checked]))));
+}
+
+// A link restores values the page would not have by itself: every one differs from its default.
+for (const design of [EVERY_VALUE, { fields: { command: 'splitter', impedance: '75', ways: '5', series: 'E12', points: '31', freq: '1MHz:1GHz' } }]) {
+  test(`a copied link restores the page: ${design.fields.command ?? 'design'}`, async (t) => {
+    const fresh = await open(t);
+    const defaults = await formValues(fresh);
+    const page = await open(t);
+    await typeDesign(page, design);
+    const before = await readPage(page);
+    assert.equal(before.general, '');
+    const values = await formValues(page);
+    for (const id of [...Object.keys(design.fields).filter((k) => k !== 'command'), ...(design.check ?? []), ...(design.pads ?? []).map((p) => `pad=${p}`), ...Object.keys(design.typed ?? {}).map((n) => `r-${n}`)]) {
+      assert.notDeepEqual(values[id], defaults[id], `${id} is left at its default`);
+    }
+    const link = await page.locator('#link').getAttribute('href');
+    const copy = await open(t, new URL(link).search.slice(1));
+    const after = await readPage(copy);
+    assert.deepEqual(after.requests, before.requests);
+    assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
+    // A typed pad's other resistors are carried at their full value (the figures above hold
+    // them); the copy shows that value where the page that typed kept showing it rounded.
+    const carried = (v) => Object.fromEntries(Object.entries(v).filter(([id]) => !/^r-R[AB]$/.test(id)));
+    assert.deepEqual(carried(await formValues(copy)), carried(values));
+  });
+}
 
 test('keys and buttons: the 0.03 dB steps, the minimum-loss pad, typing a resistor', async (t) => {
   const page = await open(t);
   const figureOf = async (path) => page.locator(`[data-path="${path}"]`).first().getAttribute('data-value');
   await page.locator('body').press('9');
+  await settled(page);
   assert.equal(await page.locator('#loss').inputValue(), '19.97');
   assert.equal(await figureOf('design:designs.0.loss_db'), JSON.stringify(padtoolJson(PADTOOL, { command: 'design', source: '50', load: '600', loss: '19.97' }).designs[0].loss_db));
   await page.locator('body').press('0');
+  await settled(page);
   await page.locator('body').press('0');
+  await settled(page);
   assert.equal(await page.locator('#loss').inputValue(), '20.03');
   await page.getByRole('button', { name: /Minimum loss/ }).click();
+  await settled(page);
   assert.equal(await page.locator('#loss').inputValue(), 'min');
   const min = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '600', loss: 'min' });
   assert.equal(await figureOf('design:designs.0.loss_db'), JSON.stringify(min.designs[0].loss_db));
   assert.equal(await page.locator('[data-figure="minimum_loss_pad"]').count(), 1);
   await page.locator('body').press('g');
+  await settled(page);
   await page.locator('body').press('2');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'r-R2');
   await page.keyboard.press('Escape');
@@ -291,9 +368,7 @@ test('everything is reachable from the keyboard', async (t) => {
 
 test('the page loads nothing but its own files, under a strict policy', async (t) => {
   const page = await open(t);
-  // The engine the build gave the page is the one it runs: WebAssembly whenever that is built.
-  const { engine } = JSON.parse(readFileSync(join(ROOT, 'engine-config.json'), 'utf8'));
-  assert.equal(await page.locator('#engine-status').getAttribute('data-engine'), engine);
+  assert.equal(await page.locator('#engine-status').getAttribute('data-engine'), 'wasm');
   const origins = new Set();
   page.on('request', (r) => origins.add(new URL(r.url()).origin));
   await page.reload();
@@ -306,4 +381,83 @@ test('the page loads nothing but its own files, under a strict policy', async (t
   // Typed text never becomes markup.
   await typeInto(page, 'source', '<img src=x onerror=alert(1)>');
   assert.equal(await page.locator('img').count(), 0);
+});
+
+// What the user reads, held against padtool's own table for the same request.
+function padtoolTable(request) {
+  const result = runPadtool(PADTOOL, request);
+  assert.equal(result.status, 0, result.error);
+  return result.stdout;
+}
+
+test('each flat band reads as padtool writes it, with what ends it', async (t) => {
+  const page = await open(t, 'load=50&loss=10&freq=1MHz%3A6GHz&package=0603');
+  const table = padtoolTable({ command: 'design', source: '50', load: '50', loss: '10', freq: '1MHz:6GHz', package: '0603' });
+  const lines = table.split('\n').filter((l) => l.startsWith('    within ')).map((l) => l.trim());
+  const shown = await page.locator('#card-t li.band, #card-pi li.band').allTextContents();
+  assert.deepEqual(shown, lines);
+  assert.ok(await page.locator('svg.plot .limit').count() > 0, 'no limits on the plot');
+});
+
+test('the rating column says OVER or ok, as padtool does', async (t) => {
+  const page = await open(t, 'load=75&loss=10&power=2W&rating=0.25W');
+  const report = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '10', power: '2W', rating: '0.25W' });
+  const expected = report.designs[0].pads[0].power.resistors.map((r) => (r.over_rating ? 'OVER' : 'ok'));
+  assert.deepEqual([...new Set(expected)].sort(), ['OVER', 'ok']);
+  const shown = await page.locator('#card-t [data-figure$=".over_rating"]').allTextContents();
+  assert.deepEqual(shown, expected);
+});
+
+test('a further pad that cannot be built says why, and the others stay', async (t) => {
+  const page = await open(t, 'load=75&loss=10&pad=bridged-t');
+  const refusal = runPadtool(PADTOOL, { command: 'design', source: '50', load: '75', loss: '10', pad: ['bridged-t'] });
+  assert.equal(refusal.status, 2);
+  assert.ok(refusal.error.includes((await page.locator('.card.refused[data-pad="bridged-t"] .msg').textContent()).trim()));
+  for (const card of ['#card-t', '#card-pi']) assert.equal(await page.locator(`${card} table.resistors`).count(), 1, card);
+  assert.notEqual(await page.locator('#summary').textContent(), '');
+  assert.equal(await page.locator('#general-msg').textContent(), '');
+});
+
+test('a typed resistor: its refusal beside it alone, the attenuation at the screen\'s precision', async (t) => {
+  const page = await open(t, 'load=50&loss=6');
+  await typeInto(page, 'r-R1', 'abc');
+  assert.equal((await page.locator('#t-msg').textContent()).trim(), "R1: 'abc' is not a resistance");
+  assert.deepEqual(await page.locator('#card-t input[aria-invalid]').evaluateAll((es) => es.map((e) => e.id)), ['r-R1']);
+  await typeInto(page, 'r-R1', '17');
+  await page.locator('#redesign').click();
+  await settled(page);
+  assert.match(await page.locator('#loss').inputValue(), /^\d+(\.\d{1,3})?$/);
+  assert.doesNotMatch(await page.locator('.download .command').first().textContent(), /\d\.\d{4,}/);
+});
+
+test('a perfect match reads "perfect"', async (t) => {
+  const page = await open(t, 'source=75&load=75&loss=6');
+  assert.match(await page.locator('#card-t table.ports').textContent(), /perfect/);
+  assert.match(padtoolTable({ command: 'design', source: '75', load: '75', loss: '6' }), /perfect/);
+});
+
+test('a Touchstone file of version 1.1 with one reference, and its refusals beside their fields', async (t) => {
+  const page = await open(t, 'load=75&loss=10&freq=1MHz%3A1GHz');
+  await typeInto(page, 'touchstone-version', '1');
+  await typeInto(page, 'reference', '75');
+  // The file's options shape the file alone, not the report the page shows.
+  const design = { command: 'design', source: '50', load: '75', loss: '10', freq: '1MHz:1GHz' };
+  assert.deepEqual((await readPage(page)).requests, [{ role: 'design', request: design }]);
+  const expected = runPadtool(PADTOOL, { ...design, pad: ['t'], 'touchstone-version': '1', reference: '75', touchstone: 'padcalc-design-t.s2p' });
+  assert.equal(expected.status, 0, expected.error);
+  const got = await clickDownload(page, 'button[data-role="design"][data-download="touchstone"][data-pad="t"]');
+  assert.deepEqual(got, expected.files);
+  assert.match(got['padcalc-design-t.s2p'], /^# Hz S RI R 75$/m);
+  assert.doesNotMatch(got['padcalc-design-t.s2p'], /\[Version\]/);
+
+  for (const [version, reference] of [['1', 'abc'], ['', '75']]) {
+    await typeInto(page, 'touchstone-version', version);
+    await typeInto(page, 'reference', reference);
+    const refusal = runPadtool(PADTOOL, { ...design, pad: ['t'], ...(version ? { 'touchstone-version': version } : {}), reference, touchstone: 'x.s2p' });
+    assert.equal(refusal.status, 2);
+    const message = (await page.locator('#reference-msg').textContent()).trim();
+    assert.notEqual(message, '', `no message beside the reference for version '${version}', '${reference}'`);
+    assert.ok(refusal.error.endsWith(message), `${message} is not padtool's ${refusal.error}`);
+    assert.equal(await page.locator('#general-msg').textContent(), '');
+  }
 });

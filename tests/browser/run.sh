@@ -1,7 +1,7 @@
 #!/bin/sh
 # The page's browser tests: installs playwright-core from the lock file when it is missing, builds
-# the page into BUILD_DIR/web (with the WebAssembly engine when one is built, on the development
-# fixtures otherwise), then drives Debian's chromium through it. Screenshots are kept in
+# the page into BUILD_DIR/web with the WebAssembly engine (scripts/wasm-build.sh builds it), then
+# drives Debian's chromium through it. Screenshots are kept in
 # BUILD_DIR/web-artefacts.
 #   tests/browser/run.sh BUILD_DIR [node --test options...]
 set -eu

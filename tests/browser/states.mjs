@@ -1,46 +1,39 @@
-// What the page should ask the engine for a design of cases.mjs, worked out the way the page does
-// it (the same request module) with the native padtool standing in for the engine.
+// The requests of a design of cases.mjs as padtool answers them: the hand-written requests, with
+// the figures only the engine knows (a typed pad's other resistors as designed, the analysed
+// attenuation) filled in from the native padtool's answers, each with padtool's report.
 
-import { DEFAULT_STATE, TYPED_PADS, requestsFor } from '../../web/js/request.js';
+import { DESIGNED, ANALYSED } from './cases.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
-import { DOWNLOADS } from '../../web/js/downloads.js';
 
-export function stateOf(design) {
-  return { ...DEFAULT_STATE, ...design.fields, pads: design.pads ?? [], typed: null };
-}
+const TYPED = { t: 'T', pi: 'Pi' };
 
-function typedPadOf(typed) {
-  const name = Object.keys(typed)[0];
-  return Object.values(TYPED_PADS).find((pad) => pad.names.includes(name));
-}
-
-// The requests a design stands for, each with its role and padtool's report of it. A typed
-// resistor takes the other resistors of its pad as designed (their full values).
-export function requestsOf(padtool, design) {
-  let state = stateOf(design);
-  if (design.typed) {
-    const pad = typedPadOf(design.typed);
-    const [first] = resolve(padtool, state);
-    const shown = first.report.designs[0].pads.find((p) => p.topology === pad.topology);
-    const values = pad.names.map((name, i) => design.typed[name] ?? JSON.stringify(shown.resistors[i].ohms));
-    state = { ...state, typed: { pad: pad.key, values } };
+// A request's markers replaced: DESIGNED(i) by resistor i of the typed pad as first designed (its
+// full value, as the page keeps it), ANALYSED by the typed network's attenuation.
+function filled(request, designed, analysed) {
+  const out = {};
+  for (const [key, value] of Object.entries(request)) {
+    if (value === ANALYSED) out[key] = analysed;
+    else if (key in TYPED && Array.isArray(value)) {
+      out[key] = value.map((v) => {
+        if (typeof v !== 'object') return v;
+        const pad = designed.designs[0].pads.find((p) => p.topology === TYPED[key]);
+        return JSON.stringify(pad.resistors[v.designed].ohms);
+      });
+    } else out[key] = value;
   }
-  return resolve(padtool, state);
+  return out;
 }
 
-function resolve(padtool, state) {
+// [{ role, request, report }] for a design with hand-written requests.
+export function requestsOf(padtool, design) {
+  const designed = design.designed ? padtoolJson(padtool, design.designed) : null;
   const shown = [];
-  for (const step of requestsFor(state)) {
-    const request = step.requestFor ? step.requestFor(shown[0].report.attenuation_db) : step.request;
-    shown.push({ role: step.role, request, report: padtoolJson(padtool, request) });
+  for (const { role, request } of design.requests) {
+    const analysed = shown.find((s) => s.role === 'analysis')?.report.attenuation_db;
+    const complete = filled(request, designed, analysed);
+    shown.push({ role, request: complete, report: padtoolJson(padtool, complete) });
   }
   return shown;
-}
-
-// Every request the page may send for a shown request: its report and its downloads.
-export function variantsOf(role, request) {
-  const name = `padcalc-${role}`;
-  return DOWNLOADS.filter((d) => !d.needs || request[d.needs]).map((d) => ({ ...request, ...d.add(name) }));
 }
 
 export { runPadtool };

@@ -1,13 +1,13 @@
 // The page's controller: reads the form, asks the engine, shows the report, keeps the address.
 
-import { loadEngine, report } from './engine.js';
+import { loadEngine, report, Superseded } from './engine.js';
 import {
-  DEFAULT_STATE, TEXT_KEYS, TYPED_PADS, requestsFor, argv, shellWord, stateToQuery,
-  queryToState,
+  DEFAULT_STATE, TEXT_KEYS, TYPED_PADS, EXTRA_PADS, requestsFor, touchstoneOptions, argv, shellWord,
+  stateToQuery, queryToState,
 } from './request.js';
 import { el, figure, FORMATS } from './dom.js';
 import { padBody, padTitle, summary } from './render.js';
-import { downloadButtons } from './downloads.js';
+import { downloadButtons, downloadsOf } from './downloads.js';
 
 const $ = (id) => document.getElementById(id);
 const form = $('form');
@@ -27,12 +27,31 @@ const SECTIONS = {
   'sec-topologies': ['pads', 'match'],
 };
 
+// An attenuation as the page shows it (three decimals) and as a field then holds it: "6.002".
+function shownLoss(db) {
+  return String(Number(FORMATS.db(db)));
+}
+
+// The engine's reason as the page says it: without the program's name, nor the command line's
+// pointer to its help, which means nothing here.
+function plainReason(error) {
+  return error.replace(/^padtool: /, '').replace(/ \(see padtool --help\)$/, '');
+}
+
+function withoutOption(text, prefix) {
+  return text.startsWith(prefix) ? text.slice(prefix.length) : text;
+}
+
+// The further pads' titles, by padtool's key.
+const EXTRA_TITLES = { 'bridged-t': 'Bridged-T', h: 'H', o: 'O', l: 'L' };
+
 class Page {
   constructor(engine) {
     this.engine = engine;
     this.typed = null; // { pad: 't'|'pi', values: [text] } while a pad holds typed resistors
     this.shown = {}; // the last report of each pad key shown in the T and Pi cards
     this.loss = null; // the attenuation the pads were last designed for
+    this.generation = 0; // the number of the latest edit shown
     this.buildCards();
   }
 
@@ -106,15 +125,16 @@ class Page {
     this.update();
   }
 
+  // Both pads designed for the attenuation as the page shows it.
   redesign() {
-    if (this.typed && this.loss !== null) $('loss').value = JSON.stringify(this.loss);
+    if (this.typed && this.loss !== null) $('loss').value = shownLoss(this.loss);
     this.typed = null;
     this.update();
   }
 
   step(delta) {
     if (this.loss === null) return;
-    $('loss').value = String(Number((this.loss + delta).toFixed(6)));
+    $('loss').value = shownLoss(this.loss + delta);
     this.typed = null;
     this.update();
   }
@@ -133,15 +153,15 @@ class Page {
     for (const field of document.querySelectorAll('[aria-invalid]')) field.removeAttribute('aria-invalid');
   }
 
-  // The engine's one-line reason, beside the field of the option it names.
-  showError(error, typedPad) {
-    // The command line's pointer to its help means nothing on the page.
-    const text = error.replace(/^padtool: /, '').replace(/ \(see padtool --help\)$/, '');
-    const option = /^--([a-z-]+)/.exec(text)?.[1];
+  // The engine's one-line reason, beside the field of the option it names ("" for the request as
+  // a whole).
+  showError(error, typedPad, option = '') {
+    const text = plainReason(error);
     let id = option ? OPTION_FIELDS[option] : undefined;
     if (option && option in TYPED_PADS) id = `${typedPad ?? option}-msg`;
     const target = (id && $(id)) || $('general-msg');
-    target.textContent = target === $('general-msg') ? text : text.replace(/^--[a-z-]+( [^:]*)?: /, '');
+    const prefix = `--${option}: `;
+    target.textContent = target !== $('general-msg') && text.startsWith(prefix) ? text.slice(prefix.length) : text;
     const field = option && (form.elements[option] ?? null);
     if (field && !(field instanceof RadioNodeList)) field.setAttribute('aria-invalid', 'true');
     if (option in TYPED_PADS) {
@@ -149,11 +169,70 @@ class Page {
     }
   }
 
-  update() {
+
+
+  // The further pads that cannot be built for this request, each with the engine's reason; the
+  // request without them. A pad that cannot be built leaves the others shown.
+  async withoutUnbuildable(request) {
+    const refused = {};
+    const extras = (request.pad ?? []).filter((pad) => EXTRA_PADS.includes(pad));
+    for (const pad of extras) {
+      const alone = await report(this.engine, { ...request, pad: [pad] });
+      if (alone.error) refused[pad] = alone.error;
+    }
+    const pads = request.pad.filter((pad) => !(pad in refused));
+    const rest = { ...request, pad: pads };
+    if (pads.length === 2 && pads.includes('t') && pads.includes('pi')) delete rest.pad;
+    return { refused, request: rest };
+  }
+
+  // Which of a typed pad's resistors the engine cannot take, each with its reason: each value is
+  // tried as all three of the pad's resistors.
+  async badResistors(request, padKey) {
+    const pad = TYPED_PADS[padKey];
+    const prefix = `padtool: --${padKey}: `;
+    const bad = {};
+    for (const [i, text] of request[padKey].entries()) {
+      const probe = await report(this.engine, { ...request, [padKey]: [text, text, text] });
+      if (!probe.error) continue;
+      const reason = probe.error.startsWith(prefix) ? probe.error.slice(prefix.length) : probe.error;
+      // A value out of range is named by the part's name; text that is no number, by its own.
+      bad[pad.names[i]] = reason.startsWith(`${pad.names[0]} `)
+        ? `${pad.names[i]}${reason.slice(pad.names[0].length)}`
+        : `${pad.names[i]}: '${text}' is not a resistance`;
+    }
+    return bad;
+  }
+
+  // Shows the form's design. A newer edit supersedes this one while the engine still works on it.
+  async update() {
+    this.engine.supersede();
+    const generation = ++this.generation;
+    document.body.dataset.busy = 'true';
+    try {
+      await this.show(() => generation !== this.generation);
+      delete document.body.dataset.busy;
+    } catch (error) {
+      if (error instanceof Superseded) return;
+      delete document.body.dataset.busy;
+      // A fault of the page itself: said as such, never as the engine's, and the next edit is
+      // shown afresh.
+      console.error(error);
+      $('general-msg').textContent = `The page could not show this design (${error.message}); please report it.`;
+    }
+  }
+
+  async show(stale) {
     const state = this.readForm();
-    this.clearMessages();
+    const ask = async (request) => {
+      const answer = await report(this.engine, request);
+      if (stale()) throw new Superseded();
+      return answer;
+    };
     const plan = requestsFor(state);
     const shown = []; // { role, request, report }
+    let refused = {}; // further pads that cannot be built: { pad: reason }
+    let refusal = null; // what the engine refused, shown once the last edit's messages are gone
     for (const step of plan) {
       let request = step.request;
       if (step.requestFor) {
@@ -161,17 +240,41 @@ class Page {
         if (!analysis) break;
         request = step.requestFor(analysis.report.attenuation_db);
       }
-      const result = report(this.engine, request);
+      let result = await ask(request);
+      if (result.error && request.pad?.some((pad) => EXTRA_PADS.includes(pad))) {
+        const fewer = await this.withoutUnbuildable(request);
+        if (stale()) throw new Superseded();
+        if (Object.keys(fewer.refused).length > 0) {
+          refused = fewer.refused;
+          request = fewer.request;
+          result = await ask(request);
+        }
+      }
       if (result.error) {
-        this.showError(result.error, step.pad);
+        const bad = step.role === 'analysis' ? await this.badResistors(request, step.pad) : {};
+        if (stale()) throw new Superseded();
+        refusal = Object.keys(bad).length > 0
+          ? () => this.showResistorErrors(step.pad, bad)
+          : () => this.showError(result.error, step.pad, result.option);
         break;
       }
       shown.push({ role: step.role, request, report: result.report });
     }
+    // The Touchstone file's options are held against the engine as they are typed: its first
+    // Touchstone file is made (and dropped), and a refusal is shown beside its field.
+    const touchstone = touchstoneOptions(state);
+    if (!refusal && Object.keys(touchstone).length > 0) {
+      const file = shown.flatMap((s) => downloadsOf(s.role, s.request, s.report, touchstone))
+        .find((d) => d.id === 'touchstone');
+      const result = file ? await ask(file.request) : null;
+      if (result?.error) refusal = () => this.showError(result.error, undefined, result.option);
+    }
     // The typed network's attenuation becomes the current one, as in the calculator.
     const analysed = shown.find((s) => s.role === 'analysis')?.report.attenuation_db;
-    if (analysed !== undefined && document.activeElement !== $('loss')) $('loss').value = JSON.stringify(analysed);
-    this.render(state, shown);
+    if (analysed !== undefined && document.activeElement !== $('loss')) $('loss').value = shownLoss(analysed);
+    this.clearMessages();
+    refusal?.();
+    this.render(state, shown, refused);
     // The address follows once typing pauses: browsers throttle a page that rewrites its address
     // on every keystroke.
     const address = `?${stateToQuery(state)}${location.hash}`;
@@ -180,7 +283,13 @@ class Page {
     this.addressTimer = setTimeout(() => history.replaceState(null, '', address), 250);
   }
 
-  render(state, shown) {
+  // Each resistor the engine cannot take, marked, with its reason on the pad's card.
+  showResistorErrors(padKey, bad) {
+    $(`${padKey}-msg`).textContent = Object.values(bad).join('; ');
+    for (const name of Object.keys(bad)) $(`r-${name}`).setAttribute('aria-invalid', 'true');
+  }
+
+  render(state, shown, refused) {
     const splitter = state.command === 'splitter';
     $('pad-fields').hidden = splitter;
     $('splitter-fields').hidden = !splitter;
@@ -232,10 +341,16 @@ class Page {
       });
     }
 
-    $('extra-cards').replaceChildren(...pads.filter((p) => p.key === null).map((p) =>
-      el('article', { class: 'card', 'data-topology': p.pad.topology },
-        el('h2', null, padTitle(p.pad.topology), ' ', el('span', { class: 'how' }, p.how)),
-        padBody(p.pad, p.path, p.how))));
+    $('extra-cards').replaceChildren(
+      ...pads.filter((p) => p.key === null).map((p) =>
+        el('article', { class: 'card', 'data-topology': p.pad.topology },
+          el('h2', null, padTitle(p.pad.topology), ' ', el('span', { class: 'how' }, p.how)),
+          padBody(p.pad, p.path, p.how))),
+      // A pad that cannot be built for these terminations says why, in its own place.
+      ...Object.entries(refused).map(([pad, reason]) =>
+        el('article', { class: 'card refused', 'data-pad': pad },
+          el('h2', null, padTitle(EXTRA_TITLES[pad])),
+          el('p', { class: 'msg', id: `${pad}-msg` }, withoutOption(plainReason(reason), `--pad ${pad}: `)))));
 
     for (const { report: r } of shown) {
       for (const pad of r.designs?.[0]?.pads ?? []) {
@@ -251,9 +366,10 @@ class Page {
 
     $('requests').replaceChildren(...shown.map(({ role, request }) =>
       el('span', { 'data-role': role, 'data-request': JSON.stringify(request) })));
-    $('download-list').replaceChildren(...shown.map(({ role, request }) => el('div', { class: 'download' },
+    $('download-list').replaceChildren(...shown.map(({ role, request, report: r }) => el('div', { class: 'download' },
       el('p', { class: 'command' }, el('code', null, ['padtool', ...argv(request)].map(shellWord).join(' '))),
-      downloadButtons(this.engine, role, request, (error) => this.showError(error)))));
+      downloadButtons(this.engine, role, request, r, touchstoneOptions(state),
+        (error, option) => this.showError(error, undefined, option)))));
   }
 
   onKey(event) {
@@ -280,7 +396,7 @@ class Page {
     else if ('45678'.includes(key) && key.length === 1) this.redesign();
   }
 
-  start() {
+  async start() {
     this.writeForm(queryToState(location.search));
     document.addEventListener('input', (event) => {
       if (!event.target.form || event.target.form !== form) return;
@@ -294,24 +410,49 @@ class Page {
     $('minimum').addEventListener('click', () => this.minimum());
     $('redesign').addEventListener('click', () => this.redesign());
     document.addEventListener('keydown', (event) => this.onKey(event));
-    this.update();
+    // A plot is laid out for the width it is shown at.
+    let width = document.documentElement.clientWidth;
+    window.addEventListener('resize', () => {
+      if (Math.abs(document.documentElement.clientWidth - width) < 40) return;
+      width = document.documentElement.clientWidth;
+      this.update();
+    });
+    await this.update();
   }
+}
+
+// Long work says so: after a moment, how long the engine has been at it.
+function showProgress(engine) {
+  const line = $('progress');
+  let timer = null;
+  engine.onBusy = (since) => {
+    clearInterval(timer);
+    line.hidden = true;
+    if (since === null) return;
+    timer = setInterval(() => {
+      const seconds = (performance.now() - since) / 1000;
+      if (seconds < 0.3) return;
+      line.hidden = false;
+      line.querySelector('span').textContent = `Working on it: ${seconds.toFixed(1)} s (a new edit starts afresh)`;
+    }, 100);
+  };
 }
 
 async function main() {
   const status = $('engine-status');
+  let engine;
   try {
-    const engine = await loadEngine();
-    status.textContent = engine.kind === 'wasm'
-      ? 'padtool engine: WebAssembly, running in this page.'
-      : 'Development build: figures come from fixtures made by the native padtool.';
-    status.dataset.engine = engine.kind;
-    new Page(engine).start();
-    performance.mark('padcalc-first-result');
-    document.body.dataset.ready = 'true';
+    engine = await loadEngine();
   } catch (error) {
     status.textContent = `The engine could not start: ${error.message}`;
+    return;
   }
+  status.textContent = 'padtool engine: WebAssembly, running in this page.';
+  status.dataset.engine = engine.kind;
+  showProgress(engine);
+  await new Page(engine).start();
+  performance.mark('padcalc-first-result');
+  document.body.dataset.ready = 'true';
 }
 
 main();

@@ -29,25 +29,27 @@ function fixed(value, digits) {
   return /^-0(\.0*)?$/.test(text) ? text.slice(1) : text;
 }
 
+// Four significant digits with a prefix, as padtool's table writes watts, hertz, henries and
+// farads: "487.8 mW", "2.512 GHz", "0.050 pF" (no prefix below pico, none above giga).
+const PREFIXES = ['p', 'n', 'u', 'm', '', 'k', 'M', 'G'];
 function engineering(value, unit) {
   if (typeof value !== 'number' || !Number.isFinite(value)) return '—';
-  const size = Math.abs(value);
-  const scales = [
-    [1e9, 'G'], [1e6, 'M'], [1e3, 'k'], [1, ''], [1e-3, 'm'], [1e-6, 'µ'], [1e-9, 'n'], [1e-12, 'p'],
-  ];
-  for (const [scale, prefix] of scales) {
-    if (size >= scale || scale === 1e-12) {
-      return `${(value / scale).toPrecision(4)} ${prefix}${unit}`;
-    }
-  }
-  return `${value} ${unit}`;
+  if (value === 0) return `0 ${unit}`;
+  const exponent = Number(value.toExponential(3).split('e')[1]);
+  const group = Math.min(Math.max(exponent >= 0 ? Math.trunc(exponent / 3) : -Math.trunc((2 - exponent) / 3), -4), 3);
+  const decimals = Math.min(Math.max(3 - (exponent - 3 * group), 0), 3);
+  const scaled = group < 0 ? value * 10 ** (-3 * group) : value / 10 ** (3 * group);
+  return `${fixed(scaled, decimals)} ${PREFIXES[group + 4]}${unit}`;
 }
 
 export const FORMATS = {
   ohms: (v) => fixed(v, 2),
   share: (v) => `${fixed(v, 0)}%`,
   db: (v) => fixed(v, 3),
-  rl: (v) => fixed(v, 2),
+  // A difference, with its sign: "+0.012", "-0.040"; none on a zero.
+  signed: (v) => { const t = fixed(v, 3); return /[1-9]/.test(t) && !t.startsWith('-') ? `+${t}` : t; },
+  // A perfect match has no return loss: JSON null, which padtool's table writes "perfect".
+  rl: (v) => (v === null ? 'perfect' : fixed(v, 2)),
   vswr: (v) => fixed(v, 3),
   percent: (v) => `${fixed(v, 1)} %`,
   watts: (v) => engineering(v, 'W'),
@@ -56,19 +58,24 @@ export const FORMATS = {
   henry: (v) => engineering(v, 'H'),
   farad: (v) => engineering(v, 'F'),
   count: (v) => fixed(v, 0),
+  // A setting as typed, up to six significant digits: "0.5", "20".
+  setting: (v) => (typeof v === 'number' && Number.isFinite(v) ? String(Number(v.toPrecision(6))) : '—'),
   text: (v) => (typeof v === 'string' ? v : '—'),
   flag: (v) => (v === true ? 'yes' : v === false ? 'no' : '—'),
+  // A limit's check, in padtool's words: over the limit or within it.
+  check: (v) => (v === true ? 'OVER' : v === false ? 'ok' : '—'),
 };
 
 // A figure of a report: shown rounded, with its padtool name, its full value and where it sits
 // in the report (data-path, for tests and users' scripts).
-export function figure(value, format, name, path, tag = 'span') {
+// `shown` replaces the formatted value where the page says a value in words.
+export function figure(value, format, name, path, tag = 'span', shown = undefined) {
   return el(tag, {
     class: 'fig',
     'data-figure': name,
     'data-value': typeof value === 'string' ? value : JSON.stringify(value ?? null),
     'data-path': path,
-  }, FORMATS[format](value));
+  }, shown ?? FORMATS[format](value));
 }
 
 export function svgFigure(value, format, name, path, attrs, tag = 'text') {

@@ -2,77 +2,122 @@
 // whose keys are padtool's long option names, plus "command") goes in, and what padtool would print
 // and write for it comes out.
 //
-//   run(request) -> { status: 0, stdout: "...", files: { "<name>": "<text>", ... } }
-//                 | { status: 2, error: "padtool: --source: 'abc' is not a number" }
+//   run(request) -> Promise of { status: 0, stdout: "...", files: { "<name>": "<text>", ... } }
+//                             | { status: 2, error: "padtool: <reason>", option: "<name>" }
 //
 // request.format picks stdout's format (table, json, csv); request.touchstone and request.spice
 // name files the engine writes, returned in `files` under the names padtool gives them.
 //
-// Two back ends share that interface. The WebAssembly engine (engine/padtool-engine.js, built by
-// emscripten as an ES module factory from engine/padtool_run.cpp) exports
+// The engine is padtool's, compiled to WebAssembly (engine/padtool-engine.js, an ES module
+// factory built by emscripten from engine/padtool_run.cpp, exporting
 //   const char *padtool_run(const char *request_json)
-// which runs padtool's engine on the request (the object above as JSON, as `padtool batch` reads
-// it) and returns the result above as JSON; the string stays valid until the next call. The page
-// fetches engine/padtool-engine.wasm itself and hands the bytes to the factory: a module with the
-// .wasm inside it (-sSINGLE_FILE) would fetch a data: address, which the page's policy refuses.
-// Until that build exists, a development build feeds the page fixtures made by running the native
-// padtool on a fixed list of requests; any other request is answered with a development note.
+// which runs one request as `padtool batch` reads it). It runs in a worker (engine-worker.js), so
+// the page keeps taking keys during a long request; a newer request of the page supersedes one
+// still running: the worker is ended and another started (supersede()).
+//
+// The page is served with the module and its .wasm as files. A page that holds them itself (one
+// HTML file, opened from disk, may fetch nothing) carries the .wasm as base64 in an inert element
+// #engine-wasm and the worker's code, bundled with the module, as the text of #engine-worker.
 
-// A request's canonical text: keys sorted, so that equal requests have equal keys in a map.
-export function canonical(request) {
-  const sorted = {};
-  for (const key of Object.keys(request).sort()) sorted[key] = request[key];
-  return JSON.stringify(sorted);
+export class Superseded extends Error {
+  constructor() {
+    super('superseded by a newer request');
+  }
 }
 
-class WasmEngine {
-  constructor(module) {
+function embedded(id) {
+  return document.getElementById(id)?.textContent ?? null;
+}
+
+// The engine's bytes: fetched beside the page, or decoded from the page itself.
+async function engineBytes() {
+  const inline = embedded('engine-wasm');
+  if (inline !== null) return Uint8Array.from(atob(inline.trim()), (c) => c.charCodeAt(0));
+  const response = await fetch(new URL('../engine/padtool-engine.wasm', import.meta.url));
+  if (!response.ok) throw new Error(`engine/padtool-engine.wasm: ${response.status}`);
+  return new Uint8Array(await response.arrayBuffer());
+}
+
+// A new worker: from the file beside this one, or from the page's own copy of its code.
+function workerMaker() {
+  const inline = embedded('engine-worker');
+  if (inline === null) return () => new Worker(new URL('./engine-worker.js', import.meta.url), { type: 'module' });
+  const url = URL.createObjectURL(new Blob([inline], { type: 'text/javascript' }));
+  return () => new Worker(url);
+}
+
+class WorkerEngine {
+  constructor(makeWorker, wasmBinary) {
     this.kind = 'wasm';
-    this.call = module.cwrap('padtool_run', 'string', ['string']);
+    this.makeWorker = makeWorker;
+    this.wasmBinary = wasmBinary;
+    this.pending = new Map(); // id -> { resolve, reject }
+    this.next = 0;
+    this.busySince = null;
+    this.onBusy = () => {};
   }
-  run(request) {
-    return JSON.parse(this.call(JSON.stringify(request)));
+
+  // A worker with the engine started in it; resolves once it takes requests.
+  start() {
+    this.worker = this.makeWorker();
+    const ready = new Promise((resolve, reject) => {
+      this.worker.onmessage = ({ data }) => {
+        if (data.ready) resolve();
+        else if (data.failed) reject(new Error(data.failed));
+        else this.settle(data.id, data.result);
+      };
+      this.worker.onerror = (event) => {
+        event.preventDefault();
+        reject(new Error(event.message || 'the engine\'s worker did not start'));
+      };
+    });
+    this.worker.postMessage({ wasmBinary: this.wasmBinary });
+    this.ready = ready;
+    return ready;
+  }
+
+  settle(id, result) {
+    const waiting = this.pending.get(id);
+    this.pending.delete(id);
+    if (this.pending.size === 0) this.busy(false);
+    waiting?.resolve(result);
+  }
+
+  busy(now) {
+    this.busySince = now ? (this.busySince ?? performance.now()) : null;
+    this.onBusy(this.busySince);
+  }
+
+  async run(request) {
+    await this.ready;
+    const id = this.next++;
+    return new Promise((resolve, reject) => {
+      this.pending.set(id, { resolve, reject });
+      this.busy(true);
+      this.worker.postMessage({ id, request });
+    });
+  }
+
+  // Ends whatever is running: its callers get Superseded, and a fresh worker takes what follows.
+  supersede() {
+    if (this.pending.size === 0) return;
+    this.worker.terminate();
+    for (const { reject } of this.pending.values()) reject(new Superseded());
+    this.pending.clear();
+    this.busy(false);
+    this.start().catch(() => {});
   }
 }
 
-class FixtureEngine {
-  constructor(table) {
-    this.kind = 'fixtures';
-    this.table = new Map(Object.entries(table));
-  }
-  run(request) {
-    const found = this.table.get(canonical(request));
-    if (found) return found;
-    return {
-      status: 2,
-      error: 'padtool: (development build without the WebAssembly engine) no fixture for this request',
-      missing: true,
-    };
-  }
+export async function loadEngine() {
+  const engine = new WorkerEngine(workerMaker(), await engineBytes());
+  await engine.start();
+  return engine;
 }
 
-async function fetchJson(url) {
-  const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status}`);
-  return response.json();
-}
-
-export async function loadEngine(base = new URL('../', import.meta.url)) {
-  const config = await fetchJson(new URL('engine-config.json', base));
-  if (config.engine === 'wasm') {
-    const [{ default: factory }, response] = await Promise.all([
-      import(new URL(config.module, base).href), fetch(new URL(config.wasm, base)),
-    ]);
-    if (!response.ok) throw new Error(`${config.wasm}: ${response.status}`);
-    const wasmBinary = new Uint8Array(await response.arrayBuffer());
-    return new WasmEngine(await factory({ wasmBinary }));
-  }
-  return new FixtureEngine(await fetchJson(new URL(config.fixtures, base)));
-}
-
-// The parsed JSON report of a request, or the engine's one-line reason.
-export function report(engine, request) {
-  const result = engine.run({ ...request, format: 'json' });
-  if (result.status !== 0) return { error: result.error, missing: result.missing === true };
+// The parsed JSON report of a request, or the engine's refusal (its text and the option it names).
+export async function report(engine, request) {
+  const result = await engine.run({ ...request, format: 'json' });
+  if (result.status !== 0) return { error: result.error, option: result.option };
   return { report: JSON.parse(result.stdout), text: result.stdout };
 }

@@ -2,7 +2,7 @@
 // carries its padtool name, its full value and its place in the report (see dom.js `figure`).
 // Nothing is computed here: values are only rounded for show.
 
-import { el, figure } from './dom.js';
+import { el, figure, FORMATS } from './dom.js';
 import { schematic, canDraw } from './schematic.js';
 import { responsePlot } from './plot.js';
 
@@ -38,49 +38,56 @@ function th(text, attrs) {
   return el('th', { scope: 'col', ...attrs }, text);
 }
 
-// The resistors with their shares, the standard parts beside them and the watts each takes.
+// The resistors with their shares, the standard parts beside them and the watts each takes. Each
+// cell carries its column's heading (data-label), which a narrow screen shows beside the value
+// in place of the table's head row.
 function resistorTable(pad, path) {
   const std = pad.standard;
   const power = pad.power;
-  const head = [th('resistor'), th('Ω', { class: 'num' }), th('share', { class: 'num' })];
-  if (std) head.push(th(std.series, { class: 'num' }), th(`${std.series} Ω`, { class: 'num' }), th('share', { class: 'num' }));
-  if (power) head.push(th('watts', { class: 'num' }), th('rating'));
+  const head = ['resistor', 'Ω', 'share'];
+  if (std) head.push(std.series, `${std.series} share`);
+  if (power) head.push('watts', 'rating');
+  const cell = (column, attrs, ...content) => el('td', { ...attrs, 'data-label': head[column] }, content);
   const rows = pad.resistors.map((r, i) => {
     const rp = `${path}.resistors.${i}`;
     const cells = [
       el('th', { scope: 'row' }, r.name),
-      el('td', { class: 'num' }, figure(r.ohms, 'ohms', r.name, `${rp}.ohms`)),
-      el('td', { class: 'num' }, figure(r.share_percent, 'share', `${r.name}.share_percent`, `${rp}.share_percent`)),
+      cell(1, { class: 'num' }, figure(r.ohms, 'ohms', r.name, `${rp}.ohms`)),
+      cell(2, { class: 'num' }, figure(r.share_percent, 'share', `${r.name}.share_percent`, `${rp}.share_percent`)),
     ];
     if (std) {
       const s = std.resistors[i];
       const sp = `${path}.standard.resistors.${i}`;
+      // A standard part is shown by its label, as padtool's table shows it ("1.8", "910+91").
       cells.push(
-        el('td', { class: 'num' }, figure(s.label, 'text', `standard.${s.name}.label`, `${sp}.label`)),
-        el('td', { class: 'num' }, figure(s.ohms, 'ohms', `standard.${s.name}`, `${sp}.ohms`)),
-        el('td', { class: 'num' }, figure(s.share_percent, 'share', `standard.${s.name}.share_percent`, `${sp}.share_percent`)));
+        cell(3, { class: 'num' }, figure(s.label, 'text', `standard.${s.name}.label`, `${sp}.label`)),
+        cell(4, { class: 'num' }, figure(s.share_percent, 'share', `standard.${s.name}.share_percent`, `${sp}.share_percent`)));
     }
     if (power) {
       const w = power.resistors[i];
       const wp = `${path}.power.resistors.${i}`;
+      const at = std ? 5 : 3;
       cells.push(
-        el('td', { class: 'num' }, figure(w.watts, 'watts', `power.${w.name}.watts`, `${wp}.watts`)),
-        el('td', { class: w.over_rating ? 'over' : '' }, pad.rating ? figure(w.over_rating, 'flag', `power.${w.name}.over_rating`, `${wp}.over_rating`) : ''));
+        cell(at, { class: 'num' }, figure(w.watts, 'watts', `power.${w.name}.watts`, `${wp}.watts`)),
+        pad.rating
+          ? cell(at + 1, { class: w.over_rating ? 'over' : '' }, figure(w.over_rating, 'check', `power.${w.name}.over_rating`, `${wp}.over_rating`))
+          : el('td', { class: 'empty' }));
     }
     return row(cells);
   });
-  const load = [el('th', { scope: 'row' }, 'load'), el('td'),
-    el('td', { class: 'num' }, figure(pad.load_share_percent, 'share', 'load_share_percent', `${path}.load_share_percent`))];
+  const load = [el('th', { scope: 'row' }, 'load'), el('td', { class: 'empty' }),
+    cell(2, { class: 'num' }, figure(pad.load_share_percent, 'share', 'load_share_percent', `${path}.load_share_percent`))];
   if (std) {
-    load.push(el('td'), el('td'), el('td', { class: 'num' },
+    load.push(el('td', { class: 'empty' }), cell(4, { class: 'num' },
       figure(std.load_share_percent, 'share', 'standard.load_share_percent', `${path}.standard.load_share_percent`)));
   }
   if (power) {
-    load.push(el('td', { class: 'num' }, figure(power.load_watts, 'watts', 'power.load_watts', `${path}.power.load_watts`)), el('td'));
+    load.push(cell(std ? 5 : 3, { class: 'num' }, figure(power.load_watts, 'watts', 'power.load_watts', `${path}.power.load_watts`)), el('td', { class: 'empty' }));
   }
   return el('table', { class: 'figures resistors' },
     el('caption', { class: 'visually-hidden' }, 'Resistors and their share of the input power'),
-    el('thead', null, row(head)), el('tbody', null, rows, row(load)));
+    el('thead', null, row(head.map((text, i) => th(text, i > 0 && text !== 'rating' ? { class: 'num' } : undefined)))),
+    el('tbody', null, rows, row(load)));
 }
 
 function ports(pad, path) {
@@ -113,7 +120,7 @@ function facts(pad, path, how) {
   if (std) {
     list.push(...item(`with ${std.series} values`,
       figure(std.attenuation_db, 'db', 'standard.attenuation_db', `${path}.standard.attenuation_db`), ' dB (error ',
-      figure(std.attenuation_error_db, 'db', 'standard.attenuation_error_db', `${path}.standard.attenuation_error_db`), ' dB)'));
+      figure(std.attenuation_error_db, 'signed', 'standard.attenuation_error_db', `${path}.standard.attenuation_error_db`), ' dB)'));
   }
   if ('isolation_db' in pad) {
     list.push(...item('isolation', figure(pad.isolation_db, 'db', 'isolation_db', `${path}.isolation_db`), ' dB'));
@@ -160,7 +167,43 @@ function tolerance(t, path) {
       el('tbody', null, spread)));
 }
 
+// The limit that ends a flat band, in padtool's words (its table's "set by ..." after a band).
+const BAND_ENDS = {
+  attenuation: 'set by the attenuation',
+  return_loss_in: 'set by the input return loss',
+  return_loss_out: 'set by the output return loss',
+};
+
+// One flat band as padtool's table says it: "within 0.5 dB, return losses above 20 dB: up to
+// 2.556 GHz, set by the input return loss".
+function band(r, path, i) {
+  const p = (key) => `${path}.${key}.${i}`;
+  const first = r.frequency_hz[0];
+  const upTo = r.flat_up_to_hz[i];
+  let reach;
+  if (upTo === null) reach = ['not even at ', FORMATS.hz(first)];
+  else if (r.flat_whole_sweep[i]) reach = ['the whole sweep, to ', figure(upTo, 'hz', 'frequency_response.flat_up_to_hz', p('flat_up_to_hz'))];
+  else reach = ['up to ', figure(upTo, 'hz', 'frequency_response.flat_up_to_hz', p('flat_up_to_hz'))];
+  const end = r.flat_ended_by[i];
+  return el('li', { class: 'band', 'data-band': i },
+    'within ', figure(r.flat_within_db[i], 'setting', 'frequency_response.flat_within_db', p('flat_within_db')),
+    ' dB, return losses above ', figure(r.return_loss_limit_db, 'setting', 'frequency_response.return_loss_limit_db', `${path}.return_loss_limit_db`),
+    ' dB: ', reach,
+    end ? [', ', figure(end, 'text', 'frequency_response.flat_ended_by', p('flat_ended_by'), 'span', BAND_ENDS[end] ?? end)] : null);
+}
+
+// The width a plot is shown at: the window's, less the page's and the card's margins.
+function plotWidth() {
+  return document.documentElement.clientWidth - 64;
+}
+
 function response(r, path, title) {
+  const worst = Object.keys(r).filter((key) => /^worst_return_loss_.+_db$/.test(key)).map((key) => {
+    const port = key.slice('worst_return_loss_'.length, -'_db'.length);
+    const hz = key.replace(/_db$/, '_hz');
+    return [port, ' ', figure(r[key], 'rl', `frequency_response.${key}`, `${path}.${key}`), ' dB at ',
+      figure(r[hz], 'hz', `frequency_response.${hz}`, `${path}.${hz}`)];
+  });
   const list = [
     ...item('parts', figure(r.package, 'text', 'frequency_response.package', `${path}.package`), ': L ',
       figure(r.series_henry, 'henry', 'frequency_response.series_henry', `${path}.series_henry`), ', C ',
@@ -170,19 +213,11 @@ function response(r, path, title) {
     ...item('attenuation at DC', figure(r.dc_attenuation_db, 'db', 'frequency_response.dc_attenuation_db', `${path}.dc_attenuation_db`), ' dB'),
     ...item('largest departure', figure(r.largest_departure_db, 'db', 'frequency_response.largest_departure_db', `${path}.largest_departure_db`), ' dB at ',
       figure(r.largest_departure_hz, 'hz', 'frequency_response.largest_departure_hz', `${path}.largest_departure_hz`)),
-    ...item('worst return loss in', figure(r.worst_return_loss_in_db, 'rl', 'frequency_response.worst_return_loss_in_db', `${path}.worst_return_loss_in_db`), ' dB at ',
-      figure(r.worst_return_loss_in_hz, 'hz', 'frequency_response.worst_return_loss_in_hz', `${path}.worst_return_loss_in_hz`)),
-    ...item('worst return loss out', figure(r.worst_return_loss_out_db, 'rl', 'frequency_response.worst_return_loss_out_db', `${path}.worst_return_loss_out_db`), ' dB at ',
-      figure(r.worst_return_loss_out_hz, 'hz', 'frequency_response.worst_return_loss_out_hz', `${path}.worst_return_loss_out_hz`)),
+    ...item('worst return loss', worst.map((w, i) => [i > 0 ? ', ' : '', w])),
   ];
-  (r.flat_within_db ?? []).forEach((limit, i) => {
-    list.push(...item([`flat within `, figure(limit, 'db', 'frequency_response.flat_within_db', `${path}.flat_within_db.${i}`), ' dB'],
-      r.flat_whole_sweep[i]
-        ? ['the whole sweep ', el('span', { class: 'visually-hidden' }, figure(r.flat_whole_sweep[i], 'flag', 'frequency_response.flat_whole_sweep', `${path}.flat_whole_sweep.${i}`))]
-        : ['up to ', figure(r.flat_up_to_hz[i], 'hz', 'frequency_response.flat_up_to_hz', `${path}.flat_up_to_hz.${i}`)]));
-  });
   return el('div', { class: 'response' }, el('h4', null, 'Frequency response'),
-    responsePlot(r, `${title} response`), el('dl', { class: 'facts' }, list));
+    responsePlot(r, `${title} response`, plotWidth()), el('dl', { class: 'facts' }, list),
+    el('ul', { class: 'bands', 'aria-label': 'Flat bands' }, (r.flat_within_db ?? []).map((_, i) => band(r, path, i))));
 }
 
 // The body of one pad's card: its drawing, its figures, its notes.

@@ -6,11 +6,13 @@
 export const TEXT_KEYS = [
   'command', 'source', 'load', 'loss', 'impedance', 'ways', 'series', 'legs', 'match', 'power',
   'rating', 'tolerance', 'trials', 'seed', 'freq', 'points', 'package', 'parasitics',
+  'touchstone-version', 'reference',
 ];
 export const DEFAULT_STATE = Object.freeze({
   command: 'design', source: '50', load: '600', loss: '20', impedance: '50', ways: '2',
   series: '', legs: '', match: '', power: '', rating: '', tolerance: '', trials: '', seed: '',
-  freq: '', points: '', package: '', parasitics: '', linear: false, pads: [], typed: null,
+  freq: '', points: '', package: '', parasitics: '', 'touchstone-version': '', reference: '',
+  linear: false, pads: [], typed: null,
 });
 
 // The pads whose resistors one types on the page, and the pads one adds to them.
@@ -37,6 +39,13 @@ function addOptions(request, state, names) {
     if (value === true || (typeof value === 'string' && value !== '')) request[name] = value;
   }
   return request;
+}
+
+// The Touchstone file's own options: they shape that file alone, so they go with its download
+// and not with the requests the page shows.
+const TOUCHSTONE_OPTIONS = ['touchstone-version', 'reference'];
+export function touchstoneOptions(state) {
+  return addOptions({}, state, TOUCHSTONE_OPTIONS);
 }
 
 function padList(first, extras) {
