@@ -635,8 +635,8 @@ def minimum_loss(source: Quantity, load: Quantity) -> float:
         ValueError: padtool refuses a resistance; the message is its one-line reason.
         TypeError: an argument is not a number.
     """
-    query = {"query": "minimum_loss", "source": _request.number("source", source),
-             "load": _request.number("load", load)}
+    query = {"query": "minimum_loss", "source": _kinds.number_or_text("source", source),
+             "load": _kinds.number_or_text("load", load)}
     return float(json.loads(_engine._query(json.dumps(query)))["minimum_loss_db"])
 
 
