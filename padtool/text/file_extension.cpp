@@ -19,7 +19,12 @@ std::string file_extension(std::string_view path) {
 }
 
 std::string touchstone_extension(std::size_t ports) {
-  return "s" + std::to_string(ports) + "p";
+  // Appended to rather than built from a literal: GCC 12 warns falsely (-Wrestrict) at -O3 on
+  // a literal plus a string.
+  std::string extension = "s";
+  extension += std::to_string(ports);
+  extension += 'p';
+  return extension;
 }
 
 std::optional<std::size_t> touchstone_ports(std::string_view path) {
