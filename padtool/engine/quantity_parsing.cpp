@@ -3,6 +3,7 @@
 #include <cctype>
 #include <string>
 
+#include "numeric/extended.hpp"
 #include "padtool/engine/power_budget.hpp"
 
 namespace padtool {
@@ -43,7 +44,9 @@ std::optional<LossRequest> read_loss(std::string_view text) {
   return LossSweep{*from, *to, *step};
 }
 
-std::optional<Extended> read_power_watts(std::string_view text) {
+namespace {
+
+std::optional<Extended> power_watts(std::string_view text) {
   if (ends_with_unit(text, "dbm")) {
     const auto dbm = read_number(text.substr(0, text.size() - 3));
     if (!dbm)
@@ -61,6 +64,17 @@ std::optional<Extended> read_power_watts(std::string_view text) {
     }
   }
   return read_number(text);
+}
+
+}  // namespace
+
+std::optional<Extended> read_power_watts(std::string_view text) {
+  // A level in dBm far beyond any pad ("2e7dBm") overflows the watts: that is no power, rather
+  // than an infinite one that a reason would print as "inf".
+  const std::optional<Extended> watts = power_watts(text);
+  if (watts && !padcalc::isfinite(*watts))
+    return std::nullopt;
+  return watts;
 }
 
 std::optional<std::vector<Extended>> read_values(std::string_view text, std::size_t count) {

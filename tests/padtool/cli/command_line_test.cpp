@@ -36,7 +36,8 @@ TEST(QuantityReading, PowerUnits) {
     ASSERT_TRUE(value.has_value()) << text;
     EXPECT_NEAR(static_cast<double>(*value), static_cast<double>(watts), 1e-12) << text;
   }
-  for (const char* bad : {"", "W", "mW", "dBm", "1 W", "1kW", "250MW", "1dB", "x1W"})
+  // A level whose watts overflow is no power, never an infinite one.
+  for (const char* bad : {"", "W", "mW", "dBm", "1 W", "1kW", "250MW", "1dB", "x1W", "2e7dBm"})
     EXPECT_FALSE(read_power_watts(bad).has_value()) << bad;
 }
 

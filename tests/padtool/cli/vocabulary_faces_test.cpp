@@ -250,6 +250,16 @@ TEST(BatchNesting, ADeeplyNestedLineIsRefusedAndTheNextRuns) {
   EXPECT_EQ(outcome.status, 2);
 }
 
+// A refusal that quotes what the user gave stays one line on every face, line breaks and all.
+TEST(DoorRefusal, QuotedTextWithLineBreaksStaysOneLine) {
+  for (const DoorFace& face : {kBatchFace, kPythonFace, kPageFace}) {
+    const Answer answer = answer_text(
+        R"({"command": "\nalyse", "source": 50, "load": 50, "pi": [100, 100, 68]})", face);
+    ASSERT_TRUE(answer.refusal.has_value());
+    EXPECT_EQ(answer.refusal->text, "unknown command ' alyse': use design, analyse or splitter");
+  }
+}
+
 // A typo of an option is reported as the unknown option it is, not as the option it missed.
 TEST(CommandLine, AnUnknownOptionIsReportedBeforeAMissingOne) {
   const padtool_test::Outcome outcome = run({"design", "--source", "50", "--los", "6"});
