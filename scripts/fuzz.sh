@@ -7,10 +7,18 @@
 # crashes, leaks, or breaks a door's promise fails the run, and so does one that takes longer than
 # 25 seconds or more than 2 GB: it is kept as build-fuzz/artifacts/DOOR-crash-... (or -timeout-,
 # -oom-, -leak-) and named here, to be run again with build-fuzz/tests/fuzz/fuzz_DOOR FILE.
+# With FUZZ_RUNS=N in the environment each door instead runs N inputs from a fixed seed
+# (FUZZ_SEED, default 1): the same inputs on every machine, so that CI finds what a developer
+# finds and a change, not chance, turns it red.
 # Like scripts/setup.sh it installs the packages that are missing, or prints the line to run.
 set -eu
 cd "$(dirname "$0")/.."
 SECONDS_EACH="${1:-30}"
+if [ -n "${FUZZ_RUNS:-}" ]; then
+  bound="-runs=$FUZZ_RUNS -seed=${FUZZ_SEED:-1}"
+else
+  bound="-max_total_time=$SECONDS_EACH"
+fi
 [ $# -gt 0 ] && shift
 DOORS="${*:-batch request number keys}"
 BUILD_DIR=build-fuzz
@@ -31,9 +39,10 @@ for door in $DOORS; do
   corpus="$BUILD_DIR/corpus/$door"
   artifacts="$BUILD_DIR/artifacts"
   mkdir -p "$corpus" "$artifacts"
-  echo "fuzzing $door for $SECONDS_EACH s" >&2
+  echo "fuzzing $door ($bound)" >&2
+  # shellcheck disable=SC2086  # the bound is one or two options
   if ! "$BUILD_DIR/tests/fuzz/fuzz_$door" "$corpus" "tests/fuzz/$door/corpus" \
-      -max_len=4096 -max_total_time="$SECONDS_EACH" -timeout=25 -rss_limit_mb=2048 \
+      -max_len=4096 $bound -timeout=25 -rss_limit_mb=2048 \
       -artifact_prefix="$artifacts/$door-" -print_final_stats=1 \
       >"$BUILD_DIR/fuzz-$door.log" 2>&1; then
     tail -n 40 "$BUILD_DIR/fuzz-$door.log" >&2
