@@ -15,7 +15,7 @@ padcalc/_kinds.py gives it, optional, so a keyword the vocabulary gains is in th
 type the next time the module is built.
 """
 
-import importlib.util
+import importlib
 import json
 import re
 import sys
@@ -26,12 +26,11 @@ PARAMETER = re.compile(r"^\s*(\w+)\s*:")
 
 
 def load_kinds(path):
-    """padcalc/_kinds.py on its own (it imports nothing of the package)."""
-    spec = importlib.util.spec_from_file_location("padcalc_kinds", path)
-    module = importlib.util.module_from_spec(spec)
-    sys.modules[spec.name] = module  # registered, as an import would
-    spec.loader.exec_module(module)
-    return module
+    """padcalc/_kinds.py on its own, imported from its folder (it imports nothing of the
+    package, so the package's compiled engine need not be built yet)."""
+    path = Path(path).resolve()
+    sys.path.insert(0, str(path.parent))
+    return importlib.import_module(path.stem)
 
 
 def keyword_lines(vocabulary, kinds, command, indent, taken):
