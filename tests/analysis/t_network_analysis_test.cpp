@@ -10,7 +10,8 @@
 #include "numeric/number_echo.hpp"
 #include "support/quoted_value.hpp"
 
-namespace padcalc {
+// The T and the Pi analysis tests name their cases alike, each in a namespace of its own.
+namespace padcalc::t_pad_analysis {
 namespace {
 
 using testing::after_typed_t;
@@ -169,4 +170,4 @@ TEST(TNetworkAnalysis, TheAnalysisChangesNoResistor) {
 }
 
 }  // namespace
-}  // namespace padcalc
+}  // namespace padcalc::t_pad_analysis

@@ -12,6 +12,7 @@
 #include <random>
 #include <string>
 
+#include "hardware_extended.hpp"
 #include "numeric/decimal_conversion.hpp"
 
 namespace padcalc {
@@ -33,41 +34,33 @@ constexpr int kValues = 1 << 12;
 constexpr int kValues = 1 << 14;
 #endif
 
-long double hardware(SoftExtended x) {
-  long double out = 0;
-  const ExtendedImage image = x.image();
-  std::memcpy(&out, &image.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&out) + 8, &image.sign_exponent, 2);
-  return out;
-}
+using testing::hardware;
 
 // The Extended value with the bits of a hardware value, whichever Extended the build has.
 Extended extended(long double x) {
-  ExtendedImage image;
-  std::memcpy(&image.significand, &x, 8);
-  std::memcpy(&image.sign_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  return from_image(image);
+  return from_image(testing::image_of_hardware(x));
 }
 
-bool same(SoftExtended a, long double b) {
+// The same ten bytes, a NaN's payload included.
+bool same_bits(SoftExtended a, long double b) {
   long double mine = hardware(a);
   return std::memcmp(&mine, &b, 10) == 0;
 }
 
 TEST(ExtendedLiteral, TheSoftwareConversionOfLiteralsIsTheCompilers) {
-  EXPECT_TRUE(same(literal_to_soft("4.342945"), 4.342945L));
-  EXPECT_TRUE(
-      same(literal_to_soft("767.626520929858088493347167969"), 767.626520929858088493347167969L));
-  EXPECT_TRUE(same(literal_to_soft("9999999999.99"), 9999999999.99L));
-  EXPECT_TRUE(same(literal_to_soft("0.00001"), 0.00001L));
-  EXPECT_TRUE(same(literal_to_soft("2.302585093"), 2.302585093L));
-  EXPECT_TRUE(same(literal_to_soft("1e-45"), 1e-45L));
-  EXPECT_TRUE(same(literal_to_soft("1e4932"), 1e4932L));
-  EXPECT_TRUE(same(literal_to_soft("3.6e-4951"), 3.6e-4951L));
-  EXPECT_TRUE(same(literal_to_soft("0x1p126"), 0x1p126L));
-  EXPECT_TRUE(same(literal_to_soft("0x1.8p-3"), 0x1.8p-3L));
-  EXPECT_TRUE(same(literal_to_soft("1'000.5"), 1000.5L));
-  EXPECT_TRUE(same(literal_to_soft("5."), 5.0L));
+  EXPECT_TRUE(same_bits(literal_to_soft("4.342945"), 4.342945L));
+  EXPECT_TRUE(same_bits(literal_to_soft("767.626520929858088493347167969"),
+                        767.626520929858088493347167969L));
+  EXPECT_TRUE(same_bits(literal_to_soft("9999999999.99"), 9999999999.99L));
+  EXPECT_TRUE(same_bits(literal_to_soft("0.00001"), 0.00001L));
+  EXPECT_TRUE(same_bits(literal_to_soft("2.302585093"), 2.302585093L));
+  EXPECT_TRUE(same_bits(literal_to_soft("1e-45"), 1e-45L));
+  EXPECT_TRUE(same_bits(literal_to_soft("1e4932"), 1e4932L));
+  EXPECT_TRUE(same_bits(literal_to_soft("3.6e-4951"), 3.6e-4951L));
+  EXPECT_TRUE(same_bits(literal_to_soft("0x1p126"), 0x1p126L));
+  EXPECT_TRUE(same_bits(literal_to_soft("0x1.8p-3"), 0x1.8p-3L));
+  EXPECT_TRUE(same_bits(literal_to_soft("1'000.5"), 1000.5L));
+  EXPECT_TRUE(same_bits(literal_to_soft("5."), 5.0L));
 }
 
 // A random finite value: the whole range, or the magnitudes padcalc meets.
@@ -99,7 +92,7 @@ TEST(DecimalReading, EqualsStrtoldOnRandomDecimals) {
     const bool negative = mantissa[0] == '-';
     const long double expected = std::strtold(written.c_str(), nullptr);
     const SoftExtended mine = decimal_to_soft(negative, plain, exponent - digits);
-    ASSERT_TRUE(same(mine, expected)) << written;
+    ASSERT_TRUE(same_bits(mine, expected)) << written;
   }
 }
 
@@ -134,7 +127,7 @@ TEST(DecimalReading, HalfwayCasesRoundToEven) {
     const int exponent10 = top + 1 - static_cast<int>(sum.size());
     const std::string text = "0." + sum + "e" + std::to_string(top + 1);
     const long double expected = std::strtold(text.c_str(), nullptr);
-    ASSERT_TRUE(same(decimal_to_soft(false, sum, exponent10), expected)) << text;
+    ASSERT_TRUE(same_bits(decimal_to_soft(false, sum, exponent10), expected)) << text;
   }
 }
 

@@ -16,12 +16,15 @@
 #include <random>
 #include <string>
 
+#include "hardware_extended.hpp"
 #include "numeric/decimal_conversion.hpp"
 #include "numeric/soft_extended.hpp"
 
 namespace padcalc {
 namespace {
 
+using testing::hardware;
+using testing::image_of_hardware;
 using u128 = soft_detail::u128;
 
 // Operand count of the bit-for-bit comparisons: millions in an optimised build, fewer in the
@@ -31,21 +34,6 @@ constexpr int kOperandPairs = 1 << 17;
 #else
 constexpr int kOperandPairs = 1 << 20;
 #endif
-
-ExtendedImage image_of_hardware(long double x) {
-  ExtendedImage image;
-  std::memcpy(&image.significand, &x, 8);
-  std::memcpy(&image.sign_exponent, reinterpret_cast<const char*>(&x) + 8, 2);
-  return image;
-}
-
-long double hardware(SoftExtended x) {
-  long double out = 0;
-  const ExtendedImage image = x.image();
-  std::memcpy(&out, &image.significand, 8);
-  std::memcpy(reinterpret_cast<char*>(&out) + 8, &image.sign_exponent, 2);
-  return out;
-}
 
 SoftExtended soft(long double x) {
   return SoftExtended::from_image(image_of_hardware(x));

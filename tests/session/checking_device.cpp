@@ -8,7 +8,6 @@
 namespace padcalc::session {
 namespace {
 
-constexpr std::string_view kMainLoopKeys = "0123456789ABCDGILQS";
 constexpr std::string_view kKeysThatOnlyPass = "0456789G";
 
 std::string describe(int key) {

@@ -8,7 +8,6 @@
 namespace padcalc::session {
 namespace {
 
-constexpr std::string_view kMainLoopKeys = "0123456789ABCDGILQS";
 constexpr std::string_view kValueKeys = "123ABCabcSLDsld";
 
 // Numbers at the edges: the limits of the entries, the stored range (about 2.9e-39 to 1.7e38),

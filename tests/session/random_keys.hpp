@@ -20,8 +20,12 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace padcalc::session {
+
+// The keys the main loop acts on (letters in either case); every other key it ignores.
+inline constexpr std::string_view kMainLoopKeys = "0123456789ABCDGILQS";
 
 struct KeyScript {
   std::string keys;

@@ -13,8 +13,8 @@
 namespace padcalc::testing {
 namespace {
 
-constexpr const char* kIntroductionPrompt = "E(nter data now)  or  Q(uit program)";
-constexpr const char* kHelpLine1 = "Hit keys 1,2,3 to change R1,R2,R3.";
+constexpr const char* kIntroductionLine = "E(nter data now)  or  Q(uit program)";
+constexpr const char* kFirstHelpLine = "Hit keys 1,2,3 to change R1,R2,R3.";
 constexpr const char* kSuspendKey = "\x1a";  // Ctrl-Z
 
 /// Every cell's character and colours, and the cursor: what the user sees, as one text.
@@ -39,9 +39,9 @@ class JobControl : public ::testing::Test {
     options.job_control = job_control;
     session_.emplace(PADCALC, options);
     PtySession& s = *session_;
-    ASSERT_TRUE(s.wait_for_text(kIntroductionPrompt)) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_text(kIntroductionLine)) << s.screen_text();
     s.send("E50\r600\r20\r");
-    ASSERT_TRUE(s.wait_for_text(kHelpLine1)) << s.screen_text();
+    ASSERT_TRUE(s.wait_for_text(kFirstHelpLine)) << s.screen_text();
     s.settle();
   }
   /// The program has stopped, and the terminal is the shell's again: its modes, its screen and
@@ -146,7 +146,7 @@ TEST_F(JobControl, StoppedWhileTooSmallAndContinuedAfterTheTerminalGrew) {
   EXPECT_TRUE(s.cursor_visible());
   s.resize(25, 80);
   s.continue_job();
-  EXPECT_TRUE(s.wait_for_text(kIntroductionPrompt)) << s.screen_text();
+  EXPECT_TRUE(s.wait_for_text(kIntroductionLine)) << s.screen_text();
   EXPECT_TRUE(s.alternate_screen());
   s.send("q");
   EXPECT_EQ(s.wait_exit(), 0);

@@ -14,7 +14,7 @@ namespace padtool {
 namespace {
 
 // Ordered: a report keeps its keys in the order padtool writes them.
-using json = nlohmann::ordered_json;
+using nlohmann::ordered_json;
 using padtool_test::run;
 
 struct Twin {
@@ -103,11 +103,11 @@ std::vector<std::string> lines_of(const std::string& text) {
   return lines;
 }
 
-json command_line_json(std::vector<std::string> args) {
+ordered_json command_line_json(std::vector<std::string> args) {
   args.insert(args.end(), {"--format", "json"});
   const auto outcome = run(args);
   EXPECT_EQ(outcome.status, 0) << outcome.err;
-  return json::parse(outcome.out);
+  return ordered_json::parse(outcome.out);
 }
 
 TEST(Batch, EachReportIsTheCommandLinesJsonOnOneLine) {
@@ -120,7 +120,7 @@ TEST(Batch, EachReportIsTheCommandLinesJsonOnOneLine) {
   const std::vector<std::string> lines = lines_of(outcome.out);
   ASSERT_EQ(lines.size(), twins().size());
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const json expected = command_line_json(twins()[i].args);
+    const ordered_json expected = command_line_json(twins()[i].args);
     EXPECT_EQ(lines[i], expected.dump()) << twins()[i].line;
   }
 }
@@ -193,7 +193,7 @@ TEST(Batch, RefusedLinesGiveTheirReasonAndTheRunGoesOn) {
   const std::string report = command_line_json(twins().front().args).dump();
   for (std::size_t i = 0; i < refused().size(); ++i) {
     const Refused& r = refused()[i];
-    const json error = json::parse(lines[2 * i]);
+    const ordered_json error = ordered_json::parse(lines[2 * i]);
     ASSERT_TRUE(error.contains("error")) << r.line;
     EXPECT_EQ(error.size(), 1u);
     const std::string reason = error["error"];

@@ -25,10 +25,7 @@ namespace padtool {
 namespace {
 
 using nlohmann::json;
-
-std::string temp_path(const std::string& name) {
-  return ::testing::TempDir() + "padtool_xf_" + std::to_string(getpid()) + "_" + name;
-}
+using padtool_test::temp_path;
 
 std::vector<json> pads_of(const json& doc) {
   if (doc.contains("network"))

@@ -23,13 +23,15 @@ namespace {
 
 using nlohmann::json;
 using padtool_test::run;
+using padtool_test::run_json;
+using padtool_test::temp_path;
 
-struct BadCall {
+struct BadFrequencyCall {
   std::vector<std::string> more;
   const char* mentions;
 };
 
-class BadFrequencyArguments : public ::testing::TestWithParam<BadCall> {};
+class BadFrequencyArguments : public ::testing::TestWithParam<BadFrequencyCall> {};
 
 TEST_P(BadFrequencyArguments, GiveOneLineAndStatusTwo) {
   std::vector<std::string> args{"design", "--source", "50", "--load", "50", "--loss", "10"};
@@ -45,43 +47,50 @@ TEST_P(BadFrequencyArguments, GiveOneLineAndStatusTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadFrequencyArguments,
     ::testing::Values(
-        BadCall{{"--freq", "6GHz:1MHz"}, "not below"},
-        BadCall{{"--freq", "1MHz:1MHz"}, "not below"}, BadCall{{"--freq", "0:1GHz"}, "above 0 Hz"},
-        BadCall{{"--freq", "-1MHz:1GHz"}, "above 0 Hz"},
-        BadCall{{"--freq", "1MHz:2THz"}, "not START:STOP"},
-        BadCall{{"--freq", "1MHz:2e12"}, "highest frequency"},
-        BadCall{{"--freq", "1MHz"}, "not START:STOP"},
-        BadCall{{"--freq", "1MHz:1GHz", "--points", "100002"}, "2 to 100001"},
-        BadCall{{"--freq", "1MHz:1GHz", "--points", "1"}, "2 to 100001"},
-        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=-0.5nH"}, "L must not be negative"},
-        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "C=-1fF"}, "C must not be negative"},
-        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=2H"}, "above 1 H"},
-        BadCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=0.5nF"}, "L=INDUCTANCE"},
-        BadCall{{"--package", "0302"}, "none of 0201, 0402, 0603, 0805, 1206, 2512, ideal"},
-        BadCall{{"--freq", "1MHz:1GHz", "--flatness", "0"}, "--flatness"},
-        BadCall{{"--freq", "1MHz:1GHz", "--flatness", "0.1,0.2,0.3,0.4,0.5"}, "at most 4"},
-        BadCall{{"--freq", "1MHz:1GHz", "--return-loss-limit", "x"}, "--return-loss-limit"},
-        BadCall{{"--touchstone", "pad.s2p"}, "--touchstone needs a sweep"},
-        BadCall{{"--points", "11"}, "--points needs a sweep"},
-        BadCall{{"--linear"}, "--linear needs a sweep"},
-        BadCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"},
-        BadCall{{"--touchstone-version", "1"}, "--touchstone-version needs a sweep"},
-        BadCall{{"--freq", "1MHz:1GHz", "--plot", "pad.jpg"},
-                "--plot: 'pad.jpg' does not end in .svg, .png or .pdf"},
-        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "pad.s3p"},
-                "--touchstone: 'pad.s3p' does not end in .s2p, for a network of 2 ports"},
-        BadCall{{"--freq", "1MHz:1GHz", "--pad", "all", "--touchstone", "out/PAD.S1P"},
-                "--touchstone: 'out/PAD.S1P' does not end in .s2p, for a network of 2 ports"},
-        BadCall{{"--freq", "1MHz:1GHz", "--reference", "50"},
-                "--reference needs a Touchstone file: --touchstone FILE"},
-        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1.1"},
-                "--touchstone-version: '1.1' is neither 1 (version 1.1) nor 2 (version 2.0)"},
-        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--reference", "75"},
-                "--reference: one reference for every port is version 1.1's: "
-                "--touchstone-version 1"},
-        BadCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1",
-                 "--reference", "0.5"},
-                "--reference: 0.5 is below the smallest value, 1 ohm"}));
+        BadFrequencyCall{{"--freq", "6GHz:1MHz"}, "not below"},
+        BadFrequencyCall{{"--freq", "1MHz:1MHz"}, "not below"},
+        BadFrequencyCall{{"--freq", "0:1GHz"}, "above 0 Hz"},
+        BadFrequencyCall{{"--freq", "-1MHz:1GHz"}, "above 0 Hz"},
+        BadFrequencyCall{{"--freq", "1MHz:2THz"}, "not START:STOP"},
+        BadFrequencyCall{{"--freq", "1MHz:2e12"}, "highest frequency"},
+        BadFrequencyCall{{"--freq", "1MHz"}, "not START:STOP"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--points", "100002"}, "2 to 100001"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--points", "1"}, "2 to 100001"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=-0.5nH"},
+                         "L must not be negative"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--parasitics", "C=-1fF"},
+                         "C must not be negative"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=2H"}, "above 1 H"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--parasitics", "L=0.5nF"}, "L=INDUCTANCE"},
+        BadFrequencyCall{{"--package", "0302"},
+                         "none of 0201, 0402, 0603, 0805, 1206, 2512, ideal"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--flatness", "0"}, "--flatness"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--flatness", "0.1,0.2,0.3,0.4,0.5"}, "at most 4"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--return-loss-limit", "x"},
+                         "--return-loss-limit"},
+        BadFrequencyCall{{"--touchstone", "pad.s2p"}, "--touchstone needs a sweep"},
+        BadFrequencyCall{{"--points", "11"}, "--points needs a sweep"},
+        BadFrequencyCall{{"--linear"}, "--linear needs a sweep"},
+        BadFrequencyCall{{"--parasitics", "L=1nH"}, "--parasitics needs a sweep"},
+        BadFrequencyCall{{"--touchstone-version", "1"}, "--touchstone-version needs a sweep"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--plot", "pad.jpg"},
+                         "--plot: 'pad.jpg' does not end in .svg, .png or .pdf"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--touchstone", "pad.s3p"},
+                         "--touchstone: 'pad.s3p' does not end in .s2p, for a network of 2 ports"},
+        BadFrequencyCall{
+            {"--freq", "1MHz:1GHz", "--pad", "all", "--touchstone", "out/PAD.S1P"},
+            "--touchstone: 'out/PAD.S1P' does not end in .s2p, for a network of 2 ports"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--reference", "50"},
+                         "--reference needs a Touchstone file: --touchstone FILE"},
+        BadFrequencyCall{
+            {"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version", "1.1"},
+            "--touchstone-version: '1.1' is neither 1 (version 1.1) nor 2 (version 2.0)"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--reference", "75"},
+                         "--reference: one reference for every port is version 1.1's: "
+                         "--touchstone-version 1"},
+        BadFrequencyCall{{"--freq", "1MHz:1GHz", "--touchstone", "p.s2p", "--touchstone-version",
+                          "1", "--reference", "0.5"},
+                         "--reference: 0.5 is below the smallest value, 1 ohm"}));
 
 TEST(BadFrequencyArguments, FilesNeedOneAttenuation) {
   const auto outcome = run({"design", "--source", "50", "--load", "50", "--loss", "10:20:5",
@@ -112,13 +121,6 @@ TEST(BadFrequencyArguments, TouchstoneExtensionNamesTheNetworksPorts) {
     EXPECT_EQ(outcome.err, c.reason);
     EXPECT_TRUE(outcome.out.empty()) << outcome.out;
   }
-}
-
-json run_json(std::vector<std::string> args) {
-  args.insert(args.end(), {"--format", "json"});
-  const auto outcome = run(args);
-  EXPECT_EQ(outcome.status, 0) << outcome.err;
-  return json::parse(outcome.out);
 }
 
 TEST(FrequencyResponse, IdealPartsAreFlatAtTheDcFigures) {
@@ -196,10 +198,6 @@ TEST(FrequencyResponse, CsvOfASweepHasALinePerAttenuationAndFrequency) {
             (std::vector<std::string>{"10,1000000", "10,2000000", "10,3000000", "10,4000000",
                                       "11,1000000", "11,2000000", "11,3000000", "11,4000000",
                                       "12,1000000", "12,2000000", "12,3000000", "12,4000000"}));
-}
-
-std::string temp_path(const std::string& name) {
-  return ::testing::TempDir() + "padtool_" + std::to_string(getpid()) + "_" + name;
 }
 
 TEST(FrequencyFiles, TouchstoneFileOfEachPadAndItsVersion) {

@@ -21,14 +21,7 @@ namespace {
 using nlohmann::json;
 using padcalc::Real;
 using padtool_test::run;
-
-json run_json(std::vector<std::string> args) {
-  args.push_back("--format");
-  args.push_back("json");
-  const auto outcome = run(args);
-  EXPECT_EQ(outcome.status, 0) << outcome.err;
-  return json::parse(outcome.out);  // a standard parser must accept the whole output
-}
+using padtool_test::run_json;
 
 const json& pad_of(const json& design, const char* topology) {
   for (const json& pad : design["pads"])

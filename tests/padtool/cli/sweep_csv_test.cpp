@@ -16,9 +16,7 @@
 namespace padtool {
 namespace {
 
-std::string temp_path(const std::string& name) {
-  return ::testing::TempDir() + "padtool_csv_" + std::to_string(getpid()) + "_" + name;
-}
+using padtool_test::temp_path;
 
 std::string written(std::vector<std::string> args, const char* format) {
   args.insert(args.end(), {"--format", format});

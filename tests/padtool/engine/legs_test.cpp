@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "design_case.hpp"
 #include "padtool/engine/build_report.hpp"
 #include "padtool/engine/combination_search.hpp"
 #include "padtool/engine/legs.hpp"
@@ -115,15 +116,6 @@ TEST(CombinationSearch, VisitsEveryCombinationAndKeepsTheFirstBest) {
   EXPECT_TRUE((Judgement{1, 30, 3}).better_than({1, 20, 2}));
   EXPECT_TRUE((Judgement{1, 30, 2}).better_than({1, 30, 3}));
   EXPECT_FALSE((Judgement{1, 30, 2}).better_than({1, 30, 2}));
-}
-
-struct Design {
-  Extended source, load, db;
-  const char* topology;
-};
-
-PadNetwork designed(const Design& d) {
-  return designed_network(*find_topology(d.topology), Real(d.source), Real(d.load), Real(d.db));
 }
 
 class LegSearch : public ::testing::TestWithParam<std::tuple<Design, ESeries>> {};

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "design_case.hpp"
 #include "padtool/engine/build_report.hpp"
 #include "padtool/engine/standard_value_search.hpp"
 #include "padtool/network/network_evaluation.hpp"
@@ -13,15 +14,6 @@
 
 namespace padtool {
 namespace {
-
-struct Design {
-  Extended source, load, db;
-  const char* topology;
-};
-
-PadNetwork designed(const Design& d) {
-  return designed_network(*find_topology(d.topology), Real(d.source), Real(d.load), Real(d.db));
-}
 
 // The score the search minimises, recomputed from its parts for a given set of values.
 Extended score(const PadNetwork& pad, Extended wanted_db,

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "design_case.hpp"
 #include "padtool/engine/monte_carlo.hpp"
 #include "padtool/engine/percentiles.hpp"
 #include "padtool/engine/spread.hpp"
@@ -18,12 +19,8 @@
 namespace padtool {
 namespace {
 
-PadNetwork designed(const char* topology, Extended rs, Extended rl, Extended db) {
-  return designed_network(*find_topology(topology), Real(rs), Real(rl), Real(db));
-}
-
 TEST(ToleranceCorners, BoundTheMonteCarloAndWidenWithTheTolerance) {
-  const PadNetwork pad = designed("t", 50, 50, 10);
+  const PadNetwork pad = designed({50, 50, 10, "t"});
   const CornerSpread one = tolerance_corners(pad, 0.01_ext);
   const CornerSpread five = tolerance_corners(pad, 0.05_ext);
   EXPECT_EQ(one.corners, 8);
@@ -101,7 +98,7 @@ class MonteCarloBand : public ::testing::TestWithParam<SpreadCase> {};
 // band would span half of that, 0.49 at most; draws beyond the band would pass the corners.
 TEST_P(MonteCarloBand, PercentilesSpanTheCornersOfTheWholeBand) {
   const SpreadCase& c = GetParam();
-  const PadNetwork pad = designed(c.topology, c.source, c.load, c.db);
+  const PadNetwork pad = designed({c.source, c.load, c.db, c.topology});
   const CornerSpread corners = tolerance_corners(pad, c.tolerance);
   const MonteCarloSpread mc = monte_carlo(pad, {c.tolerance, 20000, 11});
   const Extended corner_range = corners.attenuation_db.high - corners.attenuation_db.low;
@@ -120,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(MonteCarlo, TheSeedFixesTheTrials) {
-  const PadNetwork pad = designed("pi", 50, 600, 20);
+  const PadNetwork pad = designed({50, 600, 20, "pi"});
   const MonteCarloSpread a = monte_carlo(pad, {0.02_ext, 1000, 42});
   const MonteCarloSpread b = monte_carlo(pad, {0.02_ext, 1000, 42});
   const MonteCarloSpread c = monte_carlo(pad, {0.02_ext, 1000, 43});
@@ -193,7 +190,7 @@ TEST(MonteCarlo, NormalDrawsSpreadTheAttenuationByTheirSigma) {
   };
   const double expected = truncated_normal_sd() / 3 * std::sqrt(3.0);
   for (const char* topology : {"t", "pi"}) {
-    const PadNetwork pad = designed(topology, 50, 600, 20);
+    const PadNetwork pad = designed({50, 600, 20, topology});
     const double ratio =
         attenuation_sd(pad, Distribution::kNormal) / attenuation_sd(pad, Distribution::kUniform);
     // Five standard errors of a ratio of two sample deviations of 20000 trials each.
