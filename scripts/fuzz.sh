@@ -26,25 +26,36 @@ BUILD_DIR=build-fuzz
 ./scripts/install-missing.sh clang libclang-rt-14-dev cmake ninja-build pkg-config \
   libncurses-dev libcli11-dev nlohmann-json3-dev libfmt-dev
 
+# Line tables (-g1) are all a crash's stack trace needs; full debug information only slows the
+# build.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DPADCALC_FUZZ=ON -DPADCALC_BUILD_TESTS=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_COMPILER=clang++ -DPADCALC_FUZZ=ON -DPADCALC_BUILD_TESTS=OFF \
   -DPADCALC_BUILD_BENCH=OFF -DPADCALC_BUILD_PYTHON=OFF >/dev/null
 targets=""
 for door in $DOORS; do targets="$targets fuzz_$door"; done
 # shellcheck disable=SC2086  # one target a word
 cmake --build "$BUILD_DIR" --target $targets
 
-failed=""
+# The doors are fuzzed side by side, each by a process of its own (a fuzzer runs on one core),
+# and each door's result is read when its run ends.
+artifacts="$BUILD_DIR/artifacts"
+mkdir -p "$artifacts"
 for door in $DOORS; do
   corpus="$BUILD_DIR/corpus/$door"
-  artifacts="$BUILD_DIR/artifacts"
-  mkdir -p "$corpus" "$artifacts"
+  mkdir -p "$corpus"
   echo "fuzzing $door ($bound)" >&2
   # shellcheck disable=SC2086  # the bound is one or two options
-  if ! "$BUILD_DIR/tests/fuzz/fuzz_$door" "$corpus" "tests/fuzz/$door/corpus" \
-      -max_len=4096 $bound -timeout=25 -rss_limit_mb=2048 \
-      -artifact_prefix="$artifacts/$door-" -print_final_stats=1 \
-      >"$BUILD_DIR/fuzz-$door.log" 2>&1; then
+  "$BUILD_DIR/tests/fuzz/fuzz_$door" "$corpus" "tests/fuzz/$door/corpus" \
+    -max_len=4096 $bound -timeout=25 -rss_limit_mb=2048 \
+    -artifact_prefix="$artifacts/$door-" -print_final_stats=1 \
+    >"$BUILD_DIR/fuzz-$door.log" 2>&1 &
+  eval "run_$door=\$!"
+done
+failed=""
+run=""
+for door in $DOORS; do
+  eval "run=\$run_$door"
+  if ! wait "$run"; then
     tail -n 40 "$BUILD_DIR/fuzz-$door.log" >&2
     failed="$failed $door"
   fi
