@@ -14,6 +14,11 @@ export function padTitle(topology) {
   return TOPOLOGY_TITLES[topology] ?? `${topology} pad`;
 }
 
+// The title of a pad by padtool's key ("bridged-t" -> "Bridged-T pad").
+export function padTitleOfKey(key) {
+  return padTitle(Object.keys(TOPOLOGY_TITLES).find((topology) => topology.toLowerCase() === key) ?? key);
+}
+
 function metricLabel(key) {
   const out = /^return_loss_out(\d*)_db$/.exec(key);
   if (out) return `return loss out${out[1] ? ` ${out[1]}` : ''}, dB`;
