@@ -241,9 +241,8 @@ for (const design of [EVERY_VALUE, { fields: { command: 'splitter', impedance: '
     assert.deepEqual(after.requests, before.requests);
     assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
     // A typed pad's other resistors are carried at their full value (the figures above hold
-    // them); the copy shows that value where the page that typed kept showing it rounded.
-    const carried = (v) => Object.fromEntries(Object.entries(v).filter(([id]) => !/^r-R[AB]$/.test(id)));
-    assert.deepEqual(carried(await formValues(copy)), carried(values));
+    // them), and shown at the screen's precision, as the page that typed showed them.
+    assert.deepEqual(await formValues(copy), values);
   });
 }
 
@@ -461,3 +460,4 @@ test('a Touchstone file of version 1.1 with one reference, and its refusals besi
     assert.equal(await page.locator('#general-msg').textContent(), '');
   }
 });
+

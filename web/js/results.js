@@ -46,10 +46,16 @@ export class Results {
     return TYPED_PADS[padKey].names;
   }
 
-  // A restored typed pad's values in its card.
+  // A restored typed pad's values in its card, at the precision the cards show: the pad's other
+  // resistors come in the address at their full value (86.4152360856533), which the page that
+  // typed showed as 86.42. The request keeps the full value.
   showTyped(typed) {
     if (!typed) return;
-    TYPED_PADS[typed.pad].names.forEach((name, i) => { $(`r-${name}`).value = typed.values[i]; });
+    TYPED_PADS[typed.pad].names.forEach((name, i) => {
+      const text = typed.values[i].trim();
+      const exact = text !== '' && String(Number(text)) === text && /\.\d{3,}/.test(text);
+      $(`r-${name}`).value = exact ? FORMATS.ohms(Number(text)) : typed.values[i];
+    });
   }
 
   // The typed pad's values as the cards show them: those shown, the typed ones where typed.
