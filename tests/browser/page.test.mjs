@@ -8,6 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
@@ -461,3 +462,43 @@ test('a Touchstone file of version 1.1 with one reference, and its refusals besi
   }
 });
 
+// The page in one file, opened from the disk as a double-click opens it: its engine starts
+// (embedded, under a policy that allows its scripts by their hashes) and designs a pad.
+test('the one-file page opened from the disk designs a pad', async (t) => {
+  const file = pathToFileURL(join(ROOT, 'padtool.html')).href;
+  const page = await browser.context.newPage();
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(e.message));
+  t.after(() => page.close());
+  const requests = new Set();
+  page.on('request', (r) => requests.add(r.url()));
+  await page.goto(`${file}?load=75&loss=10`);
+  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+  await settled(page);
+  await typeInto(page, 'loss', '12');
+  const shown = await readPage(page);
+  const expected = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '12' });
+  assertFigures(shown, { design: expected });
+  assert.equal(await page.locator('#card-t table.resistors [data-figure="R1"]').textContent(), expected.designs[0].pads[0].resistors[0].ohms.toFixed(2));
+  assert.deepEqual([...requests].filter((u) => !u.startsWith(file.split('?')[0]) && !u.startsWith('blob:')), [], 'the page fetched');
+  assert.deepEqual(errors, []);
+  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+  assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/);
+  assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*|data:|https?:/);
+  assert.equal(await page.locator('#open-hint').isVisible(), false);
+  // The engine runs in a worker started from a blob, off the page's thread.
+  assert.equal(await page.locator('#engine-status').getAttribute('data-thread'), 'worker');
+});
+
+// The page's own files opened from the disk, where a browser runs no module: within two seconds
+// the page says how to open it.
+test('the served page opened from the disk says how to open it', async (t) => {
+  const page = await browser.context.newPage();
+  t.after(() => page.close());
+  const opened = Date.now();
+  await page.goto(pathToFileURL(join(ROOT, 'index.html')).href);
+  await page.locator('#open-hint').waitFor({ state: 'visible', timeout: 2500 });
+  assert.ok(Date.now() - opened <= 2500);
+  assert.match(await page.locator('#open-hint').textContent(), /padtool\.html/);
+});

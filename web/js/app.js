@@ -149,6 +149,7 @@ async function main() {
   }
   status.textContent = 'padtool engine: WebAssembly, running in this page.';
   status.dataset.engine = engine.kind;
+  status.dataset.thread = engine.thread;
   showProgress(engine);
   await new Page(engine, options).start();
   performance.mark('padcalc-first-result');
