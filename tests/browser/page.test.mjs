@@ -462,6 +462,41 @@ test('a Touchstone file of version 1.1 with one reference, and its refusals besi
   }
 });
 
+// A phone, 390 px wide: every resistor's watts and rating in view with no sideways scrolling
+// (the page's nor a card's), and the plot's text at a readable size.
+test('on a phone the watts and ratings are in view and the plot reads at 11 px or more', async (t) => {
+  const page = await browser.context.newPage();
+  t.after(() => page.close());
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.goto(`${server.url}?load=75&loss=10&series=E24&power=2W&rating=0.25W&freq=1MHz%3A1GHz`);
+  await page.waitForSelector('body[data-ready]');
+  await settled(page);
+  const check = await page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    const cells = [...document.querySelectorAll('#card-t, #card-pi')].flatMap((card) => [
+      ...card.querySelectorAll('table.resistors [data-figure$="watts"], table.resistors [data-figure$=".over_rating"]'),
+    ]);
+    const outOfView = cells.filter((c) => {
+      const box = c.getBoundingClientRect();
+      return box.width === 0 || box.left < 0 || box.right > width;
+    }).map((c) => c.dataset.path);
+    const scrolling = [...document.querySelectorAll('.card')].filter((c) => c.scrollWidth > c.clientWidth).map((c) => c.id);
+    const ticks = [...document.querySelectorAll('svg.plot text.tick')].map((text) => {
+      const plot = text.ownerSVGElement;
+      const scale = plot.getBoundingClientRect().width / plot.viewBox.baseVal.width;
+      return parseFloat(getComputedStyle(text).fontSize) * scale;
+    });
+    return { cells: cells.length, outOfView, scrolling, ticks, overflow: document.documentElement.scrollWidth - width };
+  });
+  // T and Pi: three resistors and the load's watts, three ratings each.
+  assert.equal(check.cells, 14);
+  assert.deepEqual(check.outOfView, [], 'watts or ratings out of view');
+  assert.deepEqual(check.scrolling, [], 'cards that scroll sideways');
+  assert.ok(check.overflow <= 0, `the page scrolls sideways by ${check.overflow} px`);
+  assert.ok(check.ticks.length > 0, 'no tick labels');
+  assert.ok(Math.min(...check.ticks) >= 11, `tick labels of ${Math.min(...check.ticks).toFixed(1)} px`);
+});
+
 // The page in one file, opened from the disk as a double-click opens it: its engine starts
 // (embedded, under a policy that allows its scripts by their hashes) and designs a pad.
 test('the one-file page opened from the disk designs a pad', async (t) => {
