@@ -7,10 +7,13 @@
 // The sections of further options, in the order shown. `where`: the element the section goes in
 // ('more', the sections under the results, or 'files', beside the downloads).
 export const SECTIONS = [
-  { id: 'sec-standard', title: 'Standard values', options: ['series', 'legs'] },
+  { id: 'sec-standard', title: 'Standard values', options: ['series', 'legs', 'prefer', 'min-return-loss'] },
   { id: 'sec-power', title: 'Power and ratings', options: ['power', 'rating'] },
-  { id: 'sec-tolerance', title: 'Tolerance', options: ['tolerance', 'trials', 'seed'] },
-  { id: 'sec-response', title: 'Frequency response', options: ['freq', 'points', 'linear', 'package', 'parasitics'] },
+  { id: 'sec-tolerance', title: 'Tolerance', options: ['tolerance', 'distribution', 'trials', 'seed'] },
+  {
+    id: 'sec-response', title: 'Frequency response',
+    options: ['freq', 'points', 'linear', 'package', 'parasitics', 'flatness', 'return-loss-limit'],
+  },
   { id: 'sec-topologies', title: 'Other pads', options: ['pad', 'match'], commands: ['design'] },
   { id: 'file-fields', where: 'files', options: ['touchstone-version', 'reference'] },
 ];
@@ -21,9 +24,18 @@ export const SECTIONS = [
 export const FIELDS = {
   series: { label: 'Series', empty: 'exact values' },
   legs: { label: 'Parts per resistor', empty: 'one', choices: { 2: 'two, in series or in parallel' } },
+  prefer: {
+    label: 'Where no values give both, favour', empty: 'a balance of loss and match',
+    choices: { loss: 'the attenuation', match: 'the match' },
+  },
+  'min-return-loss': { label: 'Lowest return loss of a port, dB', inputmode: 'decimal' },
   power: { label: 'Power into the pad (W, mW or dBm)', placeholder: '1W or 30dBm' },
   rating: { label: 'Rating of each resistor', placeholder: '0.25W' },
   tolerance: { label: 'Tolerance, %', placeholder: '5', inputmode: 'decimal' },
+  distribution: {
+    label: 'Each resistor drawn', empty: 'uniformly within the tolerance',
+    choices: { normal: 'normally, the tolerance at 3 sigma' },
+  },
   trials: { label: 'Monte Carlo trials', inputmode: 'numeric' },
   seed: { label: 'Seed', inputmode: 'numeric' },
   freq: { label: 'Sweep, START:STOP (Hz, kHz, MHz, GHz)', placeholder: '1MHz:6GHz' },
@@ -31,6 +43,8 @@ export const FIELDS = {
   linear: { label: 'Linear spacing' },
   package: { label: 'Chip resistor package', empty: 'ideal parts' },
   parasitics: { label: 'Measured parasitics', placeholder: 'L=0.5nH,C=0.05pF' },
+  flatness: { label: 'Flat bands within, dB (one or more, by commas)' },
+  'return-loss-limit': { label: 'Return loss kept in a flat band, dB', inputmode: 'decimal' },
   pad: {
     label: 'Further pads to design', checks: true, without: ['t', 'pi', 'all'],
     choices: { 'bridged-t': 'Bridged-T', h: 'H (balanced T)', o: 'O (balanced Pi)', l: 'L' },
