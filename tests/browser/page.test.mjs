@@ -498,33 +498,40 @@ test('on a phone the watts and ratings are in view and the plot reads at 11 px o
 });
 
 // The page in one file, opened from the disk as a double-click opens it: its engine starts
-// (embedded, under a policy that allows its scripts by their hashes) and designs a pad.
-test('the one-file page opened from the disk designs a pad', async (t) => {
-  const file = pathToFileURL(join(ROOT, 'padtool.html')).href;
-  const page = await browser.context.newPage();
-  const errors = [];
-  page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
-  page.on('pageerror', (e) => errors.push(e.message));
-  t.after(() => page.close());
-  const requests = new Set();
-  page.on('request', (r) => requests.add(r.url()));
-  await page.goto(`${file}?load=75&loss=10`);
-  await page.waitForSelector('body[data-ready]', { timeout: 20000 });
-  await settled(page);
-  await typeInto(page, 'loss', '12');
-  const shown = await readPage(page);
-  const expected = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '12' });
-  assertFigures(shown, { design: expected });
-  assert.equal(await page.locator('#card-t table.resistors [data-figure="R1"]').textContent(), expected.designs[0].pads[0].resistors[0].ohms.toFixed(2));
-  assert.deepEqual([...requests].filter((u) => !u.startsWith(file.split('?')[0]) && !u.startsWith('blob:')), [], 'the page fetched');
-  assert.deepEqual(errors, []);
-  const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
-  assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/);
-  assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*|data:|https?:/);
-  assert.equal(await page.locator('#open-hint').isVisible(), false);
-  // The engine runs in a worker started from a blob, off the page's thread.
-  assert.equal(await page.locator('#engine-status').getAttribute('data-thread'), 'worker');
-});
+// (embedded, under a policy that allows its scripts by their hashes) and designs a pad, in a
+// worker started from a blob, or on the page's thread in a browser where no worker starts.
+const ONE_FILE = [
+  { thread: 'worker' },
+  { thread: 'page', noWorker: () => { window.Worker = class { constructor() { throw new Error('no workers here'); } }; } },
+];
+for (const { thread, noWorker } of ONE_FILE) {
+  test(`the one-file page opened from the disk designs a pad, the engine on the ${thread} thread`, async (t) => {
+    const file = pathToFileURL(join(ROOT, 'padtool.html')).href;
+    const page = await browser.context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    t.after(() => page.close());
+    if (noWorker) await page.addInitScript(noWorker);
+    const requests = new Set();
+    page.on('request', (r) => requests.add(r.url()));
+    await page.goto(`${file}?load=75&loss=10`);
+    await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+    await settled(page);
+    assert.equal(await page.locator('#engine-status').getAttribute('data-thread'), thread);
+    await typeInto(page, 'loss', '12');
+    const shown = await readPage(page);
+    const expected = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '12' });
+    assertFigures(shown, { design: expected });
+    assert.equal(await page.locator('#card-t table.resistors [data-figure="R1"]').textContent(), expected.designs[0].pads[0].resistors[0].ohms.toFixed(2));
+    assert.deepEqual([...requests].filter((u) => !u.startsWith(file) && !u.startsWith('blob:')), [], 'the page fetched');
+    assert.deepEqual(errors, []);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*|data:|https?:/);
+    assert.equal(await page.locator('#open-hint').isVisible(), false);
+  });
+}
 
 // The page's own files opened from the disk, where a browser runs no module: within two seconds
 // the page says how to open it.
