@@ -7,8 +7,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
@@ -543,4 +544,27 @@ test('the served page opened from the disk says how to open it', async (t) => {
   await page.locator('#open-hint').waitFor({ state: 'visible', timeout: 2500 });
   assert.ok(Date.now() - opened <= 2500);
   assert.match(await page.locator('#open-hint').textContent(), /padtool\.html/);
+});
+
+// Every list of choices on the page is padtool's: each list offers the option's choices as padtool
+// (batch) gives them, its first entry leaving the option at padtool's default, and the further
+// pads' boxes are padtool's pads beside T and Pi.
+test('the page offers each option\'s choices as padtool has them', async (t) => {
+  const batch = spawnSync(resolve(PADTOOL), ['batch'], { input: '{"query":"options"}\n', encoding: 'utf8' });
+  const options = new Map(JSON.parse(batch.stdout).vocabulary.options.map((o) => [o.name, o]));
+  const page = await open(t);
+  const lists = await page.evaluate(() => ({
+    selects: [...document.querySelectorAll('select[name]')].map((s) => ({ name: s.name, values: [...s.options].map((o) => o.value) })),
+    pads: [...document.querySelectorAll('input[name=pad]')].map((box) => box.value),
+  }));
+  assert.ok(lists.selects.length >= 5, 'the lists of choices are missing');
+  for (const { name, values } of lists.selects) {
+    const option = options.get(name);
+    assert.ok(option?.faces.includes('page'), `${name} is no option padtool offers the page`);
+    assert.equal(values[0], '', `${name}: the first entry is not padtool's default`);
+    const offered = new Set(values.slice(1));
+    const expected = new Set(option.choices.filter((c) => c !== option.default));
+    assert.deepEqual(offered, expected, `${name}'s choices`);
+  }
+  assert.deepEqual(lists.pads, options.get('pad').choices.filter((p) => !['t', 'pi', 'all'].includes(p)));
 });
