@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "padtool/engine/band_arguments.hpp"
-#include "padtool/engine/e_series.hpp"
-#include "padtool/engine/monte_carlo.hpp"
-#include "padtool/engine/standard_value_search.hpp"
-#include "padtool/engine/tolerance_draw.hpp"
-#include "padtool/engine/value_preference.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/parts/e_series.hpp"
+#include "padtool/parts/monte_carlo.hpp"
+#include "padtool/parts/standard_value_search.hpp"
+#include "padtool/parts/tolerance_draw.hpp"
+#include "padtool/parts/value_preference.hpp"
+#include "padtool/request/band_arguments.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"

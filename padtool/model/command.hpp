@@ -1,0 +1,14 @@
+#pragma once
+// The commands padtool answers, as a request asks for one and a report answers it.
+
+#include <string_view>
+
+namespace padtool {
+
+/// The command a request is for: design pads, analyse a network, or design a splitter.
+enum class Command { kDesign, kAnalyse, kSplitter };
+
+/// "design", "analyse", "splitter": the command's name on the command line and in a report.
+std::string_view command_name(Command command);
+
+}  // namespace padtool
