@@ -19,8 +19,9 @@ inline constexpr const char* kAllPads = "all";
 /// The earlier word for the default pair, still taken.
 inline constexpr const char* kBothPads = "both";
 
-/// The command a request is for: design pads, analyse a network, or design a splitter.
-enum class Command { kDesign, kAnalyse, kSplitter };
+/// The command a request is for: design pads, analyse a network, design a splitter, or a step
+/// attenuator.
+enum class Command { kDesign, kAnalyse, kSplitter, kStep };
 
 /// What an output asked beside the report needs of the run (outputs/output_table.hpp holds them
 /// for every output). A need the request does not meet is refused with the output's option in
@@ -45,6 +46,8 @@ struct Request {
   std::vector<std::string> network_values;
   // splitter
   std::string impedance, ways;
+  // step: the sections' steps in dB, in cascade order ("0.5,1,2,4"), and the switches
+  std::string bits, switch_ron, switch_coff;
   // every command
   std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;

@@ -5,14 +5,15 @@
 #include "padtool/files/file_outputs.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/formats/output_formats.hpp"
+#include "padtool/formats/tree_formats.hpp"
 
 namespace padtool {
 
 std::span<const Output> outputs() {
   static constexpr std::array<Output, 6> kOutputs{{
-      {.name = "table", .writer = table_writer},
-      {.name = "json", .writer = json_writer},
-      {.name = "csv", .writer = csv_writer},
+      {.name = "table", .writer = table_writer, .tree = write_tree_table},
+      {.name = "json", .writer = json_writer, .tree = write_tree_json},
+      {.name = "csv", .writer = csv_writer, .tree = write_tree_csv},
       {.name = "spice",
        .place = OutputPlace::kFile,
        .help = "Write a SPICE netlist of the built pads, with an operating point (and with "

@@ -43,6 +43,9 @@ struct Output {
   std::vector<std::string> (*extensions)() = nullptr;
   // What it writes.
   std::unique_ptr<ReportWriter> (*writer)(std::ostream& out) = nullptr;  // a format
+  // A format's writing of a report that is a figure tree of its own (a step attenuator's);
+  // `one_line`: JSON on one line.
+  void (*tree)(const Figure& tree, std::ostream& out, bool one_line) = nullptr;
   Checked<std::vector<PadFile>> (*files)(const Report& report,
                                          const std::string& path) = nullptr;  // a file
 };

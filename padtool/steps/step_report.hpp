@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "padtool/steps/step_leakage.hpp"
@@ -26,7 +27,9 @@ struct StatesSummary {
 StatesSummary summarize(const StatesAt& at);
 
 struct StepReport {
-  std::vector<StepSection> sections;
+  std::vector<StepSection> sections;             // as built: of standard values when chosen
+  std::vector<StepSection> exact;                // as designed
+  std::vector<std::vector<std::string>> labels;  // with standard values: each part's, per section
   StatesAt dc;
   StatesSummary dc_summary;
   std::optional<StatesAt> worst;  // over a band: at the frequency of the worst state

@@ -55,7 +55,7 @@ StatesAt states_at(const SectionChains& chains, std::span<const double> bits_db,
   walk(chains, 0, 0, ChainMatrix::Identity(), ohms, figures);
   StatesAt at;
   at.hz = hz;
-  at.reference_loss_db = static_cast<double>(figures[0].attenuation_db);
+  at.reference_loss_db = static_cast<double>(figures[0].attenuation_db) + 0.0;  // no -0
   at.reference_phase_deg = static_cast<double>(figures[0].phase_deg);
   at.states.resize(count);
   for (unsigned code = 0; code < count; ++code) {
