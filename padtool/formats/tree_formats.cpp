@@ -182,7 +182,7 @@ void write_tree_csv(const Figure& tree, std::ostream& out, bool) {
     std::vector<std::pair<std::string, std::string>> columns = run;
     add_state_columns(columns, states->members[k], "");
     if (worst_states)
-      add_state_columns(columns, worst_states->members[k], "worst_");
+      add_state_columns(columns, worst_states->members[k], "worst_frequency_");
     std::string line;
     if (k == 0) {
       for (const auto& [name, text] : columns)

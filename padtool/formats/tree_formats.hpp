@@ -9,7 +9,7 @@
 //   JSON   one object: groups as objects (unnamed: merged), rows as arrays of objects,
 //          per-part figures as a "resistors" array, a perfect match null with its note
 //   CSV    a row per state: the run's singles that have a column, then the state's figures
-//          (those at the worst frequency after them, prefixed "worst_")
+//          (those at the worst frequency after them, prefixed "worst_frequency_")
 
 #include <ostream>
 

@@ -20,7 +20,8 @@ std::span<const Output> outputs() {
                "--freq their parasitics and an AC analysis), to FILE",
        .what = "a netlist",
        .one_attenuation = true,
-       .files = netlist_files},
+       .files = netlist_files,
+       .step_files = step_spice_files},
       {.name = "touchstone",
        .place = OutputPlace::kFile,
        .help = "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
@@ -29,7 +30,8 @@ std::span<const Output> outputs() {
        .what = "a Touchstone file",
        .frequency_grid = true,
        .one_attenuation = true,
-       .files = touchstone_outputs},
+       .files = touchstone_outputs,
+       .step_files = step_touchstone_files},
       {.name = "plot",
        .place = OutputPlace::kFile,
        .help = "Draw attenuation and return losses against frequency with gnuplot to FILE, "

@@ -21,6 +21,7 @@
 #include "padtool/engine/request.hpp"
 #include "padtool/figures/report_writer.hpp"
 #include "padtool/files/rf_files.hpp"
+#include "padtool/files/step_files.hpp"
 #include "padtool/text/checked.hpp"
 
 namespace padtool {
@@ -48,6 +49,9 @@ struct Output {
   void (*tree)(const Figure& tree, std::ostream& out, bool one_line) = nullptr;
   Checked<std::vector<PadFile>> (*files)(const Report& report,
                                          const std::string& path) = nullptr;  // a file
+  // A file's making for a step attenuator; none: a step attenuator has no such file.
+  Checked<std::vector<PadFile>> (*step_files)(const StepFileInput& in,
+                                              const std::string& path) = nullptr;
 };
 
 /// Every output: the formats first, the default (the table) leading, then the files.

@@ -451,7 +451,7 @@ std::vector<RequestOption> file_rows() {
       rows.push_back({.name = std::string(output.name),
                       .file = true,
                       .kind = ValueKind::kFile,
-                      .commands = kEvery,
+                      .commands = output.step_files ? kEveryAndStep : kEvery,
                       .metavar = "FILE",
                       .help = std::string(output.help),
                       .group = OptionGroup::kFiles,

@@ -72,6 +72,18 @@ StatesAt states_at(const SectionChains& chains, std::span<const double> bits_db,
   return at;
 }
 
+std::vector<std::vector<TwoPortS>> state_sweeps(std::span<const StepSection> sections,
+                                                const StepSpec& spec,
+                                                std::span<const double> band_hz) {
+  std::vector<std::vector<TwoPortS>> out(std::size_t{1} << sections.size());
+  for (const double hz : band_hz) {
+    const SectionChains chains = section_chains(sections, spec, hz);
+    for (unsigned code = 0; code < out.size(); ++code)
+      out[code].push_back(scattering(state_chain(chains, code), spec.ohms));
+  }
+  return out;
+}
+
 StatesAt states_at(std::span<const StepSection> sections, const StepSpec& spec, double hz) {
   return states_at(section_chains(sections, spec, hz), spec.bits_db, spec.ohms, hz);
 }

@@ -51,4 +51,9 @@ StatesAt states_at(std::span<const StepSection> sections, const StepSpec& spec, 
 /// The chain matrix of state `code`.
 ChainMatrix state_chain(const SectionChains& chains, unsigned code);
 
+/// Every state's S-parameters at each frequency of `band_hz` (above 0): [code][point].
+std::vector<std::vector<TwoPortS>> state_sweeps(std::span<const StepSection> sections,
+                                                const StepSpec& spec,
+                                                std::span<const double> band_hz);
+
 }  // namespace padtool
