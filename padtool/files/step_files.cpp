@@ -119,7 +119,8 @@ Checked<std::vector<PadFile>> step_spice_files(const StepFileInput& in, const st
            << (code >> i & 1U ? "_in" : "_thru") << "\n";
     deck << "RL" << code << " " << s << sections.size() << " 0 " << line << "\n";
   }
-  deck << ".control\n";
+  // An operating point among the netlist's own analyses, which batch mode wants to find.
+  deck << ".op\n.control\n";
   deck << "ac lin 1 1 1\n";
   write_prints(deck, states, sections.size(), "dc_");
   if (in.report.worst) {

@@ -9,9 +9,9 @@
 // an on-resistance (or a 0 V source, a wire, for an ideal switch), the open ones the
 // off-capacitance (none for an ideal switch), the pad's resistors as built. Each state is a
 // chain of its own, "s<code>_0" to "s<code>_<n>", driven by 1 V AC behind the line's resistance
-// and loaded by it. The .control block runs an AC analysis at 1 Hz, where the switches'
-// capacitances are open and the figures are those at DC, and at the band's worst frequency when
-// there is one, and prints for every state
+// and loaded by it. After the netlist's operating point (.op), the .control block runs an AC
+// analysis at 1 Hz, where the switches' capacitances are open and the figures are those at DC, and
+// at the band's worst frequency when there is one, and prints for every state
 //   dc_a<code>, dc_p<code>      attenuation (dB) and phase (degrees) relative to state 0
 //   hf_a<code>, hf_p<code>      the same at the worst frequency
 // The through line of a section switched in hangs from its switches' capacitances alone: a

@@ -37,6 +37,9 @@ constexpr CommandSet kEveryAndStep{.design = true, .analyse = true, .splitter = 
 constexpr FaceSet kEveryFace{.cli = true, .batch = true, .python = true, .page = true};
 // What writes files: the command line, and the page, which hands them over.
 constexpr FaceSet kFileFaces{.cli = true, .page = true};
+// A step attenuator's own: the command line and a batch (the Python module and the page have
+// no step attenuator yet).
+constexpr FaceSet kStepFaces{.cli = true, .batch = true};
 // A request's own, with no command-line option.
 constexpr FaceSet kRequestFaces{.batch = true, .python = true, .page = true};
 
@@ -268,7 +271,7 @@ std::vector<RequestOption> step_rows() {
                std::to_string(kMostSteps) + "); --pad names one pad for all or one each",
        .group = OptionGroup::kDesign,
        .changes_parts = true,
-       .faces = kEveryFace},
+       .faces = kStepFaces},
       {.name = "switch-ron",
        .text = &Request::switch_ron,
        .unit = "ohm",
@@ -278,7 +281,7 @@ std::vector<RequestOption> step_rows() {
                "switches)",
        .group = OptionGroup::kDesign,
        .changes_parts = true,
-       .faces = kEveryFace},
+       .faces = kStepFaces},
       {.name = "switch-coff",
        .text = &Request::switch_coff,
        .unit = "F",
@@ -287,7 +290,7 @@ std::vector<RequestOption> step_rows() {
        .help = "Each switch's off-capacitance across its open contact (0.1pF; none: ideal "
                "switches)",
        .group = OptionGroup::kDesign,
-       .faces = kEveryFace},
+       .faces = kStepFaces},
   };
 }
 
