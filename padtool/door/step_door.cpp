@@ -35,7 +35,10 @@ Answer answer_step(const Request& request, const Output& format, bool json_on_on
   const Figure tree = step_report_figures(
       *report, job->spec, job->series ? e_series_name(*job->series) : std::string_view());
   Answer answer;
-  const StepFileInput input{.report = *report, .spec = job->spec, .band_hz = band};
+  const StepFileInput input{.report = *report,
+                            .spec = job->spec,
+                            .band_hz = band,
+                            .touchstone_version = job->touchstone_version};
   for (const auto& [name, path] : request.files) {
     if (path.empty())
       continue;

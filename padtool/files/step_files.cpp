@@ -93,8 +93,10 @@ Checked<std::vector<PadFile>> step_touchstone_files(const StepFileInput& in,
     const std::string step = short_number(Extended(nominal));
     files.push_back(
         {.path = path + "state-" + code_text(code, sweeps.size()) + "-" + step + "dB.s2p",
-         .text = touchstone_text(sweep, "padtool: step attenuator, state " + std::to_string(code) +
-                                            ", nominal " + step + " dB")});
+         .text = touchstone_text(sweep,
+                                 "padtool: step attenuator, state " + std::to_string(code) +
+                                     ", nominal " + step + " dB",
+                                 in.touchstone_version)});
   }
   return files;
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "padtool/files/rf_files.hpp"
+#include "padtool/model/touchstone_choice.hpp"
 #include "padtool/steps/step_report.hpp"
 #include "padtool/text/checked.hpp"
 
@@ -32,6 +33,7 @@ struct StepFileInput {
   const StepReport& report;
   const StepSpec& spec;
   std::span<const double> band_hz;  // rising; empty: no band
+  TouchstoneVersion touchstone_version = TouchstoneVersion::kPlainest;
 };
 
 /// One Touchstone file per state into the folder `path` (ending in "/").

@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <array>
 
-#include "padtool/engine/band_arguments.hpp"
-#include "padtool/engine/e_series.hpp"
-#include "padtool/engine/monte_carlo.hpp"
-#include "padtool/engine/standard_value_search.hpp"
-#include "padtool/engine/tolerance_draw.hpp"
-#include "padtool/engine/value_preference.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/parts/e_series.hpp"
+#include "padtool/parts/monte_carlo.hpp"
+#include "padtool/parts/standard_value_search.hpp"
+#include "padtool/parts/tolerance_draw.hpp"
+#include "padtool/parts/value_preference.hpp"
+#include "padtool/request/band_arguments.hpp"
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
@@ -546,7 +546,7 @@ std::vector<RequestOption> response_rows() {
        .text = &Request::touchstone_version,
        .kind = ValueKind::kWord,
        .choices = {"1", "2"},
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "1|2",
        .help = "The Touchstone file's version: 2 (2.0, each port with its own reference) or "
                "1 (1.1, which every reader takes: every port referred to --reference)",
@@ -555,7 +555,7 @@ std::vector<RequestOption> response_rows() {
       {.name = "reference",
        .text = &Request::reference,
        .unit = "ohm",
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "OHMS",
        .help = "With --touchstone-version 1, the one reference resistance of every port "
                "(default the source's); the pad is renormalised to it",

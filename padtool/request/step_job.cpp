@@ -2,10 +2,11 @@
 
 #include <string>
 
-#include "padtool/engine/argument_checks.hpp"
-#include "padtool/engine/rf_arguments.hpp"
 #include "padtool/pads/topology_table.hpp"
-#include "padtool/rf/unit_quantity.hpp"
+#include "padtool/request/argument_checks.hpp"
+#include "padtool/request/file_arguments.hpp"
+#include "padtool/request/rf_arguments.hpp"
+#include "padtool/request/unit_quantity.hpp"
 
 namespace padtool {
 
@@ -97,6 +98,12 @@ StepJob read_job(const Request& t) {
     job.input_watts = static_cast<double>(watts_argument("--power", t.power));
   if (!t.series.empty())
     job.series = series_argument(t.series);
+  // Every port of every state sits in the line: a version 1.1 file refers them to it.
+  const TouchstoneSettings touchstone = touchstone_argument(t);
+  if (touchstone.reference_ohms && *touchstone.reference_ohms != Extended(source))
+    throw BadArgument("--reference: a step attenuator's files are referred to its line, " +
+                      t.source + " ohms");
+  job.touchstone_version = touchstone.version;
   return job;
 }
 

@@ -12,8 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "padtool/engine/e_series.hpp"
-#include "padtool/engine/request.hpp"
+#include "padtool/model/touchstone_choice.hpp"
+#include "padtool/parts/e_series.hpp"
+#include "padtool/request/request.hpp"
 #include "padtool/rf/rf_options.hpp"
 #include "padtool/steps/step_spec.hpp"
 #include "padtool/text/checked.hpp"
@@ -25,6 +26,7 @@ struct StepJob {
   std::optional<RfOptions> rf;        // with --freq: the band
   std::optional<double> input_watts;  // --power
   std::optional<ESeries> series;      // --series: the parts from it
+  TouchstoneVersion touchstone_version = TouchstoneVersion::kPlainest;
 };
 
 /// The job of a step request (Command::kStep), or the one-line reason it is refused.

@@ -5,7 +5,7 @@
 #include <optional>
 #include <span>
 
-#include "padtool/engine/e_series.hpp"
+#include "padtool/parts/e_series.hpp"
 #include "padtool/steps/step_report.hpp"
 #include "padtool/text/checked.hpp"
 

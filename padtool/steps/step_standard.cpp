@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "padtool/engine/standard_value.hpp"
+#include "padtool/parts/standard_value.hpp"
 #include "padtool/steps/step_report.hpp"
 
 namespace padtool {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/e_series.hpp"
+#include "padtool/parts/e_series.hpp"
 #include "padtool/steps/step_section.hpp"
 
 namespace padtool {
