@@ -113,7 +113,10 @@ Checked<std::vector<PadFile>> step_spice_files(const StepFileInput& in, const st
   }
   const std::string line = spice_number(Extended(in.spec.ohms));
   for (std::size_t code = 0; code < states; ++code) {
-    const std::string s = "s" + std::to_string(code) + "_";
+    // Appended to, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) of the latter.
+    std::string s = "s";
+    s += std::to_string(code);
+    s += '_';
     deck << "V" << code << " " << s << "src 0 AC 1\n";
     deck << "RS" << code << " " << s << "src " << s << "0 " << line << "\n";
     for (std::size_t i = 0; i < sections.size(); ++i)
