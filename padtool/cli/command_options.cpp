@@ -74,6 +74,13 @@ CLI::App* add_splitter(CLI::App& app, Request& t) {
   return splitter;
 }
 
+CLI::App* add_step(CLI::App& app, Request& t) {
+  CLI::App* step = app.add_subcommand(
+      "step", "Design a step attenuator: sections switched in and out, every state of them");
+  add_request_options(*step, Command::kStep, t);
+  return step;
+}
+
 }  // namespace
 
 void add_program_options(CLI::App& app) {
@@ -88,12 +95,13 @@ void add_program_options(CLI::App& app) {
       "  padtool design --source 50 --load 50 --loss 10 --pad bridged-t,h --series E24 --legs 2\n"
       "  padtool design --source 50 --load 50 --loss 10 --pad pi --series E24 --legs 2 \\\n"
       "      --package 0402,0603 --freq 10MHz:6GHz --optimise band\n"
-      "  padtool splitter --impedance 50 --ways 2 --series E24\n");
+      "  padtool splitter --impedance 50 --ways 2 --series E24\n"
+      "  padtool step --source 50 --load 50 --bits 0.5,1,2,4,8,16 --pad pi --switch-ron 1.5\n");
 }
 
 Commands add_commands(CLI::App& app, Request& request) {
   Commands commands{add_design(app, request), add_analyse(app, request), add_splitter(app, request),
-                    nullptr};
+                    add_step(app, request), nullptr};
   commands.batch = app.add_subcommand(
       "batch",
       "Read requests as JSON objects, one a line, from standard input and write each one's "

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "design/pad_design.hpp"
+#include "padtool/door/step_door.hpp"
 #include "padtool/engine/build_report.hpp"
 #include "padtool/formats/report_json.hpp"
 #include "padtool/outputs/output_table.hpp"
@@ -116,6 +117,8 @@ Answer answer_request(const Request& request, const DoorFace& face) {
   const Checked<const Output*> format = format_of(request, face);
   if (!format)
     return refused(format.reason());
+  if (request.command == Command::kStep)
+    return answer_step(request, **format, face.json_on_one_line);
   // What each file output asks of the engine, in the output table's order.
   Request asked = request;
   std::vector<std::pair<const Output*, std::string>> files;

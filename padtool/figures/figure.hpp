@@ -85,6 +85,8 @@ struct Figure {
   std::vector<std::string> element_columns;  // kList: CSV column suffix per value
   std::vector<Figure> members;               // kGroup
   bool computed = true;                      // kGroup: false: asked for, not computed
+  bool rows = false;  // kGroup: its members are groups alike, rows of a table (a step
+                      // attenuator's states): JSON an array of objects
 
   /// The member named `name` of a group, or none.
   const Figure* member(std::string_view name) const;

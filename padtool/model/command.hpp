@@ -5,10 +5,11 @@
 
 namespace padtool {
 
-/// The command a request is for: design pads, analyse a network, or design a splitter.
-enum class Command { kDesign, kAnalyse, kSplitter };
+/// The command a request is for: design pads, analyse a network, design a splitter, or a step
+/// attenuator.
+enum class Command { kDesign, kAnalyse, kSplitter, kStep };
 
-/// "design", "analyse", "splitter": the command's name on the command line and in a report.
+/// "design", "analyse", "splitter", "step": the command's name on the command line and in a report.
 std::string_view command_name(Command command);
 
 }  // namespace padtool

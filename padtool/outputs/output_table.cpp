@@ -5,21 +5,23 @@
 #include "padtool/files/file_outputs.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/formats/output_formats.hpp"
+#include "padtool/formats/tree_formats.hpp"
 
 namespace padtool {
 
 std::span<const Output> outputs() {
   static constexpr std::array<Output, 6> kOutputs{{
-      {.name = "table", .writer = table_writer},
-      {.name = "json", .writer = json_writer},
-      {.name = "csv", .writer = csv_writer},
+      {.name = "table", .writer = table_writer, .tree = write_tree_table},
+      {.name = "json", .writer = json_writer, .tree = write_tree_json},
+      {.name = "csv", .writer = csv_writer, .tree = write_tree_csv},
       {.name = "spice",
        .place = OutputPlace::kFile,
        .help = "Write a SPICE netlist of the built pads, with an operating point (and with "
                "--freq their parasitics and an AC analysis), to FILE",
        .what = "a netlist",
        .one_attenuation = true,
-       .files = netlist_files},
+       .files = netlist_files,
+       .step_files = step_spice_files},
       {.name = "touchstone",
        .place = OutputPlace::kFile,
        .help = "Write each pad's S-parameters to a Touchstone FILE (1.1, or 2.0 with "
@@ -28,7 +30,8 @@ std::span<const Output> outputs() {
        .what = "a Touchstone file",
        .frequency_grid = true,
        .one_attenuation = true,
-       .files = touchstone_outputs},
+       .files = touchstone_outputs,
+       .step_files = step_touchstone_files},
       {.name = "plot",
        .place = OutputPlace::kFile,
        .help = "Draw attenuation and return losses against frequency with gnuplot to FILE, "

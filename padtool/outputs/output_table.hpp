@@ -20,6 +20,7 @@
 
 #include "padtool/figures/report_writer.hpp"
 #include "padtool/files/rf_files.hpp"
+#include "padtool/files/step_files.hpp"
 #include "padtool/model/output_needs.hpp"
 #include "padtool/text/checked.hpp"
 
@@ -43,8 +44,14 @@ struct Output {
   std::vector<std::string> (*extensions)() = nullptr;
   // What it writes.
   std::unique_ptr<ReportWriter> (*writer)(std::ostream& out) = nullptr;  // a format
+  // A format's writing of a report that is a figure tree of its own (a step attenuator's);
+  // `one_line`: JSON on one line.
+  void (*tree)(const Figure& tree, std::ostream& out, bool one_line) = nullptr;
   Checked<std::vector<PadFile>> (*files)(const Report& report,
                                          const std::string& path) = nullptr;  // a file
+  // A file's making for a step attenuator; none: a step attenuator has no such file.
+  Checked<std::vector<PadFile>> (*step_files)(const StepFileInput& in,
+                                              const std::string& path) = nullptr;
 };
 
 /// Every output: the formats first, the default (the table) leading, then the files.

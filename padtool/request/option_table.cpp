@@ -15,6 +15,7 @@
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
+#include "padtool/steps/step_spec.hpp"
 #include "padtool/text/number_text.hpp"
 #include "padtool/text/spoken_list.hpp"
 #include "state/value_limits.hpp"
@@ -24,15 +25,21 @@ namespace padtool {
 namespace {
 
 constexpr CommandSet kEvery{.design = true, .analyse = true, .splitter = true};
-constexpr CommandSet kTerminations{.design = true, .analyse = true};
+constexpr CommandSet kTerminations{.design = true, .analyse = true, .step = true};
 constexpr CommandSet kDesignOnly{.design = true};
 constexpr CommandSet kAnalyseOnly{.analyse = true};
 constexpr CommandSet kStandardValues{.design = true, .splitter = true};
 constexpr CommandSet kSplitterOnly{.splitter = true};
+constexpr CommandSet kStepOnly{.step = true};
+// Every command's options that a step attenuator's sections take as well.
+constexpr CommandSet kEveryAndStep{.design = true, .analyse = true, .splitter = true, .step = true};
 
 constexpr FaceSet kEveryFace{.cli = true, .batch = true, .python = true, .page = true};
 // What writes files: the command line, and the page, which hands them over.
 constexpr FaceSet kFileFaces{.cli = true, .page = true};
+// A step attenuator's own: the command line and a batch (the Python module and the page have
+// no step attenuator yet).
+constexpr FaceSet kStepFaces{.cli = true, .batch = true};
 // A request's own, with no command-line option.
 constexpr FaceSet kRequestFaces{.batch = true, .python = true, .page = true};
 
@@ -161,7 +168,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::series,
        .kind = ValueKind::kWord,
        .choices = e_series_names(),
-       .commands = kStandardValues,
+       .commands = CommandSet{.design = true, .splitter = true, .step = true},
        .metavar = "SERIES",
        .help = "Choose standard values from " + spoken_list(e_series_names(), " or "),
        .group = OptionGroup::kStandard,
@@ -222,7 +229,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::pad,
        .kind = ValueKind::kWords,
        .choices = pads,
-       .commands = kDesignOnly,
+       .commands = CommandSet{.design = true, .step = true},
        .default_text = request_default(&Request::pad),
        .help_shows_default = true,
        .metavar = "PADS",
@@ -250,13 +257,50 @@ std::vector<RequestOption> design_rows() {
 
 // Options of every command: the format, power, tolerance and the check. The Python module
 // asks for a format beside the request, not in it.
+// step: the sections and their switches (steps/step_spec.hpp).
+std::vector<RequestOption> step_rows() {
+  return {
+      {.name = "bits",
+       .text = &Request::bits,
+       .kind = ValueKind::kNumbers,
+       .unit = "dB",
+       .commands = kStepOnly,
+       .required = kStepOnly,
+       .metavar = "DB,DB,...",
+       .help = "The sections' steps in dB, in the order they are cascaded (at most " +
+               std::to_string(kMostSteps) + "); --pad names one pad for all or one each",
+       .group = OptionGroup::kDesign,
+       .changes_parts = true,
+       .faces = kStepFaces},
+      {.name = "switch-ron",
+       .text = &Request::switch_ron,
+       .unit = "ohm",
+       .commands = kStepOnly,
+       .metavar = "OHMS",
+       .help = "Each switch's on-resistance in its path, ohms, designed around (none: ideal "
+               "switches)",
+       .group = OptionGroup::kDesign,
+       .changes_parts = true,
+       .faces = kStepFaces},
+      {.name = "switch-coff",
+       .text = &Request::switch_coff,
+       .unit = "F",
+       .commands = kStepOnly,
+       .metavar = "FARAD",
+       .help = "Each switch's off-capacitance across its open contact (0.1pF; none: ideal "
+               "switches)",
+       .group = OptionGroup::kDesign,
+       .faces = kStepFaces},
+  };
+}
+
 std::vector<RequestOption> build_rows() {
   return {
       {.name = "format",
        .text = &Request::format,
        .kind = ValueKind::kWord,
        .choices = format_names(),
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .default_text = format_names().front(),
        .help_shows_default = true,
        .help_lists_choices = true,
@@ -267,7 +311,7 @@ std::vector<RequestOption> build_rows() {
       {.name = "power",
        .text = &Request::power,
        .unit = "W",
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "POWER",
        .help = "Power entering the pad: watts (0.5, 0.5W, 500mW) or dBm (27dBm)",
        .group = OptionGroup::kPower,
@@ -410,7 +454,7 @@ std::vector<RequestOption> file_rows() {
       rows.push_back({.name = std::string(output.name),
                       .file = true,
                       .kind = ValueKind::kFile,
-                      .commands = kEvery,
+                      .commands = output.step_files ? kEveryAndStep : kEvery,
                       .metavar = "FILE",
                       .help = std::string(output.help),
                       .group = OptionGroup::kFiles,
@@ -428,7 +472,7 @@ std::vector<RequestOption> response_rows() {
        .text = &Request::freq,
        .kind = ValueKind::kRange,
        .unit = "Hz",
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "START:STOP",
        .help = "Sweep the built pads from START to STOP (Hz, kHz, MHz, GHz): S-parameters, "
                "attenuation, return losses, VSWR and phase",
@@ -436,7 +480,7 @@ std::vector<RequestOption> response_rows() {
        .faces = kEveryFace},
       {.name = "points",
        .text = &Request::points,
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .default_text = std::to_string(kDefaultFrequencyPoints),
        .metavar = "N",
        .help = "Frequencies of the sweep, " + std::to_string(kFewestFrequencyPoints) + " to " +
@@ -447,7 +491,7 @@ std::vector<RequestOption> response_rows() {
       {.name = "linear",
        .flag = &Request::linear,
        .kind = ValueKind::kFlag,
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .help = "Space the sweep's frequencies linearly",
        .group = OptionGroup::kRf,
        .faces = kEveryFace},
@@ -455,7 +499,7 @@ std::vector<RequestOption> response_rows() {
        .text = &Request::package,
        .kind = ValueKind::kWords,
        .choices = package_names(),
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .default_text = std::string(kIdealPackage),
        .metavar = "SIZE",
        .help = "Chip resistor size for typical parasitics and the usual rating: " +
@@ -469,7 +513,7 @@ std::vector<RequestOption> response_rows() {
       {.name = "parasitics",
        .text = &Request::parasitics,
        .kind = ValueKind::kText,
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "L=..,C=..",
        .help = "Each resistor's series inductance and parallel capacitance, as measured: "
                "L=0.5nH,C=0.05pF (H, mH, uH, nH, pH; F, nF, pF, fF); a value left out keeps "
@@ -502,7 +546,7 @@ std::vector<RequestOption> response_rows() {
        .text = &Request::touchstone_version,
        .kind = ValueKind::kWord,
        .choices = {"1", "2"},
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "1|2",
        .help = "The Touchstone file's version: 2 (2.0, each port with its own reference) or "
                "1 (1.1, which every reader takes: every port referred to --reference)",
@@ -511,7 +555,7 @@ std::vector<RequestOption> response_rows() {
       {.name = "reference",
        .text = &Request::reference,
        .unit = "ohm",
-       .commands = kEvery,
+       .commands = kEveryAndStep,
        .metavar = "OHMS",
        .help = "With --touchstone-version 1, the one reference resistance of every port "
                "(default the source's); the pad is renormalised to it",
@@ -548,14 +592,15 @@ std::vector<RequestOption> request_rows() {
 std::vector<RequestOption> every_row() {
   std::vector<RequestOption> rows;
   for (std::vector<RequestOption> (*part)() :
-       {termination_rows, network_rows, splitter_rows, design_rows, build_rows, thermal_rows,
-        file_rows, response_rows, request_rows})
+       {termination_rows, network_rows, splitter_rows, design_rows, step_rows, build_rows,
+        thermal_rows, file_rows, response_rows, request_rows})
     for (RequestOption& row : part())
       rows.push_back(std::move(row));
   return rows;
 }
 
-constexpr std::array<Command, 3> kCommands{Command::kDesign, Command::kAnalyse, Command::kSplitter};
+constexpr std::array<Command, 4> kCommands{Command::kDesign, Command::kAnalyse, Command::kSplitter,
+                                           Command::kStep};
 
 constexpr std::array<OptionGroupName, 10> kGroups{{
     {OptionGroup::kTerminations, "terminations", "Terminations"},
@@ -591,6 +636,8 @@ bool takes(const CommandSet& commands, Command command) {
       return commands.analyse;
     case Command::kSplitter:
       return commands.splitter;
+    case Command::kStep:
+      return commands.step;
     case Command::kDesign:
       break;
   }

@@ -52,6 +52,7 @@ struct CommandSet {
   bool design = false;
   bool analyse = false;
   bool splitter = false;
+  bool step = false;
 };
 
 /// Where an option is offered: padtool's command line, `padtool batch`, the Python module and

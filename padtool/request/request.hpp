@@ -31,6 +31,8 @@ struct Request {
   std::vector<std::string> network_values;
   // splitter
   std::string impedance, ways;
+  // step: the sections' steps in dB, in cascade order ("0.5,1,2,4"), and the switches
+  std::string bits, switch_ron, switch_coff;
   // every command
   std::string power, rating, tolerance, trials, seed;  // trials, seed: the Monte Carlo's default
   std::string prefer, min_return_loss, distribution;

@@ -173,6 +173,10 @@ BuildJob command_job(const Request& t) {
       return splitter_job(t);
     case Command::kAnalyse:
       return analyse_job(t);
+    case Command::kStep:
+      // Its sections are no pad of a report: the door reads and answers a step attenuator
+      // (request/step_job.hpp).
+      throw BadArgument("step: a step attenuator is read by its own job");
     case Command::kDesign:
       break;
   }

@@ -56,7 +56,7 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
     Words offered;
   };
   const Case cases[] = {
-      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter", "batch"}},
+      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter", "step", "batch"}},
       {{"padtool", "an"}, {"analyse", "analyze"}},
       {{"padtool", "-"}, {"--help", "--version"}},
       {{"padtool", "design", "--f"}, {"--format", "--freq", "--flatness"}},
@@ -67,7 +67,8 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
       {{"padtool", "design", "--pad", "t,"}, {"t,pi", "t,bridged-t", "t,h", "t,o", "t,l"}},
       {{"padtool", "design", "--match", ""}, {"source", "load"}},
       {{"padtool", "design", "--legs", ""}, {"1", "2"}},
-      {{"padtool", "s"}, {"splitter"}},
+      {{"padtool", "s"}, {"splitter", "step"}},
+      {{"padtool", "step", "--sw"}, {"--switch-ron", "--switch-coff"}},
       {{"padtool", "splitter", "--i"}, {"--impedance"}},
       {{"padtool", "splitter", "--ways", ""}, {}},
       {{"padtool", "design", "--series", "E1"}, {"E12", "E192"}},
@@ -101,7 +102,7 @@ TEST_F(Completion, KnowsEveryCommandAndOptionOfPadtool) {
   Words top_options = long_options(top.out);
   top_options.insert("--version");
   EXPECT_EQ(complete({"padtool", "--"}), top_options);
-  for (const char* command : {"design", "analyse", "splitter", "batch"}) {
+  for (const char* command : {"design", "analyse", "splitter", "step", "batch"}) {
     const PipedRun help = run_piped(PADTOOL, {command, "--help"}, "");
     ASSERT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(complete({"padtool", command, "--"}), long_options(help.out)) << command;

@@ -47,7 +47,8 @@ TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
   for (const std::vector<std::string>& help_args : {std::vector<std::string>{"--help"},
                                                     {"design", "--help"},
                                                     {"analyse", "--help"},
-                                                    {"splitter", "--help"}}) {
+                                                    {"splitter", "--help"},
+                                                    {"step", "--help"}}) {
     const PipedRun help = run_piped(PADTOOL, help_args, "");
     ASSERT_EQ(help.status, 0) << help.err;
     for (std::string option : long_options(help.out)) {

@@ -49,6 +49,9 @@ const std::map<std::string, Sample>& samples() {
       {"l-load", {"10,100", "abc", {}}},
       {"impedance", {"50", "0.1", {}}},
       {"ways", {"3", "99", {}}},
+      {"bits", {"1,2,4", "1,0", {}}},
+      {"switch-ron", {"1.5", "-1", {}}},
+      {"switch-coff", {"0.1pF", "x", {}}},
       {"loss", {"6", "100", {}}},
       {"series", {"E24", "E7", {}}},
       {"legs", {"2", "3", {"--series", "E24"}}},
@@ -99,7 +102,10 @@ const std::map<std::string, Sample>& samples() {
 }
 
 std::string_view command_of(const RequestOption& row) {
-  return row.commands.design ? "design" : row.commands.analyse ? "analyse" : "splitter";
+  return row.commands.design     ? "design"
+         : row.commands.analyse  ? "analyse"
+         : row.commands.splitter ? "splitter"
+                                 : "step";
 }
 
 // A request of the row's first command with `value` for the row's option (none: a switch
@@ -112,8 +118,10 @@ std::vector<std::string> arguments(const RequestOption& row, const std::string& 
     given = {{"source", "50"}, {"load", "50"}, {"loss", "10"}};
   else if (command == "analyse")
     given = {{"source", "50"}, {"load", "50"}, {"t", "27,24,36"}};
-  else
+  else if (command == "splitter")
     given = {{"impedance", "50"}, {"ways", "2"}};
+  else
+    given = {{"source", "50"}, {"load", "50"}, {"bits", "1,2"}};
   const Sample& sample = samples().at(row.name);
   for (std::size_t i = 0; i + 1 < sample.context.size(); i += 2)
     given[sample.context[i].substr(2)] = sample.context[i + 1];
@@ -256,7 +264,8 @@ TEST(DoorRefusal, QuotedTextWithLineBreaksStaysOneLine) {
     const Answer answer = answer_text(
         R"({"command": "\nalyse", "source": 50, "load": 50, "pi": [100, 100, 68]})", face);
     ASSERT_TRUE(answer.refusal.has_value());
-    EXPECT_EQ(answer.refusal->text, "unknown command ' alyse': use design, analyse or splitter");
+    EXPECT_EQ(answer.refusal->text,
+              "unknown command ' alyse': use design, analyse, splitter or step");
   }
 }
 
