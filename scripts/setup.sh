@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")/.."
 
 PACKAGES="g++ cmake ninja-build pkg-config libncurses-dev libgtest-dev libgmock-dev \
-libbenchmark-dev libvterm-dev libcli11-dev nlohmann-json3-dev libfmt-dev ngspice dpkg-dev man-db lintian \
+libbenchmark-dev libeigen3-dev libvterm-dev libcli11-dev nlohmann-json3-dev libfmt-dev ngspice dpkg-dev man-db lintian \
 gnuplot-nox python3-scikit-rf python3-pandas python3-matplotlib python3-dev pybind11-dev \
 python3-numpy python3-pytest chromium nodejs imagemagick librsvg2-bin"
 
