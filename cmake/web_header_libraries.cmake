@@ -25,3 +25,8 @@ file(CREATE_LINK ${fmt_HEADERS}/fmt ${folder}/fmt SYMBOLIC)
 add_library(fmt::fmt-header-only INTERFACE IMPORTED)
 set_target_properties(fmt::fmt-header-only PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${folder}
                       INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY=1)
+
+# Eigen, header-only in a folder of its own (/usr/include/eigen3), for the fit of a measured pad.
+find_path(Eigen3_HEADERS Eigen/Core PATHS /usr/include/eigen3 NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+add_library(Eigen3::Eigen INTERFACE IMPORTED)
+set_target_properties(Eigen3::Eigen PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${Eigen3_HEADERS})
