@@ -15,9 +15,10 @@ Invocation invocation(Request& request, const Commands& commands) {
   Invocation run;
   run.batch = commands.batch->parsed();
   run.request = std::move(request);
-  run.request.command = commands.splitter->parsed()  ? Command::kSplitter
-                        : commands.analyse->parsed() ? Command::kAnalyse
-                                                     : Command::kDesign;
+  run.request.command = commands.splitter->parsed()   ? Command::kSplitter
+                        : commands.analyse->parsed()  ? Command::kAnalyse
+                        : commands.diagnose->parsed() ? Command::kDiagnose
+                                                      : Command::kDesign;
   return run;
 }
 
@@ -51,7 +52,7 @@ std::optional<std::string> unknown_option(const CLI::App& app, std::span<const s
 
 bool is_command(const std::string& word) {
   return word == "design" || word == "analyse" || word == "analyze" || word == "splitter" ||
-         word == "batch";
+         word == "diagnose" || word == "batch";
 }
 
 // CLI11's matching: none after a clean parse, else the status to stop with.
@@ -94,7 +95,7 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
   if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
       !is_command(args.front())) {
     err << "padtool: unknown command '" << args.front()
-        << "': use design, analyse, splitter or batch\n";
+        << "': use design, analyse, splitter, diagnose or batch\n";
     return {std::nullopt, kExitBadArguments};
   }
   if (const std::optional<int> status = parse(app, args, out, err))

@@ -74,6 +74,20 @@ CLI::App* add_splitter(CLI::App& app, Request& t) {
   return splitter;
 }
 
+CLI::App* add_diagnose(CLI::App& app, Request& t) {
+  CLI::App* diagnose = app.add_subcommand(
+      "diagnose",
+      "Fit a built pad's measured S-parameters (a Touchstone file) to its design and name the "
+      "part that is off: exit status 0 every part within tolerance, 1 a part off, 3 the "
+      "measurement cannot tell");
+  // The file's name, which the run replaces with its text (run.cpp).
+  diagnose->add_option("MEASURED", t.measurement, "The measured pad: a .s2p Touchstone file")
+      ->required()
+      ->type_name("FILE");
+  add_request_options(*diagnose, Command::kDiagnose, t);
+  return diagnose;
+}
+
 }  // namespace
 
 void add_program_options(CLI::App& app) {
@@ -88,12 +102,13 @@ void add_program_options(CLI::App& app) {
       "  padtool design --source 50 --load 50 --loss 10 --pad bridged-t,h --series E24 --legs 2\n"
       "  padtool design --source 50 --load 50 --loss 10 --pad pi --series E24 --legs 2 \\\n"
       "      --package 0402,0603 --freq 10MHz:6GHz --optimise band\n"
-      "  padtool splitter --impedance 50 --ways 2 --series E24\n");
+      "  padtool splitter --impedance 50 --ways 2 --series E24\n"
+      "  padtool diagnose pad.s2p --source 50 --load 50 --pi 96.2,96.2,71.2 --package 0603\n");
 }
 
 Commands add_commands(CLI::App& app, Request& request) {
   Commands commands{add_design(app, request), add_analyse(app, request), add_splitter(app, request),
-                    nullptr};
+                    add_diagnose(app, request), nullptr};
   commands.batch = app.add_subcommand(
       "batch",
       "Read requests as JSON objects, one a line, from standard input and write each one's "

@@ -18,6 +18,7 @@ struct Commands {
   CLI::App* design;
   CLI::App* analyse;
   CLI::App* splitter;
+  CLI::App* diagnose;
   CLI::App* batch;
 };
 

@@ -291,10 +291,14 @@ Checked<Diagnosis> diagnose(const DiagnosisRequest& request, const MeasuredTwoPo
   for (std::size_t i = 0; i < fit.parameters.size(); ++i)
     for (std::size_t j = i + 1; j < fit.parameters.size(); ++j)
       if (pinned(i) && pinned(j) && std::abs(fit.correlation(i, j)) > kMostCorrelation)
-        return cannot_tell(std::move(out),
-                           "the fit is ill-conditioned: two of its values are correlated beyond " +
-                               significant(Extended(kMostCorrelation), 2) +
-                               ", so that the measurement cannot tell them apart");
+        return cannot_tell(
+            std::move(out),
+            "the fit is ill-conditioned: two of its values are correlated beyond " +
+                significant(Extended(kMostCorrelation), 2) +
+                (measured.one_path ? ", as a one-path measurement's S11 and S21 alone cannot "
+                                     "tell more than two parts apart: measure the pad turned "
+                                     "round as well"
+                                   : ", so that the measurement cannot tell them apart"));
   // Far from the noise, or with several parts off, the measured pad is another pad.
   std::vector<std::string> off;
   for (const PartDiagnosis& part : out.parts)

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <limits>
 #include <unsupported/Eigen/NonLinearOptimization>
-#include <unsupported/Eigen/NumericalDiff>
 
 namespace padtool {
 
 namespace {
+
+// The step of the central differences.
+constexpr double kStep = 1e-6;
 
 // A parameter whose column of the Jacobian is this small beside the largest is not felt.
 constexpr double kUnfelt = 1e-9;
@@ -55,6 +57,23 @@ struct Residuals {
     }
     return 0;
   }
+
+  // The Jacobian by central differences with one absolute step: every parameter is of order
+  // one (a log-ratio, nanohenries) and may sit at zero, where a step relative to it vanishes.
+  int df(const Eigen::VectorXd& x, Eigen::MatrixXd& jacobian) const {
+    Eigen::VectorXd up = x, down = x;
+    Eigen::VectorXd above(values()), below(values());
+    for (Eigen::Index j = 0; j < x.size(); ++j) {
+      up[j] = x[j] + kStep;
+      down[j] = x[j] - kStep;
+      (*this)(up, above);
+      (*this)(down, below);
+      jacobian.col(j) = (above - below) / (2.0 * kStep);
+      up[j] = x[j];
+      down[j] = x[j];
+    }
+    return 0;
+  }
 };
 
 Residuals residuals_of(PadModel& model, const MeasuredTwoPort& measured,
@@ -83,14 +102,17 @@ double chi_square_of(PadModel& model, std::span<const double> parameters,
 PadFit fit_pad(PadModel& model, std::vector<double> start, const MeasuredTwoPort& measured,
                const std::array<double, 4>& noise, std::span<const std::size_t> points) {
   const Residuals f = residuals_of(model, measured, noise, points);
-  Eigen::NumericalDiff<Residuals> forward(f);
-  Eigen::LevenbergMarquardt<Eigen::NumericalDiff<Residuals>> solver(forward);
+  Residuals functor = f;
+  Eigen::LevenbergMarquardt<Residuals> solver(functor);
   solver.parameters.xtol = 1e-12;
   solver.parameters.ftol = 1e-14;
   solver.parameters.maxfev = 400 * static_cast<int>(start.size() + 1);
   Eigen::VectorXd x =
       Eigen::Map<Eigen::VectorXd>(start.data(), static_cast<Eigen::Index>(start.size()));
   const auto status = solver.minimize(x);
+  // A start already at the answer leaves the minimiser nothing to divide by: keep the start.
+  if (!x.allFinite())
+    x = Eigen::Map<Eigen::VectorXd>(start.data(), static_cast<Eigen::Index>(start.size()));
 
   PadFit fit;
   fit.converged = status != Eigen::LevenbergMarquardtSpace::ImproperInputParameters &&
@@ -102,27 +124,29 @@ PadFit fit_pad(PadModel& model, std::vector<double> start, const MeasuredTwoPort
   fit.residuals = static_cast<std::size_t>(r.size());
 
   // The covariance from central differences at the solution.
-  Eigen::NumericalDiff<Residuals, Eigen::Central> central(f);
   Eigen::MatrixXd jacobian(f.values(), f.inputs());
-  central.df(x, jacobian);
+  f.df(x, jacobian);
   // A parameter that the residuals no longer feel (a part so far open or shorted that it is
   // only a side) has no sigma: it is left out of the covariance, and its sigma is infinite.
   const auto n = static_cast<Eigen::Index>(fit.parameters.size());
-  const double largest = jacobian.colwise().norm().maxCoeff();
+  const double largest = jacobian.allFinite() ? jacobian.colwise().norm().maxCoeff() : 0.0;
   std::vector<Eigen::Index> felt;
   for (Eigen::Index i = 0; i < n; ++i)
-    if (jacobian.col(i).norm() > kUnfelt * largest)
+    if (largest > 0.0 && jacobian.col(i).norm() > kUnfelt * largest)
       felt.push_back(i);
   const auto m = static_cast<Eigen::Index>(felt.size());
   Eigen::MatrixXd kept(jacobian.rows(), m);
   for (Eigen::Index k = 0; k < m; ++k)
     kept.col(k) = jacobian.col(felt[static_cast<std::size_t>(k)]);
+  fit.sigma.assign(static_cast<std::size_t>(n), std::numeric_limits<double>::infinity());
+  fit.correlations.assign(static_cast<std::size_t>(n * n), 1.0);
+  if (m == 0)
+    return fit;  // nothing the data feel: every pair of parameters alike
   const Eigen::MatrixXd normal = kept.transpose() * kept;
   const Eigen::CompleteOrthogonalDecomposition<Eigen::MatrixXd> decomposition(normal);
   const Eigen::MatrixXd covariance = decomposition.pseudoInverse() * fit.reduced_chi_square();
   // Parameters the data cannot tell apart (a rank lost) correlate fully.
   const bool full_rank = decomposition.rank() == m;
-  fit.sigma.assign(static_cast<std::size_t>(n), std::numeric_limits<double>::infinity());
   fit.correlations.assign(static_cast<std::size_t>(n * n), 0.0);
   for (Eigen::Index a = 0; a < m; ++a) {
     const auto i = static_cast<std::size_t>(felt[static_cast<std::size_t>(a)]);

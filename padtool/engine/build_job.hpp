@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "padtool/diagnosis/diagnose_options.hpp"
 #include "padtool/engine/band_options.hpp"
 #include "padtool/engine/e_series.hpp"
 #include "padtool/engine/monte_carlo.hpp"
@@ -47,6 +48,7 @@ struct BuildOptions {
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
   std::optional<BandOptions> band{};        // --optimise band: each pad built for the flattest band
   std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
+  std::optional<DiagnoseOptions> diagnose{};  // diagnose: the measurement to judge the pad by
 };
 
 struct DesignJob {

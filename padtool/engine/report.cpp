@@ -62,6 +62,8 @@ std::string_view command_name(ReportKind kind) {
       return "analyse";
     case ReportKind::kSplitter:
       return "splitter";
+    case ReportKind::kDiagnose:
+      return "diagnose";
     case ReportKind::kDesign:
       break;
   }

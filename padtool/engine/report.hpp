@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "padtool/diagnosis/diagnosis.hpp"
 #include "padtool/engine/band_search.hpp"
 #include "padtool/engine/build_job.hpp"
 #include "padtool/engine/check_failure.hpp"
@@ -42,6 +43,7 @@ struct PadReport {
   std::optional<AttenuationBand> response_spread;  // and with --tolerance, for a plot
   std::vector<std::string> notes;
   std::optional<std::vector<CheckFailure>> check;  // with --check: what fails; empty: passes
+  std::optional<Diagnosis> diagnosis;              // diagnose: the measured pad against this one
 
   const PadNetwork& built() const { return standard ? standard->network : exact; }
   const NetworkFigures& built_figures() const {
@@ -77,11 +79,13 @@ struct DesignStep {
 /// The command a report answers (request.hpp): design pads, analyse a network, or a splitter.
 using ReportKind = Command;
 
-/// "design", "analyse", "splitter": the command's name on the command line and in a report.
+/// "design", "analyse", "splitter", "diagnose": the command's name on the command line and in a
+/// report.
 std::string_view command_name(Command command);
 
 struct Report {
   ReportKind kind = ReportKind::kDesign;
+  bool given = false;  // the network was given (analyse, or diagnose with its values)
   Real source;
   Real load;
   bool sweep = false;

@@ -19,8 +19,9 @@ inline constexpr const char* kAllPads = "all";
 /// The earlier word for the default pair, still taken.
 inline constexpr const char* kBothPads = "both";
 
-/// The command a request is for: design pads, analyse a network, or design a splitter.
-enum class Command { kDesign, kAnalyse, kSplitter };
+/// The command a request is for: design pads, analyse a network, design a splitter, or
+/// diagnose a built pad from its measurement.
+enum class Command { kDesign, kAnalyse, kSplitter, kDiagnose };
 
 /// What an output asked beside the report needs of the run (outputs/output_table.hpp holds them
 /// for every output). A need the request does not meet is refused with the output's option in
@@ -60,6 +61,9 @@ struct Request {
   bool compensate = false;  // the band's best build may take a capacitor of compensation
   // the Touchstone files' version ("1" or "2") and the one reference of version 1
   std::string touchstone_version, reference;
+  // diagnose: the measured two-port's Touchstone text (the command line reads it from the file
+  // it is given), and the parasitics fitted beside the resistances ("L": L - R^2 C)
+  std::string measurement, fit_parasitics;
   // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
   // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
   // percentiles

@@ -52,6 +52,7 @@ struct CommandSet {
   bool design = false;
   bool analyse = false;
   bool splitter = false;
+  bool diagnose = false;
 };
 
 /// Where an option is offered: padtool's command line, `padtool batch`, the Python module and
@@ -100,7 +101,7 @@ const RequestOption* find_request_option(std::string_view name);
 /// Whether `command` takes (or must have) an option of `commands`.
 bool takes(const CommandSet& commands, Command command);
 
-/// The commands, as a request names them: design, analyse, splitter.
+/// The commands, as a request names them: design, analyse, splitter, diagnose.
 std::span<const Command> request_commands();
 
 struct OptionGroupName {

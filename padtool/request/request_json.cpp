@@ -68,9 +68,11 @@ Checked<Command> command_of(const json& object) {
     return Command::kAnalyse;
   if (word == "splitter")
     return Command::kSplitter;
+  if (word == "diagnose")
+    return Command::kDiagnose;
   if (word.empty())
-    return Reason{"a request needs \"command\": design, analyse or splitter"};
-  return Reason{"unknown command '" + word + "': use design, analyse or splitter"};
+    return Reason{"a request needs \"command\": design, analyse, splitter or diagnose"};
+  return Reason{"unknown command '" + word + "': use design, analyse, splitter or diagnose"};
 }
 
 // Sets one key of `request`, read on `face`; none when it is fine.

@@ -150,21 +150,32 @@ TEST(Diagnosis, SeededFaultTrialsNameThePartAndLeaveGoodBuildsAlone) {
   EXPECT_LE(flagged * 100, good);
 }
 
-TEST(Diagnosis, OnePathMeasurementsAreFittedFromS11AndS21) {
-  const DiagnosisRequest request = request_for("t", 10.0);
-  NetworkSweep sweep = built_sweep(request, {0.0, 0.06, 0.0}, bench_grid());
+// A one-path measurement: S12 and S22 written as zeros, as a one-path analyser saves them.
+MeasuredTwoPort one_path(NetworkSweep sweep) {
   for (std::size_t p = 0; p < sweep.hz.size(); ++p) {
     sweep.s[p * 4 + 1] = {};  // S12
     sweep.s[p * 4 + 3] = {};  // S22
   }
-  const MeasuredTwoPort measured = read_back(sweep);
+  return read_back(sweep);
+}
+
+TEST(Diagnosis, OnePathMeasurementsAreFittedFromS11AndS21) {
+  const DiagnosisRequest l = request_for("l", 10.0);
+  const MeasuredTwoPort measured = one_path(built_sweep(l, {0.06, 0.0}, bench_grid()));
   ASSERT_TRUE(measured.one_path);
-  const auto diagnosis = diagnose(request, measured);
+  const auto diagnosis = diagnose(l, measured);
   ASSERT_TRUE(diagnosis) << diagnosis.reason();
   EXPECT_TRUE(diagnosis->one_path);
-  EXPECT_EQ(diagnosis->verdict, Verdict::kPartOff);
-  EXPECT_EQ(diagnosis->suspect, "R2");
-  EXPECT_NE(diagnosis->reason.find("R2 +6.0 %"), std::string::npos) << diagnosis->reason;
+  EXPECT_EQ(diagnosis->verdict, Verdict::kPartOff) << diagnosis->reason;
+  EXPECT_EQ(diagnosis->suspect, "Rs");
+  EXPECT_NE(diagnosis->reason.find("Rs +6.0 %"), std::string::npos) << diagnosis->reason;
+
+  // S11 and S21 are two numbers at DC: three parts of a T are more than they tell.
+  const DiagnosisRequest t = request_for("t", 10.0);
+  const auto three = diagnose(t, one_path(built_sweep(t, {0.0, 0.06, 0.0}, bench_grid())));
+  ASSERT_TRUE(three) << three.reason();
+  EXPECT_EQ(three->verdict, Verdict::kCannotTell);
+  EXPECT_NE(three->reason.find("one-path"), std::string::npos) << three->reason;
 }
 
 TEST(Diagnosis, MeasurementsThatCannotTellSaySo) {
