@@ -34,8 +34,9 @@ std::string one_decimal(double value) {
   return text.front() == '+' ? text.substr(1) : text;
 }
 
+// A count of sigmas; beyond a thousand, only that it is (a noiseless file's sigma is tiny).
 std::string sigmas(double count) {
-  return one_decimal(count) + "σ";
+  return count > 1000.0 ? "over 1000σ" : one_decimal(count) + "σ";
 }
 
 std::string hertz(double hz) {
