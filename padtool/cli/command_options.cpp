@@ -102,8 +102,7 @@ void add_program_options(CLI::App& app) {
       "  padtool design --source 50 --load 50 --loss 10 --pad bridged-t,h --series E24 --legs 2\n"
       "  padtool design --source 50 --load 50 --loss 10 --pad pi --series E24 --legs 2 \\\n"
       "      --package 0402,0603 --freq 10MHz:6GHz --optimise band\n"
-      "  padtool splitter --impedance 50 --ways 2 --series E24\n"
-      "  padtool diagnose pad.s2p --source 50 --load 50 --pi 96.2,96.2,71.2 --package 0603\n");
+      "  padtool splitter --impedance 50 --ways 2 --series E24\n");
 }
 
 Commands add_commands(CLI::App& app, Request& request) {

@@ -197,7 +197,7 @@ BuildJob diagnose_job(const Request& t) {
   DiagnoseOptions diagnose;
   const Checked<MeasuredTwoPort> measured = read_touchstone(t.measurement);
   if (!measured)
-    throw BadArgument("the measurement: " + measured.reason());
+    throw BadArgument("--measurement: " + measured.reason());
   diagnose.measured = *measured;
   if (!t.tolerance.empty())
     diagnose.tolerance = static_cast<double>(tolerance_argument(t.tolerance));

@@ -96,7 +96,7 @@ void check_needs_freq(const Request& t) {
     if (is_given)
       throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");
   for (const OutputNeeds& output : t.outputs)
-    if (output.frequency_grid)
+    if (output.frequency_grid && !(t.command == Command::kDiagnose && output.fitted_model))
       throw BadArgument(output.option + " needs a sweep: --freq START:STOP");
 }
 
