@@ -5,7 +5,7 @@
 // well under a second each.
 #include <benchmark/benchmark.h>
 
-#include "padtool/engine/engine.hpp"
+#include "padtool/door/door.hpp"
 
 namespace {
 

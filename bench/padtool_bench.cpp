@@ -21,9 +21,9 @@
 #include <fmt/format.h>
 
 #include "padtool/cli/run.hpp"
-#include "padtool/engine/monte_carlo.hpp"
-#include "padtool/engine/standard_value_search.hpp"
-#include "padtool/engine/tolerance_corners.hpp"
+#include "padtool/parts/monte_carlo.hpp"
+#include "padtool/parts/standard_value_search.hpp"
+#include "padtool/parts/tolerance_corners.hpp"
 #include "padtool/network/nodal_evaluation.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"

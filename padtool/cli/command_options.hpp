@@ -10,7 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "padtool/engine/request.hpp"
+#include "padtool/request/request.hpp"
 
 namespace padtool {
 

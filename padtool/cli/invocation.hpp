@@ -2,7 +2,7 @@
 // What the command line asks padtool to do, read but not yet checked: the request, with its
 // format and the files to write beside its report; or a batch of requests.
 
-#include "padtool/engine/request.hpp"
+#include "padtool/request/request.hpp"
 
 namespace padtool {
 

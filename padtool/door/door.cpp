@@ -5,11 +5,12 @@
 #include <sstream>
 
 #include "design/pad_design.hpp"
-#include "padtool/engine/argument_checks.hpp"
-#include "padtool/engine/e_series.hpp"
-#include "padtool/engine/engine.hpp"
+#include "padtool/engine/build_report.hpp"
 #include "padtool/formats/report_json.hpp"
 #include "padtool/outputs/output_table.hpp"
+#include "padtool/parts/e_series.hpp"
+#include "padtool/request/argument_checks.hpp"
+#include "padtool/request/request_job.hpp"
 #include "padtool/request/request_json.hpp"
 #include "padtool/request/vocabulary_json.hpp"
 #include "padtool/text/number_text.hpp"
@@ -110,6 +111,13 @@ Answer query(const std::string& what, nlohmann::json object) {
 }
 
 }  // namespace
+
+Checked<Report> run_request(const Request& request) {
+  const Checked<BuildJob> job = request_job(request);
+  if (!job)
+    return Reason{job.reason()};
+  return build_report(*job);
+}
 
 std::optional<Refusal> read_request(std::string_view text, const DoorFace& face, Request& request) {
   Checked<Request> read = request_from_json(text, face.offered);

@@ -18,10 +18,12 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/request.hpp"
 #include "padtool/files/rf_files.hpp"
+#include "padtool/model/report.hpp"
 #include "padtool/request/option_table.hpp"
 #include "padtool/request/refusal.hpp"
+#include "padtool/request/request.hpp"
+#include "padtool/text/checked.hpp"
 
 namespace padtool {
 
@@ -60,6 +62,10 @@ std::optional<Refusal> read_request(std::string_view text, const DoorFace& face,
 
 /// The answer to `request`, read on `face`.
 Answer answer_request(const Request& request, const DoorFace& face);
+
+/// The report `request` asks for, or the one-line reason it is refused: the request read into
+/// its job (request/request_job.hpp) and the job computed (engine/build_report.hpp).
+Checked<Report> run_request(const Request& request);
 
 /// The answer to `text`: a query, or a request read and answered on `face`.
 Answer answer_text(std::string_view text, const DoorFace& face);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "padtool/engine/standard_value_search.hpp"
+#include "padtool/parts/standard_value_search.hpp"
 #include "padtool/rf/chip_package.hpp"
 
 namespace padtool {

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-#include "padtool/engine/report.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

@@ -1,11 +1,8 @@
 #include "padtool/engine/build_report.hpp"
 
-#include <cmath>
-
 #include "design/pad_design.hpp"
 #include "padtool/engine/pad_report.hpp"
 #include "padtool/network/network_evaluation.hpp"
-#include "state/value_limits.hpp"
 
 namespace padtool {
 
@@ -22,7 +19,7 @@ Report design_report(const DesignJob& job) {
   const padcalc::SourceLoadLosses losses = padcalc::source_load_losses(job.source, job.load);
   report.sweep = std::holds_alternative<LossSweep>(job.loss);
   report.minimum_loss = std::holds_alternative<MinimumLoss>(job.loss);
-  for (const Real loss : design_losses(job.loss, job.source, job.load)) {
+  for (const Real loss : job.losses) {
     DesignStep step{loss, losses.DBMINLOSS, losses.DBMISMATCH, {}};
     const PadSettings settings{job.series, job.legs, loss, losses.DBMINLOSS, &report.options};
     DesignOptions design = job.design;
@@ -53,28 +50,6 @@ Report analyse_report(const AnalyseJob& job) {
 }
 
 }  // namespace
-
-std::vector<Real> sweep_losses(const LossSweep& sweep) {
-  const Extended span = (sweep.to_db - sweep.from_db) / sweep.step_db;
-  const long long count = static_cast<long long>(padcalc::floor(span + 1e-9_ext)) + 1;
-  std::vector<Real> losses;
-  for (long long i = 0; i < count; ++i)
-    losses.push_back(
-        padcalc::clamp_attenuation(Real(sweep.from_db + static_cast<Extended>(i) * sweep.step_db)));
-  return losses;
-}
-
-std::vector<Real> design_losses(const LossRequest& loss, Real source, Real load) {
-  if (const auto* fixed = std::get_if<FixedLoss>(&loss))
-    return {Real(fixed->db)};
-  if (const auto* sweep = std::get_if<LossSweep>(&loss))
-    return sweep_losses(*sweep);
-  return {minimum_loss_design_db(source, load)};
-}
-
-Real minimum_loss_design_db(Real source, Real load) {
-  return padcalc::clamp_attenuation(padcalc::source_load_losses(source, load).DBMINLOSS);
-}
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/resistor_condition.hpp"
+#include "padtool/parts/resistor_condition.hpp"
 
 namespace padtool {
 

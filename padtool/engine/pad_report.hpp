@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "padtool/engine/report.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

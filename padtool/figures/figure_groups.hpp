@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/report.hpp"
 #include "padtool/figures/figure.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

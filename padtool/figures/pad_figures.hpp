@@ -37,8 +37,8 @@
 
 #include <optional>
 
-#include "padtool/engine/report.hpp"
 #include "padtool/figures/figure.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

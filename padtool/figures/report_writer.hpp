@@ -16,9 +16,9 @@
 // Adding a format: implement ReportWriter in a file of its own and add a row to the table in
 // output_formats.cpp; --format then offers it.
 
-#include "padtool/engine/report.hpp"
 #include "padtool/figures/figure.hpp"
 #include "padtool/figures/run_figures.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

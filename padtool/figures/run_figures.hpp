@@ -21,8 +21,8 @@
 // gives, in an unnamed group (JSON: among the run's figures, with the one pad under the
 // run's pad_noun).
 
-#include "padtool/engine/report.hpp"
 #include "padtool/figures/figure.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

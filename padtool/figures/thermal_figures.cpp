@@ -1,7 +1,7 @@
 // The thermal group of a pad's figures (--ambient): the conditions, each resistor's heat, where
 // the input power goes, and the largest input power each way through the pad.
-#include "padtool/engine/power_budget.hpp"
 #include "padtool/figures/figure_groups.hpp"
+#include "padtool/parts/power_budget.hpp"
 
 namespace padtool {
 

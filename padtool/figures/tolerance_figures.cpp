@@ -1,6 +1,6 @@
 // The tolerance group of a pad's figures: the worst-case corners and the Monte Carlo.
-#include "padtool/engine/percentiles.hpp"
 #include "padtool/figures/figure_groups.hpp"
+#include "padtool/parts/percentiles.hpp"
 
 namespace padtool {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/report.hpp"
 #include "padtool/files/rf_files.hpp"
+#include "padtool/model/report.hpp"
 #include "padtool/text/checked.hpp"
 
 namespace padtool {

@@ -1,11 +1,11 @@
 #include "padtool/files/rf_files.hpp"
 
 #include "numeric/number_echo.hpp"
-#include "padtool/engine/band_search.hpp"
-#include "padtool/engine/percentiles.hpp"
 #include "padtool/figures/run_figures.hpp"
 #include "padtool/files/svg_plot.hpp"
 #include "padtool/files/touchstone.hpp"
+#include "padtool/parts/band_search.hpp"
+#include "padtool/parts/percentiles.hpp"
 #include "padtool/text/number_text.hpp"
 
 namespace padtool {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/report.hpp"
 #include "padtool/files/touchstone.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

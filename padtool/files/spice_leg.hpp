@@ -15,7 +15,7 @@
 #include <string>
 #include <string_view>
 
-#include "padtool/engine/legs.hpp"
+#include "padtool/parts/legs.hpp"
 #include "padtool/rf/part_parasitics.hpp"
 
 namespace padtool {

@@ -54,9 +54,9 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/band_search.hpp"
-#include "padtool/engine/legs.hpp"
 #include "padtool/network/pad_network.hpp"
+#include "padtool/parts/band_search.hpp"
+#include "padtool/parts/legs.hpp"
 #include "padtool/rf/rf_network.hpp"
 #include "padtool/rf/rf_options.hpp"
 

@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/response_spread.hpp"
+#include "padtool/parts/response_spread.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/two_port_figures.hpp"
 #include "padtool/text/checked.hpp"

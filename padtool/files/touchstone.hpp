@@ -37,7 +37,7 @@
 #include <string>
 #include <string_view>
 
-#include "padtool/engine/touchstone_choice.hpp"
+#include "padtool/model/touchstone_choice.hpp"
 #include "padtool/rf/network_sweep.hpp"
 
 namespace padtool {

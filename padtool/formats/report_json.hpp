@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "padtool/engine/report.hpp"
+#include "padtool/model/report.hpp"
 
 namespace padtool {
 

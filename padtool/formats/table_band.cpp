@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "numeric/number_echo.hpp"
-#include "padtool/engine/band_search.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/text_table.hpp"
+#include "padtool/parts/band_search.hpp"
 #include "padtool/text/number_text.hpp"
 
 namespace padtool {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/text_table.hpp"
+#include "padtool/parts/tolerance_draw.hpp"
 #include "padtool/text/number_text.hpp"
 
 namespace padtool {

@@ -18,9 +18,9 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/request.hpp"
 #include "padtool/figures/report_writer.hpp"
 #include "padtool/files/rf_files.hpp"
+#include "padtool/model/output_needs.hpp"
 #include "padtool/text/checked.hpp"
 
 namespace padtool {
@@ -60,8 +60,7 @@ const Output* find_output(std::string_view name);
 /// The format called `name`, or none.
 const Output* find_format(std::string_view name);
 
-/// What a file output given as an option, with its FILE, asks of the engine
-/// (engine/request.hpp).
+/// What a file output given as an option, with its FILE, asks of the run.
 OutputNeeds needs_of(const Output& output, const std::string& path);
 
 }  // namespace padtool

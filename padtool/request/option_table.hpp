@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/request.hpp"
+#include "padtool/request/request.hpp"
 
 namespace padtool {
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "padtool/engine/report.hpp"
+#include "padtool/model/report.hpp"
 #include "padtool/pads/topology_table.hpp"
 #include "padtool/request/option_table.hpp"
 #include "padtool/text/one_line.hpp"

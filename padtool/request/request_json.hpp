@@ -20,8 +20,8 @@
 
 #include <string_view>
 
-#include "padtool/engine/request.hpp"
 #include "padtool/request/option_table.hpp"
+#include "padtool/request/request.hpp"
 #include "padtool/text/checked.hpp"
 
 namespace padtool {

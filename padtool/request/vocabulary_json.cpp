@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/report.hpp"
+#include "padtool/model/report.hpp"
 #include "padtool/request/option_table.hpp"
 
 namespace padtool {

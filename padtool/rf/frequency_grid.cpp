@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "numeric/extended_text.hpp"
-#include "padtool/rf/unit_quantity.hpp"
 
 namespace padtool {
 
@@ -14,17 +13,6 @@ std::string hertz_text(Extended hz) {
 }
 
 }  // namespace
-
-std::optional<FrequencyRange> read_frequency_range(std::string_view text) {
-  const std::size_t colon = text.find(':');
-  if (colon == std::string_view::npos || text.find(':', colon + 1) != std::string_view::npos)
-    return std::nullopt;
-  const auto start = read_quantity(text.substr(0, colon), QuantityKind::kFrequency);
-  const auto stop = read_quantity(text.substr(colon + 1), QuantityKind::kFrequency);
-  if (!start || !stop)
-    return std::nullopt;
-  return FrequencyRange{*start, *stop};
-}
 
 Checked<void> check_frequency_range(const FrequencyRange& range) {
   for (const Extended hz : {range.start_hz, range.stop_hz}) {

@@ -9,8 +9,6 @@
 // Or the frequencies a caller lists one by one (a request's "frequencies": an instrument's
 // points, or a network's to compare with), rising; the grid then only spans them and the list
 // itself is kept beside it (rf_options.hpp).
-//
-// The range text of --freq is START:STOP, each a frequency with its unit ("1MHz:6GHz").
 
 #include <cstdint>
 #include <optional>
@@ -46,9 +44,6 @@ struct FrequencyRange {
   Extended start_hz;
   Extended stop_hz;
 };
-
-/// None when the text is not two frequencies separated by one colon.
-std::optional<FrequencyRange> read_frequency_range(std::string_view text);
 
 /// Fine when both ends are positive, at most kHighestSweepHz, and the start lies below the stop;
 /// else what is wrong ("the start 6 GHz is not below the stop 1 MHz").

@@ -8,8 +8,9 @@
 //   if (!report)
 //     std::cerr << "padtool: " << report.reason() << "\n";
 //
-// The engine's argument checks deep inside the request throw the same one line instead
-// (BadArgument), which the engine catches once and returns as a Checked reason.
+// The request's argument checks deep inside it throw the same one line instead
+// (BadArgument), which the request's check (request/request_job.hpp) catches once and returns
+// as a Checked reason.
 
 #include <optional>
 #include <string>

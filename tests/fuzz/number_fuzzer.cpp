@@ -13,8 +13,8 @@
 #include "numeric/number_echo.hpp"
 #include "numeric/number_reading.hpp"
 #include "numeric/real.hpp"
-#include "padtool/engine/quantity_parsing.hpp"
-#include "padtool/rf/unit_quantity.hpp"
+#include "padtool/request/quantity_parsing.hpp"
+#include "padtool/request/unit_quantity.hpp"
 
 namespace {
 

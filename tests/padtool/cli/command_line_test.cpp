@@ -5,7 +5,7 @@
 #include <cctype>
 #include <sstream>
 
-#include "padtool/engine/quantity_parsing.hpp"
+#include "padtool/request/quantity_parsing.hpp"
 #include "padtool_run.hpp"
 
 namespace padtool {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "padtool/engine/pad_list.hpp"
+#include "padtool/request/pad_list.hpp"
 
 namespace padtool {
 namespace {

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/band_search.hpp"
-#include "padtool/engine/engine.hpp"
+#include "padtool/door/door.hpp"
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/port_match.hpp"
+#include "padtool/parts/band_search.hpp"
 #include "padtool/rf/band_probe.hpp"
 
 namespace padtool {

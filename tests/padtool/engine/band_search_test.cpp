@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "padtool/engine/band_search.hpp"
-#include "padtool/engine/engine.hpp"
+#include "padtool/door/door.hpp"
+#include "padtool/parts/band_search.hpp"
 #include "padtool/rf/band_limits.hpp"
 #include "padtool/rf/pad_response.hpp"
 

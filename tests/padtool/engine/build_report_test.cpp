@@ -4,6 +4,7 @@
 
 #include "padtool/engine/build_report.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/request/design_losses.hpp"
 
 namespace padtool {
 namespace {
@@ -24,6 +25,7 @@ DesignJob design(Extended rs, Extended rl, LossRequest loss) {
   job.source = Real(rs);
   job.load = Real(rl);
   job.loss = loss;
+  job.losses = design_losses(loss, job.source, job.load);
   job.topologies = {find_topology("t"), find_topology("pi")};
   job.series = ESeries::kE24;
   job.options.power_watts = 1.0_ext;

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <set>
 
-#include "padtool/engine/e_series.hpp"
-#include "padtool/engine/standard_value.hpp"
+#include "padtool/parts/e_series.hpp"
+#include "padtool/parts/standard_value.hpp"
 
 namespace padtool {
 namespace {

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <vector>
 
-#include "padtool/engine/build_report.hpp"
-#include "padtool/engine/combination_search.hpp"
-#include "padtool/engine/legs.hpp"
-#include "padtool/engine/standard_value_search.hpp"
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/parts/combination_search.hpp"
+#include "padtool/parts/legs.hpp"
+#include "padtool/parts/standard_value_search.hpp"
+#include "padtool/request/design_losses.hpp"
 
 namespace padtool {
 namespace {

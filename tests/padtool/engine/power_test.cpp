@@ -1,8 +1,8 @@
 // Watts from power shares, dBm and the rating check.
 #include <gtest/gtest.h>
 
-#include "padtool/engine/power_budget.hpp"
-#include "padtool/engine/power_rating.hpp"
+#include "padtool/parts/power_budget.hpp"
+#include "padtool/parts/power_rating.hpp"
 
 namespace padtool {
 namespace {

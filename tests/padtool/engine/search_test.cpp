@@ -5,11 +5,11 @@
 #include <cmath>
 #include <string>
 
-#include "padtool/engine/build_report.hpp"
-#include "padtool/engine/standard_value_search.hpp"
 #include "padtool/network/network_evaluation.hpp"
 #include "padtool/network/port_match.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/parts/standard_value_search.hpp"
+#include "padtool/request/design_losses.hpp"
 
 namespace padtool {
 namespace {

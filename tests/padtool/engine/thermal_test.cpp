@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <string>
 
-#include "padtool/engine/engine.hpp"
-#include "padtool/engine/thermal_rating.hpp"
+#include "padtool/door/door.hpp"
+#include "padtool/parts/thermal_rating.hpp"
 
 namespace padtool {
 namespace {

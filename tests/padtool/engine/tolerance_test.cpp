@@ -7,13 +7,13 @@
 #include <random>
 #include <vector>
 
-#include "padtool/engine/monte_carlo.hpp"
-#include "padtool/engine/percentiles.hpp"
-#include "padtool/engine/spread.hpp"
-#include "padtool/engine/tolerance_corners.hpp"
-#include "padtool/engine/tolerance_draw.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/parts/monte_carlo.hpp"
+#include "padtool/parts/percentiles.hpp"
+#include "padtool/parts/spread.hpp"
+#include "padtool/parts/tolerance_corners.hpp"
+#include "padtool/parts/tolerance_draw.hpp"
 
 namespace padtool {
 namespace {

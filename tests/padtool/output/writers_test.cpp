@@ -7,10 +7,11 @@
 #include <array>
 #include <sstream>
 
+#include "padtool/door/door.hpp"
 #include "padtool/engine/build_report.hpp"
-#include "padtool/engine/engine.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/topology_table.hpp"
+#include "padtool/request/design_losses.hpp"
 
 namespace padtool {
 namespace {
@@ -87,6 +88,7 @@ TEST(CsvColumns, AreTheSameForEveryLineAndKeepTheirNames) {
   job.source = Real(50);
   job.load = Real(600);
   job.loss = LossSweep{19, 20, 1};
+  job.losses = design_losses(job.loss, job.source, job.load);
   job.topologies = {find_topology("t")};
   job.series = ESeries::kE96;
   job.options.power_watts = 1.0_ext;
@@ -139,6 +141,7 @@ TEST(ReportWalk, StepsAndPadsInOrder) {
   job.source = Real(50);
   job.load = Real(50);
   job.loss = LossSweep{3, 4, 1};
+  job.losses = design_losses(job.loss, job.source, job.load);
   job.topologies = {find_topology("t"), find_topology("pi")};
   Recorder recorder;
   walk_report(build_report(job), recorder);

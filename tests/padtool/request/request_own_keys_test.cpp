@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "numeric/extended_text.hpp"
-#include "padtool/engine/engine.hpp"
+#include "padtool/door/door.hpp"
 #include "padtool/network/port_match.hpp"
 #include "padtool/request/request_json.hpp"
 
