@@ -1,6 +1,7 @@
 #pragma once
 // What `padcalc --help` prints: what the program is for, its keys, scripted use and where the
-// manual is. The full account of every key and limit is the manual page, padcalc(1).
+// manual and the web page are (PADCALC_PAGE_FILE, where the package installs the page:
+// web/CMakeLists.txt). The full account of every key and limit is the manual page, padcalc(1).
 
 #include <string_view>
 
@@ -36,6 +37,8 @@ inline constexpr std::string_view kUsageText =
     "  --version   show the version and exit\n"
     "\n"
     "The manual: man padcalc. For designs from the command line and from standard\n"
-    "resistor values: padtool --help, man padtool.\n";
+    "resistor values: padtool --help, man padtool. The same in a web browser, with\n"
+    "nothing sent anywhere, where the package holds the page: open\n"
+    "  " PADCALC_PAGE_FILE "\n";
 
 }  // namespace padcalc

@@ -16,7 +16,7 @@ case "$NATIVE_DIR" in
   *) NATIVE_DIR="$PWD/$NATIVE_DIR" ;;
 esac
 
-./scripts/install-missing.sh emscripten nodejs node-acorn cmake ninja-build
+./scripts/install-missing.sh emscripten nodejs node-acorn cmake ninja-build esbuild
 
 # em++'s optimizer runs on Node.js and needs acorn, which Debian installs as a Node.js package.
 NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

@@ -6,7 +6,8 @@
 # WebAssembly build leaves it). When that default is missing, scripts/wasm-build.sh builds it
 # first (a few minutes; it also holds that build's padtool against the native one).
 # --no-engine-build (the browser tests) takes the engine only if it is there and stops otherwise.
-# --no-serve only builds the page.
+# --no-serve only builds the page. BUILD_DIR/web/padtool.html is the page in one file, which works
+# opened from the disk.
 set -eu
 cd "$(dirname "$0")/.."
 
@@ -40,7 +41,10 @@ mkdir -p "$OUT/engine"
 cp -R web/index.html web/style.css web/icon.svg web/js "$OUT/"
 cp "$ENGINE" "$OUT/engine/padtool-engine.js"
 cp "${ENGINE%.js}.wasm" "$OUT/engine/padtool-engine.wasm"
-echo "web page in $OUT" >&2
+# The page as one file, which works opened from the disk (web/single_file.py bundles it with esbuild).
+./scripts/install-missing.sh esbuild python3
+python3 web/single_file.py "$OUT" "$OUT/padtool.html"
+echo "web page in $OUT (opened from the disk: $OUT/padtool.html)" >&2
 
 [ "$SERVE" -eq 1 ] || exit 0
 echo "padcalc's page: http://127.0.0.1:$PORT/ (Ctrl-C stops the server)"

@@ -227,11 +227,14 @@ def _one_pad(pad: Any) -> Any:
     return pad
 
 
-def _one_spelling(optimise: Any, optimize: Any) -> Any:
-    """padtool's --optimise, which it also takes as --optimize."""
-    if optimise is not None and optimize is not None:
+def _one_spelling(options: dict[str, Any]) -> None:
+    """padtool's --optimise, which it also takes as --optimize: one of them, under its name."""
+    if options.get("optimise") is not None and options.get("optimize") is not None:
         raise TypeError("design() got both optimise and optimize, one option spelt two ways")
-    return optimize if optimise is None else optimise
+    if "optimize" in options:
+        spelt = options.pop("optimize")
+        if options.get("optimise") is None:
+            options["optimise"] = spelt
 
 
 def _one_loss(loss: Any) -> None:
@@ -239,41 +242,13 @@ def _one_loss(loss: Any) -> None:
         raise ValueError(f"loss: one attenuation per design, not the sweep {loss!r}")
 
 
+@_request.keywords_of("design")
 def design(
     source: Quantity,
     load: Quantity,
     loss: Union[Number, str],
     pad: str = "t",
-    *,
-    series: Optional[str] = None,
-    legs: Optional[int] = None,
-    prefer: Optional[str] = None,
-    optimise: Optional[str] = None,
-    optimize: Optional[str] = None,
-    compensate: Optional[bool] = None,
-    match: Optional[str] = None,
-    power: Optional[Union[Number, str]] = None,
-    rating: Optional[Union[Number, str]] = None,
-    tolerance: Optional[Quantity] = None,
-    min_return_loss: Optional[Quantity] = None,
-    check: Optional[bool] = None,
-    distribution: Optional[str] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    ambient: Optional[Union[Number, str]] = None,
-    derating: Optional[Union[str, tuple[Number, Number]]] = None,
-    rth: Optional[Union[Number, str]] = None,
-    duty: Optional[Union[Number, str]] = None,
-    reverse: Optional[bool] = None,
-    freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    points: Optional[int] = None,
-    linear: Optional[bool] = None,
-    package: Optional[Union[str, Sequence[str]]] = None,
-    parasitics: Optional[Union[str, dict[str, Number]]] = None,
-    flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Quantity] = None,
-    frequencies: Any = None,
-    every_trial: Optional[bool] = None,
+    **options: Any,
 ) -> Design:
     """Design a pad between a source and a load resistance for an attenuation.
 
@@ -412,82 +387,15 @@ def design(
         ValueError: padtool refuses the request; the message is its one-line reason.
         TypeError: an argument is not of the type it takes.
     """
-    pad = _one_pad(pad)
-    optimise = _one_spelling(optimise, optimize)
+    _one_spelling(options)
     _one_loss(loss)
     return _design(
-        _request.request(
-            "design",
-            source=source,
-            load=load,
-            loss=loss,
-            pad=pad,
-            series=series,
-            legs=legs,
-            prefer=prefer,
-            match=match,
-            tolerance=tolerance,
-            trials=trials,
-            seed=seed,
-            distribution=distribution,
-            every_trial=every_trial,
-            power=power,
-            rating=rating,
-            min_return_loss=min_return_loss,
-            check=check,
-            ambient=ambient,
-            derating=derating,
-            rth=rth,
-            duty=duty,
-            reverse=reverse,
-            freq=freq,
-            frequencies=frequencies,
-            points=points,
-            linear=linear,
-            package=package,
-            parasitics=parasitics,
-            flatness=flatness,
-            return_loss_limit=return_loss_limit,
-            optimise=optimise,
-            compensate=compensate,
-        )
+        _request.request("design", source=source, load=load, loss=loss, pad=_one_pad(pad), **options)
     )
 
 
-def analyse(
-    source: Quantity,
-    load: Quantity,
-    *,
-    t: Optional[Values] = None,
-    pi: Optional[Values] = None,
-    bridged_t: Optional[Values] = None,
-    h: Optional[Values] = None,
-    o: Optional[Values] = None,
-    l: Optional[Values] = None,  # noqa: E741 - padtool's option --l
-    l_load: Optional[Values] = None,
-    power: Optional[Union[Number, str]] = None,
-    rating: Optional[Union[Number, str]] = None,
-    tolerance: Optional[Quantity] = None,
-    min_return_loss: Optional[Quantity] = None,
-    check: Optional[bool] = None,
-    distribution: Optional[str] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    ambient: Optional[Union[Number, str]] = None,
-    derating: Optional[Union[str, tuple[Number, Number]]] = None,
-    rth: Optional[Union[Number, str]] = None,
-    duty: Optional[Union[Number, str]] = None,
-    reverse: Optional[bool] = None,
-    freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    points: Optional[int] = None,
-    linear: Optional[bool] = None,
-    package: Optional[Union[str, Sequence[str]]] = None,
-    parasitics: Optional[Union[str, dict[str, Number]]] = None,
-    flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Quantity] = None,
-    frequencies: Any = None,
-    every_trial: Optional[bool] = None,
-) -> Design:
+@_request.keywords_of("analyse")
+def analyse(source: Quantity, load: Quantity, **options: Any) -> Design:
     """Analyse a network you have built, with the values it holds.
 
     The same analysis as ``padtool analyse``. Give exactly one network, its resistors in
@@ -510,74 +418,11 @@ def analyse(
         ValueError: padtool refuses the request; the message is its one-line reason.
         TypeError: an argument is not of the type it takes.
     """
-    return _design(
-        _request.request(
-            "analyse",
-            source=source,
-            load=load,
-            t=t,
-            pi=pi,
-            bridged_t=bridged_t,
-            h=h,
-            o=o,
-            l=l,
-            l_load=l_load,
-            tolerance=tolerance,
-            trials=trials,
-            seed=seed,
-            distribution=distribution,
-            every_trial=every_trial,
-            power=power,
-            rating=rating,
-            min_return_loss=min_return_loss,
-            check=check,
-            ambient=ambient,
-            derating=derating,
-            rth=rth,
-            duty=duty,
-            reverse=reverse,
-            freq=freq,
-            frequencies=frequencies,
-            points=points,
-            linear=linear,
-            package=package,
-            parasitics=parasitics,
-            flatness=flatness,
-            return_loss_limit=return_loss_limit,
-        )
-    )
+    return _design(_request.request("analyse", source=source, load=load, **options))
 
 
-def splitter(
-    impedance: Quantity,
-    ways: int,
-    *,
-    series: Optional[str] = None,
-    legs: Optional[int] = None,
-    prefer: Optional[str] = None,
-    power: Optional[Union[Number, str]] = None,
-    rating: Optional[Union[Number, str]] = None,
-    tolerance: Optional[Quantity] = None,
-    min_return_loss: Optional[Quantity] = None,
-    check: Optional[bool] = None,
-    distribution: Optional[str] = None,
-    trials: Optional[int] = None,
-    seed: Optional[int] = None,
-    ambient: Optional[Union[Number, str]] = None,
-    derating: Optional[Union[str, tuple[Number, Number]]] = None,
-    rth: Optional[Union[Number, str]] = None,
-    duty: Optional[Union[Number, str]] = None,
-    reverse: Optional[bool] = None,
-    freq: Optional[Union[str, tuple[Number, Number]]] = None,
-    points: Optional[int] = None,
-    linear: Optional[bool] = None,
-    package: Optional[Union[str, Sequence[str]]] = None,
-    parasitics: Optional[Union[str, dict[str, Number]]] = None,
-    flatness: Optional[Sequence[Number]] = None,
-    return_loss_limit: Optional[Quantity] = None,
-    frequencies: Any = None,
-    every_trial: Optional[bool] = None,
-) -> Design:
+@_request.keywords_of("splitter")
+def splitter(impedance: Quantity, ways: int, **options: Any) -> Design:
     """Design a resistive star splitter, every port at one resistance.
 
     The same design as ``padtool splitter``: ways + 1 arms of impedance (N - 1)/(N + 1), each
@@ -594,38 +439,7 @@ def splitter(
         ValueError: padtool refuses the request; the message is its one-line reason.
         TypeError: an argument is not of the type it takes.
     """
-    return _design(
-        _request.request(
-            "splitter",
-            impedance=impedance,
-            ways=ways,
-            series=series,
-            legs=legs,
-            prefer=prefer,
-            tolerance=tolerance,
-            trials=trials,
-            seed=seed,
-            distribution=distribution,
-            every_trial=every_trial,
-            power=power,
-            rating=rating,
-            min_return_loss=min_return_loss,
-            check=check,
-            ambient=ambient,
-            derating=derating,
-            rth=rth,
-            duty=duty,
-            reverse=reverse,
-            freq=freq,
-            frequencies=frequencies,
-            points=points,
-            linear=linear,
-            package=package,
-            parasitics=parasitics,
-            flatness=flatness,
-            return_loss_limit=return_loss_limit,
-        )
-    )
+    return _design(_request.request("splitter", impedance=impedance, ways=ways, **options))
 
 
 def _touchstone_text(network: Any) -> str:

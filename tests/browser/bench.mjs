@@ -5,7 +5,8 @@
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { BENCH } from './cases.mjs';
-import { stateToQuery, DEFAULT_STATE } from '../../web/js/request.js';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 
 const ROOT = process.argv[2] ?? 'build/web';
 const LOADS = 10;
@@ -24,12 +25,18 @@ try {
   // Navigation to the first complete result, from a cold cache each time.
   const cdp = await browser.context.newCDPSession(page);
   await cdp.send('Network.setCacheDisabled', { cacheDisabled: true });
-  const firsts = [];
-  for (let i = 0; i < LOADS; i += 1) {
-    await page.goto(server.url);
-    await page.waitForSelector('body[data-ready]');
-    firsts.push(await page.evaluate(() => performance.getEntriesByName('padcalc-first-result')[0].startTime));
-  }
+  const first = async (url) => {
+    const times = [];
+    for (let i = 0; i < LOADS; i += 1) {
+      await page.goto(url);
+      await page.waitForSelector('body[data-ready]');
+      times.push(await page.evaluate(() => performance.getEntriesByName('padcalc-first-result')[0].startTime));
+    }
+    return times;
+  };
+  // The page in one file, opened from the disk (its engine embedded as base64).
+  const oneFile = await first(pathToFileURL(resolve(join(ROOT, 'padtool.html'))).href);
+  const firsts = await first(server.url);
   const engine = await page.locator('#engine-status').getAttribute('data-engine');
   const bytes = await page.evaluate(() => {
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
@@ -39,14 +46,15 @@ try {
 
   console.log(`engine: ${engine}`);
   console.log(`navigation to first complete result: median ${median(firsts).toFixed(1)} ms over ${LOADS} cold loads (max ${Math.max(...firsts).toFixed(1)} ms)`);
+  console.log(`the one-file page from the disk: median ${median(oneFile).toFixed(1)} ms over ${LOADS} loads (max ${Math.max(...oneFile).toFixed(1)} ms)`);
   console.log(`page bytes before compression: ${page_.reduce((s, b) => s + b.size, 0)} in ${page_.length} files`);
   for (const b of page_) console.log(`  ${String(b.size).padStart(8)}  ${b.name}`);
 
   // A keystroke: the attenuation field changes and the page redraws every figure; the time runs
   // from the input event to the end of layout.
   for (const bench of BENCH) {
-    const state = { ...DEFAULT_STATE, ...bench.fields, pads: [], loss: bench.losses[0] };
-    await page.goto(`${server.url}?${stateToQuery(state)}`);
+    // The address holds the fields under padtool's option names.
+    await page.goto(`${server.url}?${new URLSearchParams({ ...bench.fields, loss: bench.losses[0] })}`);
     await page.waitForSelector('body[data-ready]');
     const times = await page.evaluate(async ({ losses, count }) => {
       const field = document.getElementById('loss');

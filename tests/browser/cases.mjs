@@ -90,8 +90,9 @@ export const DOWNLOAD_DESIGNS = [
 // A design whose every value differs from the page's defaults, for the link test.
 export const EVERY_VALUE = {
   fields: {
-    source: '75', load: '300', loss: '12.5', series: 'E24', legs: '2', power: '1W', rating: '0.5W',
-    tolerance: '2', trials: '300', seed: '9', freq: '10MHz:2GHz', points: '51', package: '0402',
+    source: '75', load: '300', loss: '12.5', series: 'E24', legs: '2', prefer: 'loss', 'min-return-loss': '12',
+    power: '1W', rating: '0.5W', tolerance: '2', distribution: 'normal', trials: '300', seed: '9',
+    freq: '10MHz:2GHz', points: '51', package: '0402', flatness: '0.25', 'return-loss-limit': '18',
     match: 'load', 'touchstone-version': '1', reference: '75',
   },
   pads: ['h', 'l'],
@@ -101,10 +102,10 @@ export const EVERY_VALUE = {
 
 // Each section's fields as a user fills them, for every command: one section at a time, then all.
 const SECTIONS = {
-  standard: { series: 'E24', legs: '2' },
+  standard: { series: 'E24', legs: '2', prefer: 'match', 'min-return-loss': '20' },
   power: { power: '1W', rating: '0.25W' },
-  tolerance: { tolerance: '5', trials: '500', seed: '3' },
-  response: { freq: '1MHz:3GHz', package: '0603' },
+  tolerance: { tolerance: '5', distribution: 'normal', trials: '500', seed: '3' },
+  response: { freq: '1MHz:3GHz', package: '0603', flatness: '0.2,1', 'return-loss-limit': '15' },
 };
 const COMMANDS = {
   design: { fields: { source: '50', load: '75', loss: '10' } },

@@ -7,7 +7,9 @@
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { spawnSync } from 'node:child_process';
 import { serve } from './serve.mjs';
 import { launch } from './browser.mjs';
 import { padtoolJson, runPadtool } from './padtool.mjs';
@@ -241,9 +243,8 @@ for (const design of [EVERY_VALUE, { fields: { command: 'splitter', impedance: '
     assert.deepEqual(after.requests, before.requests);
     assert.deepEqual(after.figures.map(({ path, value }) => ({ path, value })), before.figures.map(({ path, value }) => ({ path, value })));
     // A typed pad's other resistors are carried at their full value (the figures above hold
-    // them); the copy shows that value where the page that typed kept showing it rounded.
-    const carried = (v) => Object.fromEntries(Object.entries(v).filter(([id]) => !/^r-R[AB]$/.test(id)));
-    assert.deepEqual(carried(await formValues(copy)), carried(values));
+    // them), and shown at the screen's precision, as the page that typed showed them.
+    assert.deepEqual(await formValues(copy), values);
   });
 }
 
@@ -460,4 +461,110 @@ test('a Touchstone file of version 1.1 with one reference, and its refusals besi
     assert.ok(refusal.error.endsWith(message), `${message} is not padtool's ${refusal.error}`);
     assert.equal(await page.locator('#general-msg').textContent(), '');
   }
+});
+
+// A phone, 390 px wide: every resistor's watts and rating in view with no sideways scrolling
+// (the page's nor a card's), and the plot's text at a readable size.
+test('on a phone the watts and ratings are in view and the plot reads at 11 px or more', async (t) => {
+  const page = await browser.context.newPage();
+  t.after(() => page.close());
+  await page.setViewportSize({ width: 390, height: 844 });
+  await page.goto(`${server.url}?load=75&loss=10&series=E24&power=2W&rating=0.25W&freq=1MHz%3A1GHz`);
+  await page.waitForSelector('body[data-ready]');
+  await settled(page);
+  const check = await page.evaluate(() => {
+    const width = document.documentElement.clientWidth;
+    const cells = [...document.querySelectorAll('#card-t, #card-pi')].flatMap((card) => [
+      ...card.querySelectorAll('table.resistors [data-figure$="watts"], table.resistors [data-figure$=".over_rating"]'),
+    ]);
+    const outOfView = cells.filter((c) => {
+      const box = c.getBoundingClientRect();
+      return box.width === 0 || box.left < 0 || box.right > width;
+    }).map((c) => c.dataset.path);
+    const scrolling = [...document.querySelectorAll('.card')].filter((c) => c.scrollWidth > c.clientWidth).map((c) => c.id);
+    const ticks = [...document.querySelectorAll('svg.plot text.tick')].map((text) => {
+      const plot = text.ownerSVGElement;
+      const scale = plot.getBoundingClientRect().width / plot.viewBox.baseVal.width;
+      return parseFloat(getComputedStyle(text).fontSize) * scale;
+    });
+    return { cells: cells.length, outOfView, scrolling, ticks, overflow: document.documentElement.scrollWidth - width };
+  });
+  // T and Pi: three resistors and the load's watts, three ratings each.
+  assert.equal(check.cells, 14);
+  assert.deepEqual(check.outOfView, [], 'watts or ratings out of view');
+  assert.deepEqual(check.scrolling, [], 'cards that scroll sideways');
+  assert.ok(check.overflow <= 0, `the page scrolls sideways by ${check.overflow} px`);
+  assert.ok(check.ticks.length > 0, 'no tick labels');
+  assert.ok(Math.min(...check.ticks) >= 11, `tick labels of ${Math.min(...check.ticks).toFixed(1)} px`);
+});
+
+// The page in one file, opened from the disk as a double-click opens it: its engine starts
+// (embedded, under a policy that allows its scripts by their hashes) and designs a pad, in a
+// worker started from a blob, or on the page's thread in a browser where no worker starts.
+const ONE_FILE = [
+  { thread: 'worker' },
+  { thread: 'page', noWorker: () => { window.Worker = class { constructor() { throw new Error('no workers here'); } }; } },
+];
+for (const { thread, noWorker } of ONE_FILE) {
+  test(`the one-file page opened from the disk designs a pad, the engine on the ${thread} thread`, async (t) => {
+    const file = pathToFileURL(join(ROOT, 'padtool.html')).href;
+    const page = await browser.context.newPage();
+    const errors = [];
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') errors.push(m.text()); });
+    page.on('pageerror', (e) => errors.push(e.message));
+    t.after(() => page.close());
+    if (noWorker) await page.addInitScript(noWorker);
+    const requests = new Set();
+    page.on('request', (r) => requests.add(r.url()));
+    await page.goto(`${file}?load=75&loss=10`);
+    await page.waitForSelector('body[data-ready]', { timeout: 20000 });
+    await settled(page);
+    assert.equal(await page.locator('#engine-status').getAttribute('data-thread'), thread);
+    await typeInto(page, 'loss', '12');
+    const shown = await readPage(page);
+    const expected = padtoolJson(PADTOOL, { command: 'design', source: '50', load: '75', loss: '12' });
+    assertFigures(shown, { design: expected });
+    assert.equal(await page.locator('#card-t table.resistors [data-figure="R1"]').textContent(), expected.designs[0].pads[0].resistors[0].ohms.toFixed(2));
+    assert.deepEqual([...requests].filter((u) => !u.startsWith(file) && !u.startsWith('blob:')), [], 'the page fetched');
+    assert.deepEqual(errors, []);
+    const policy = await page.locator('meta[http-equiv="Content-Security-Policy"]').getAttribute('content');
+    assert.match(policy, /script-src 'sha256-[^']+' 'wasm-unsafe-eval';/);
+    assert.doesNotMatch(policy, /unsafe-inline|'unsafe-eval'|\*|data:|https?:/);
+    assert.equal(await page.locator('#open-hint').isVisible(), false);
+  });
+}
+
+// The page's own files opened from the disk, where a browser runs no module: within two seconds
+// the page says how to open it.
+test('the served page opened from the disk says how to open it', async (t) => {
+  const page = await browser.context.newPage();
+  t.after(() => page.close());
+  const opened = Date.now();
+  await page.goto(pathToFileURL(join(ROOT, 'index.html')).href);
+  await page.locator('#open-hint').waitFor({ state: 'visible', timeout: 2500 });
+  assert.ok(Date.now() - opened <= 2500);
+  assert.match(await page.locator('#open-hint').textContent(), /padtool\.html/);
+});
+
+// Every list of choices on the page is padtool's: each list offers the option's choices as padtool
+// (batch) gives them, its first entry leaving the option at padtool's default, and the further
+// pads' boxes are padtool's pads beside T and Pi.
+test('the page offers each option\'s choices as padtool has them', async (t) => {
+  const batch = spawnSync(resolve(PADTOOL), ['batch'], { input: '{"query":"options"}\n', encoding: 'utf8' });
+  const options = new Map(JSON.parse(batch.stdout).vocabulary.options.map((o) => [o.name, o]));
+  const page = await open(t);
+  const lists = await page.evaluate(() => ({
+    selects: [...document.querySelectorAll('select[name]')].map((s) => ({ name: s.name, values: [...s.options].map((o) => o.value) })),
+    pads: [...document.querySelectorAll('input[name=pad]')].map((box) => box.value),
+  }));
+  assert.ok(lists.selects.length >= 5, 'the lists of choices are missing');
+  for (const { name, values } of lists.selects) {
+    const option = options.get(name);
+    assert.ok(option?.faces.includes('page'), `${name} is no option padtool offers the page`);
+    assert.equal(values[0], '', `${name}: the first entry is not padtool's default`);
+    const offered = new Set(values.slice(1));
+    const expected = new Set(option.choices.filter((c) => c !== option.default));
+    assert.deepEqual(offered, expected, `${name}'s choices`);
+  }
+  assert.deepEqual(lists.pads, options.get('pad').choices.filter((p) => !['t', 'pi', 'all'].includes(p)));
 });

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ class Unpacked {
   Unpacked& operator=(const Unpacked&) = delete;
 
   std::string program(const char* name) const { return root_ + "/usr/bin/" + name; }
+  std::string file(const std::string& absolute) const { return root_ + absolute; }
 
  private:
   std::string root_;
@@ -96,6 +98,39 @@ TEST_F(DebianPackage, HoldsTheProgramsManualsCompletionAndDocuments) {
     }
     EXPECT_TRUE(found) << entry.path << " is missing:\n" << contents.out;
   }
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The page in one file is in the package exactly when the build had made it (scripts/web.sh)
+// before the package was made, with the same bytes.
+TEST_F(DebianPackage, HoldsThePageWhenTheBuildMadeIt) {
+  const PipedRun contents = dpkg_deb({"--contents"});
+  ASSERT_EQ(contents.status, 0) << contents.err;
+  const std::string entry = std::string(" .") + PAGE_INSTALLED;
+  bool listed = false;
+  for (const std::string& line : lines_of(contents.out)) {
+    if (line.ends_with(entry)) {
+      listed = true;
+      EXPECT_TRUE(line.starts_with("-rw-r--r-- root/root")) << line;
+    }
+  }
+  std::error_code error;
+  const bool built = fs::exists(PAGE_BUILT, error);
+  if (built && fs::last_write_time(PAGE_BUILT) > fs::last_write_time(package_))
+    GTEST_SKIP() << PAGE_BUILT << " was made after the package";
+  ASSERT_EQ(listed, built) << PAGE_BUILT << (built ? " is not in the package" : " is not built")
+                           << ":\n"
+                           << contents.out;
+  if (!built)
+    return;
+  const Unpacked unpacked(package_);
+  EXPECT_EQ(file_text(unpacked.file(PAGE_INSTALLED)), file_text(PAGE_BUILT));
 }
 
 // The dependencies are those of the programs' shared libraries, as dpkg-shlibdeps finds them.

@@ -266,6 +266,9 @@ WRONG_TYPES = [
     lambda: padcalc.splitter(50, 2.0),
     lambda: padcalc.splitter([50], 2),
     lambda: padcalc.series(24),
+    # A keyword the vocabulary does not have, or has for another command only.
+    lambda: padcalc.design(50, 50, 10, los=6),
+    lambda: padcalc.analyse(50, 50, t=(27, 27, 36), loss=10),
     lambda: padcalc.design(50, 50, 10).network(object()),
     lambda: padcalc.design(50, 50, 10).network("1MHz:1GHz", points="many"),
 ]

@@ -77,8 +77,8 @@ TEST(PadcalcOptions, VersionIsTheReleaseNumber) {
 TEST(PadcalcOptions, HelpTellsTheKeysScriptedUseAndTheManual) {
   const PipedRun run = run_piped(PADCALC, {"--help"}, "");
   EXPECT_TRUE(run.out.starts_with("Usage: padcalc")) << run.out;
-  for (const char* part :
-       {"1, 2, 3", "A, B, C", "9, 0", "Ctrl-C", "Ctrl-Z", "| padcalc", "--version", "man padcalc"})
+  for (const char* part : {"1, 2, 3", "A, B, C", "9, 0", "Ctrl-C", "Ctrl-Z", "| padcalc",
+                           "--version", "man padcalc", "/padcalc/web/padtool.html"})
     EXPECT_NE(run.out.find(part), std::string::npos) << part;
   for (const std::string& line : lines_of(run.out))
     EXPECT_LT(line.size(), 80u) << line;

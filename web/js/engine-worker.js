@@ -11,7 +11,9 @@ let call = null;
 
 async function start(wasmBinary) {
   try {
-    const module = await createEngine({ wasmBinary });
+    // The engine's bytes come with the message, so no file is looked for beside the module (a
+    // worker started from a blob, in the page opened from disk, has no address to look beside).
+    const module = await createEngine({ wasmBinary, locateFile: (name) => name });
     call = module.cwrap('padtool_run', 'string', ['string']);
     postMessage({ ready: true });
   } catch (error) {

@@ -16,8 +16,11 @@
 // still running: the worker is ended and another started (supersede()).
 //
 // The page is served with the module and its .wasm as files. A page that holds them itself (one
-// HTML file, opened from disk, may fetch nothing) carries the .wasm as base64 in an inert element
-// #engine-wasm and the worker's code, bundled with the module, as the text of #engine-worker.
+// HTML file, opened from disk, may fetch nothing: padtool.html, made by web/single_file.py)
+// carries the .wasm as base64 in an inert element #engine-wasm and the worker's code, bundled with
+// the module into a classic script (a page opened from disk may start no module worker from a
+// blob), as the text of #engine-worker. Where no worker can start, the engine runs on the
+// page's own thread.
 
 export class Superseded extends Error {
   constructor() {
@@ -49,6 +52,7 @@ function workerMaker() {
 class WorkerEngine {
   constructor(makeWorker, wasmBinary) {
     this.kind = 'wasm';
+    this.thread = 'worker';
     this.makeWorker = makeWorker;
     this.wasmBinary = wasmBinary;
     this.pending = new Map(); // id -> { resolve, reject }
@@ -109,10 +113,36 @@ class WorkerEngine {
   }
 }
 
+// The engine on the page's own thread, where no worker may start: each request runs to its end
+// before the page takes the next key, and a newer edit waits for it.
+class ThreadEngine {
+  constructor(call) {
+    this.kind = 'wasm';
+    this.thread = 'page';
+    this.call = call;
+    this.onBusy = () => {};
+  }
+
+  async run(request) {
+    return JSON.parse(this.call(JSON.stringify(request)));
+  }
+
+  supersede() {}
+}
+
 export async function loadEngine() {
-  const engine = new WorkerEngine(workerMaker(), await engineBytes());
-  await engine.start();
-  return engine;
+  const bytes = await engineBytes();
+  const engine = new WorkerEngine(workerMaker(), bytes);
+  try {
+    await engine.start();
+    return engine;
+  } catch (error) {
+    engine.worker?.terminate();
+    console.info(`padtool's engine runs on the page's thread: ${error.message}`);
+  }
+  const { default: createEngine } = await import('../engine/padtool-engine.js');
+  const module = await createEngine({ wasmBinary: bytes });
+  return new ThreadEngine(module.cwrap('padtool_run', 'string', ['string']));
 }
 
 // The parsed JSON report of a request, or the engine's refusal (its text and the option it names).

@@ -14,6 +14,11 @@ export function padTitle(topology) {
   return TOPOLOGY_TITLES[topology] ?? `${topology} pad`;
 }
 
+// The title of a pad by padtool's key ("bridged-t" -> "Bridged-T pad").
+export function padTitleOfKey(key) {
+  return padTitle(Object.keys(TOPOLOGY_TITLES).find((topology) => topology.toLowerCase() === key) ?? key);
+}
+
 function metricLabel(key) {
   const out = /^return_loss_out(\d*)_db$/.exec(key);
   if (out) return `return loss out${out[1] ? ` ${out[1]}` : ''}, dB`;
@@ -90,18 +95,20 @@ function resistorTable(pad, path) {
     el('tbody', null, rows, row(load)));
 }
 
+// Each port's resistance, return loss and VSWR, and with standard values theirs beside. As in the
+// resistors' table, each cell carries its column's heading for a narrow screen (data-label).
 function ports(pad, path) {
   const std = pad.standard;
   const head = [th('port'), th('Ω', { class: 'num' }), th('return loss dB', { class: 'num' }), th('VSWR', { class: 'num' })];
   if (std) head.push(th(`${std.series} Ω`, { class: 'num' }), th('return loss dB', { class: 'num' }), th('VSWR', { class: 'num' }));
   const rows = portKeys(pad).map((key) => {
     const cells = [el('th', { scope: 'row' }, portLabel(key))];
-    for (const [set, prefix, name] of [[pad, path, ''], ...(std ? [[std, `${path}.standard`, 'standard.']] : [])]) {
+    for (const [set, prefix, name, label] of [[pad, path, '', ''], ...(std ? [[std, `${path}.standard`, 'standard.', `${std.series} `]] : [])]) {
       const p = set[key];
       cells.push(
-        el('td', { class: 'num' }, figure(p.ohms, 'ohms', `${name}${key}.ohms`, `${prefix}.${key}.ohms`)),
-        el('td', { class: 'num' }, figure(p.return_loss_db, 'rl', `${name}${key}.return_loss_db`, `${prefix}.${key}.return_loss_db`)),
-        el('td', { class: 'num' }, figure(p.vswr, 'vswr', `${name}${key}.vswr`, `${prefix}.${key}.vswr`)));
+        el('td', { class: 'num', 'data-label': `${label}Ω` }, figure(p.ohms, 'ohms', `${name}${key}.ohms`, `${prefix}.${key}.ohms`)),
+        el('td', { class: 'num', 'data-label': `${label}return loss dB` }, figure(p.return_loss_db, 'rl', `${name}${key}.return_loss_db`, `${prefix}.${key}.return_loss_db`)),
+        el('td', { class: 'num', 'data-label': `${label}VSWR` }, figure(p.vswr, 'vswr', `${name}${key}.vswr`, `${prefix}.${key}.vswr`)));
     }
     return row(cells);
   });
