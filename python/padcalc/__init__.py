@@ -479,29 +479,8 @@ def _touchstone_text(network: Any) -> str:
     return "\n".join(lines) + "\n"
 
 
-def diagnose(
-    network: Any,
-    source: Quantity,
-    load: Quantity,
-    *,
-    t: Optional[Values] = None,
-    pi: Optional[Values] = None,
-    bridged_t: Optional[Values] = None,
-    h: Optional[Values] = None,
-    o: Optional[Values] = None,
-    l: Optional[Values] = None,  # noqa: E741 - padtool's option --l
-    l_load: Optional[Values] = None,
-    loss: Optional[Union[Number, str]] = None,
-    pad: Optional[str] = None,
-    match: Optional[str] = None,
-    series: Optional[str] = None,
-    legs: Optional[int] = None,
-    prefer: Optional[str] = None,
-    tolerance: Optional[Quantity] = None,
-    package: Optional[Union[str, Sequence[str]]] = None,
-    parasitics: Optional[Union[str, dict[str, Number]]] = None,
-    fit_parasitics: Optional[str] = None,
-) -> Design:
+@_request.keywords_of("diagnose")
+def diagnose(network: Any, source: Quantity, load: Quantity, **options: Any) -> Design:
     """Diagnose a built pad from its measurement: which part is off, or why the measurement
     cannot tell.
 
@@ -530,23 +509,7 @@ def diagnose(
             measurement=_touchstone_text(network),
             source=source,
             load=load,
-            t=t,
-            pi=pi,
-            bridged_t=bridged_t,
-            h=h,
-            o=o,
-            l=l,
-            l_load=l_load,
-            loss=loss,
-            pad=pad,
-            match=match,
-            series=series,
-            legs=legs,
-            prefer=prefer,
-            tolerance=tolerance,
-            package=package,
-            parasitics=parasitics,
-            fit_parasitics=fit_parasitics,
+            **options,
         )
     )
 
