@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the fuzzers (tests/fuzz) with clang's libFuzzer into build-fuzz and runs each for a
 # bounded time from its seeds, for CI:
-#   scripts/fuzz.sh [SECONDS [DOOR...]]     (30 seconds each; doors: batch request number keys)
+#   scripts/fuzz.sh [SECONDS [DOOR...]]     (30 seconds each; doors: batch request number keys touchstone)
 # Inputs longer than 4096 bytes are not tried, so that a run stays short. New inputs that reach
 # further go to build-fuzz/corpus/DOOR, never into the seeds in the repository. An input that
 # crashes, leaks, or breaks a door's promise fails the run, and so does one that takes longer than
@@ -20,7 +20,7 @@ else
   bound="-max_total_time=$SECONDS_EACH"
 fi
 [ $# -gt 0 ] && shift
-DOORS="${*:-batch request number keys}"
+DOORS="${*:-batch request number keys touchstone}"
 BUILD_DIR=build-fuzz
 
 ./scripts/install-missing.sh clang libclang-rt-14-dev cmake ninja-build pkg-config \

@@ -15,10 +15,11 @@ Invocation invocation(Request& request, const Commands& commands) {
   Invocation run;
   run.batch = commands.batch->parsed();
   run.request = std::move(request);
-  run.request.command = commands.splitter->parsed()  ? Command::kSplitter
-                        : commands.analyse->parsed() ? Command::kAnalyse
-                        : commands.step->parsed()    ? Command::kStep
-                                                     : Command::kDesign;
+  run.request.command = commands.splitter->parsed()   ? Command::kSplitter
+                        : commands.analyse->parsed()  ? Command::kAnalyse
+                        : commands.step->parsed()     ? Command::kStep
+                        : commands.diagnose->parsed() ? Command::kDiagnose
+                                                      : Command::kDesign;
   return run;
 }
 
@@ -52,7 +53,7 @@ std::optional<std::string> unknown_option(const CLI::App& app, std::span<const s
 
 bool is_command(const std::string& word) {
   return word == "design" || word == "analyse" || word == "analyze" || word == "splitter" ||
-         word == "step" || word == "batch";
+         word == "step" || word == "diagnose" || word == "batch";
 }
 
 // CLI11's matching: none after a clean parse, else the status to stop with.
@@ -95,7 +96,7 @@ CommandLine read_command_line(std::span<const std::string> args, std::ostream& o
   if (!args.empty() && !args.front().empty() && args.front().front() != '-' &&
       !is_command(args.front())) {
     err << "padtool: unknown command '" << args.front()
-        << "': use design, analyse, splitter, step or batch\n";
+        << "': use design, analyse, splitter, step, diagnose or batch\n";
     return {std::nullopt, kExitBadArguments};
   }
   if (const std::optional<int> status = parse(app, args, out, err))

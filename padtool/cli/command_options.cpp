@@ -81,6 +81,20 @@ CLI::App* add_step(CLI::App& app, Request& t) {
   return step;
 }
 
+CLI::App* add_diagnose(CLI::App& app, Request& t) {
+  CLI::App* diagnose = app.add_subcommand(
+      "diagnose",
+      "Fit a built pad's measured S-parameters (a Touchstone file) to its design and name the "
+      "part that is off: exit status 0 every part within tolerance, 1 a part off, 3 the "
+      "measurement cannot tell");
+  // The file's name, which the run replaces with its text (run.cpp).
+  diagnose->add_option("MEASURED", t.measurement, "The measured pad: a .s2p Touchstone file")
+      ->required()
+      ->type_name("FILE");
+  add_request_options(*diagnose, Command::kDiagnose, t);
+  return diagnose;
+}
+
 }  // namespace
 
 void add_program_options(CLI::App& app) {
@@ -100,8 +114,9 @@ void add_program_options(CLI::App& app) {
 }
 
 Commands add_commands(CLI::App& app, Request& request) {
-  Commands commands{add_design(app, request), add_analyse(app, request), add_splitter(app, request),
-                    add_step(app, request), nullptr};
+  Commands commands{add_design(app, request),   add_analyse(app, request),
+                    add_splitter(app, request), add_step(app, request),
+                    add_diagnose(app, request), nullptr};
   commands.batch = app.add_subcommand(
       "batch",
       "Read requests as JSON objects, one a line, from standard input and write each one's "

@@ -19,6 +19,7 @@ struct Commands {
   CLI::App* analyse;
   CLI::App* splitter;
   CLI::App* step;
+  CLI::App* diagnose;
   CLI::App* batch;
 };
 

@@ -11,5 +11,9 @@ inline constexpr int kExitCannotWrite = 1;
 inline constexpr int kExitCheckFailed = 1;
 /// The arguments were wrong; one line on the error stream says how.
 inline constexpr int kExitBadArguments = 2;
+/// diagnose: a part of the measured pad is off; the report names it.
+inline constexpr int kExitPartOff = 1;
+/// diagnose: the measurement cannot tell; the report says why.
+inline constexpr int kExitCannotTell = 3;
 
 }  // namespace padtool

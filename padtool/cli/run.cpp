@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "padtool/cli/batch.hpp"
 #include "padtool/cli/command_line.hpp"
@@ -40,6 +42,19 @@ bool write_files(const std::vector<PadFile>& files, std::ostream& err) {
   return true;
 }
 
+// The whole of a file, or none when it cannot be read.
+std::optional<std::string> read_file(const std::string& path) {
+  errno = 0;
+  std::ifstream file(path, std::ios::binary);
+  if (!file)
+    return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad())
+    return std::nullopt;
+  return std::move(text).str();
+}
+
 // Everything written to standard output must have reached it (a full disk, a closed pipe).
 int finish(int status, std::ostream& out, std::ostream& err) {
   out.flush();
@@ -58,9 +73,20 @@ int run_padtool(std::span<const std::string> args, std::istream& in, std::ostrea
   if (!command.invocation)
     return command.exit_status == kExitSuccess ? finish(kExitSuccess, out, err)
                                                : command.exit_status;
-  const Invocation& invocation = *command.invocation;
+  Invocation invocation = *command.invocation;
   if (invocation.batch)
     return run_batch(in, out, err);
+  if (invocation.request.command == Command::kDiagnose) {
+    // The measured file's name in its place in the request, read into it here: the request
+    // takes the text, and nothing else is read.
+    const std::string path = invocation.request.measurement;
+    std::optional<std::string> text = read_file(path);
+    if (!text) {
+      err << "padtool: cannot read " << path << reason() << "\n";
+      return kExitBadArguments;
+    }
+    invocation.request.measurement = std::move(*text);
+  }
   const Answer answer = answer_request(invocation.request, kCommandLineFace);
   if (answer.refusal) {
     err << "padtool: " << answer.refusal->text << "\n";
@@ -70,8 +96,11 @@ int run_padtool(std::span<const std::string> args, std::istream& in, std::ostrea
     return kExitCannotWrite;
   errno = 0;
   out << answer.output;
-  return finish(answer.status == AnswerStatus::kCheckFailed ? kExitCheckFailed : kExitSuccess, out,
-                err);
+  const int status = answer.status == AnswerStatus::kCheckFailed  ? kExitCheckFailed
+                     : answer.status == AnswerStatus::kPartOff    ? kExitPartOff
+                     : answer.status == AnswerStatus::kCannotTell ? kExitCannotTell
+                                                                  : kExitSuccess;
+  return finish(status, out, err);
 }
 
 }  // namespace padtool

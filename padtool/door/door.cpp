@@ -27,6 +27,21 @@ Answer refused(const std::string& reason) {
   return {.status = AnswerStatus::kRefused, .refusal = refusal_of(reason)};
 }
 
+// diagnose: the verdict of the measured pad, as the answer's status; none for another command.
+std::optional<AnswerStatus> diagnosis_status(const Report& report) {
+  for (const DesignStep& step : report.steps)
+    for (const PadReport& pad : step.pads) {
+      if (!pad.diagnosis)
+        continue;
+      if (pad.diagnosis->verdict == Verdict::kCannotTell)
+        return AnswerStatus::kCannotTell;
+      if (pad.diagnosis->verdict == Verdict::kPartOff)
+        return AnswerStatus::kPartOff;
+      return AnswerStatus::kDone;
+    }
+  return std::nullopt;
+}
+
 // With --check, whether any pad failed it.
 bool check_failed(const Report& report) {
   for (const DesignStep& step : report.steps)
@@ -148,6 +163,8 @@ Answer answer_request(const Request& request, const DoorFace& face) {
     answer.output = std::move(out).str();
   }
   answer.status = check_failed(*report) ? AnswerStatus::kCheckFailed : AnswerStatus::kDone;
+  if (const std::optional<AnswerStatus> verdict = diagnosis_status(*report))
+    answer.status = *verdict;
   return answer;
 }
 

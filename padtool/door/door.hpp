@@ -45,6 +45,8 @@ enum class AnswerStatus {
   kCheckFailed,   // the report, and --check failed a pad
   kRefused,       // the request is refused: bad arguments
   kFilesRefused,  // the report is done but a file of it cannot be made
+  kPartOff,       // diagnose: the report, and a part of the measured pad is off
+  kCannotTell,    // diagnose: the report, and the measurement cannot tell
 };
 
 struct Answer {

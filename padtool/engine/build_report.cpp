@@ -36,6 +36,7 @@ Report design_report(const DesignJob& job) {
 Report analyse_report(const AnalyseJob& job) {
   Report report;
   report.kind = ReportKind::kAnalyse;
+  report.given = true;
   report.source = job.network.source;
   report.load = job.network.load;
   report.options = job.options;
@@ -50,10 +51,33 @@ Report analyse_report(const AnalyseJob& job) {
 
 }  // namespace
 
+namespace {
+
+// diagnose: the pad as built (its standard values when chosen) against the measurement.
+void diagnose_pads(Report& report) {
+  const DiagnoseOptions& options = *report.options.diagnose;
+  report.kind = ReportKind::kDiagnose;
+  for (DesignStep& step : report.steps)
+    for (PadReport& pad : step.pads) {
+      DiagnosisRequest request{pad.built(), pad.built_parasitics(options.parasitics),
+                               options.package, options.tolerance, options.fit_inductance};
+      Checked<Diagnosis> diagnosis = diagnose(request, options.measured);
+      if (diagnosis)
+        pad.diagnosis = std::move(*diagnosis);
+      else
+        pad.notes.push_back(diagnosis.reason());
+    }
+}
+
+}  // namespace
+
 Report build_report(const BuildJob& job) {
-  if (const auto* design = std::get_if<DesignJob>(&job))
-    return design_report(*design);
-  return analyse_report(std::get<AnalyseJob>(job));
+  Report report = std::holds_alternative<DesignJob>(job)
+                      ? design_report(std::get<DesignJob>(job))
+                      : analyse_report(std::get<AnalyseJob>(job));
+  if (report.options.diagnose)
+    diagnose_pads(report);
+  return report;
 }
 
 }  // namespace padtool

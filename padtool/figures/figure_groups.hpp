@@ -28,5 +28,6 @@ Figure response_group(const PadReport& pad, const RfOptions& rf);
 Figure thermal_group(const PadReport& pad, const BuildOptions& options);
 Figure check_group(const PadReport& pad);
 Figure band_group(const PadReport& pad, const RfOptions& rf, Real loss_db);
+Figure diagnosis_group(const PadReport& pad);
 
 }  // namespace padtool

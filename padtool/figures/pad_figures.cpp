@@ -113,6 +113,8 @@ Figure pad_figures(const PadReport& pad, const FigureContext& context) {
   members.push_back(notes_figure(pad.notes));
   if (options.check)
     members.push_back(check_group(pad));
+  if (pad.diagnosis)
+    members.push_back(diagnosis_group(pad));
   return group("", std::string(topology.name) + "_", std::move(members));
 }
 

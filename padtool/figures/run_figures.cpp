@@ -3,7 +3,7 @@
 namespace padtool {
 
 Figure run_figures(const Report& report) {
-  const bool designed = report.kind != ReportKind::kAnalyse;
+  const bool designed = !report.given;
   const DesignStep& first = report.steps.front();
   std::vector<Figure> members;
   members.push_back(
@@ -28,12 +28,14 @@ Figure run_figures(const Report& report) {
   };
   word("pad_noun", designed ? "pad" : "network");
   word("values", designed ? "exact" : "given");
-  word("title", designed ? std::string(command_name(report.kind)) : "analysis");
+  word("title", report.kind == ReportKind::kDiagnose ? "diagnosis"
+                : designed                           ? std::string(command_name(report.kind))
+                                                     : "analysis");
   return group("", "", std::move(members));
 }
 
 Figure step_figures(const Report& report, const DesignStep& step) {
-  if (report.kind == ReportKind::kAnalyse)
+  if (report.given)
     return group(
         "", "",
         {single("attenuation_db", "attenuation_db", Form::kDecibels, Extended(step.loss_db))});

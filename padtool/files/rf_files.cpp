@@ -89,9 +89,30 @@ PlotData plot_data(const Report& report, const PadReport& pad, const std::string
   return plot;
 }
 
+// diagnose: the fitted model of each diagnosed pad at the measured frequencies, its ports
+// referred to the measurement's references.
+std::vector<PadFile> fitted_model_files(const Report& report, const std::string& path) {
+  std::vector<PadFile> files;
+  const std::vector<double>& measured = report.options.diagnose->measured.hz;
+  const std::vector<Extended> hz(measured.begin(), measured.end());
+  for (const PadReport& pad : report.steps.front().pads) {
+    if (!pad.diagnosis)
+      continue;
+    std::string comment =
+        "padtool: the " + std::string(pad.exact.topology->name) + " pad fitted to its measurement:";
+    for (const PartDiagnosis& part : pad.diagnosis->parts)
+      comment += " " + std::string(part.name) + " " + significant(Extended(part.fitted_ohm), 6);
+    files.push_back({path, touchstone_text(sweep_network(pad.diagnosis->fitted, hz), comment,
+                                           report.options.touchstone.version)});
+  }
+  return files;
+}
+
 }  // namespace
 
 std::vector<PadFile> touchstone_files(const Report& report, const std::string& path) {
+  if (report.options.diagnose)
+    return fitted_model_files(report, path);
   const TouchstoneSettings& settings = report.options.touchstone;
   const std::vector<const PadReport*> pads = swept_pads(report);
   std::vector<PadFile> files;

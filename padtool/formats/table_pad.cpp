@@ -1,4 +1,5 @@
 #include "padtool/formats/table_pad.hpp"
+#include "padtool/formats/table_diagnosis.hpp"
 
 #include <algorithm>
 #include <string>
@@ -130,6 +131,8 @@ void write_table_pad(const Figure& pad, const TablePadContext& context, std::ost
     write_table_response(*response, out);
   if (const Figure* band = pad.member("band_design"); band && band->computed)
     write_table_band(*band, out);
+  if (const Figure* diagnosis = pad.member("diagnosis"))
+    write_table_diagnosis(*diagnosis, out);
   for (const Value& note : pad.member("notes")->values)
     out << "  note: " << table_text(note, Form::kPlain) << "\n";
   if (const Figure* check = pad.member("check"); check && check->computed) {

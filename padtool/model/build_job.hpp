@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "padtool/diagnosis/diagnose_options.hpp"
 #include "padtool/model/touchstone_choice.hpp"
 #include "padtool/network/pad_network.hpp"
 #include "padtool/parts/band_options.hpp"
@@ -48,6 +49,7 @@ struct BuildOptions {
   bool check = false;  // --check: find what fails (build_check.hpp); the exit status tells
   std::optional<BandOptions> band{};        // --optimise band: each pad built for the flattest band
   std::optional<ThermalOptions> thermal{};  // with --ambient: the heat at the ambient
+  std::optional<DiagnoseOptions> diagnose{};  // diagnose: the measurement to judge the pad by
 };
 
 struct DesignJob {

@@ -15,6 +15,8 @@ struct OutputNeeds {
   bool frequency_grid = false;      // it needs --freq
   bool one_attenuation = false;     // it takes one attenuation, not a sweep of them
   bool attenuation_spread = false;  // it draws the Monte Carlo band of the attenuation
+  bool fitted_model = false;        // diagnose: it writes the fitted model at the measured
+                                    // frequencies, and needs no sweep
   // The file it was given, and the extensions it takes, lower case without the dot; none: any.
   std::string path;
   std::vector<std::string> extensions;

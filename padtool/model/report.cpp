@@ -64,6 +64,8 @@ std::string_view command_name(ReportKind kind) {
       return "splitter";
     case ReportKind::kStep:
       return "step";
+    case ReportKind::kDiagnose:
+      return "diagnose";
     case ReportKind::kDesign:
       break;
   }

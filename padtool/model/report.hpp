@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "padtool/diagnosis/diagnosis.hpp"
 #include "padtool/model/build_job.hpp"
 #include "padtool/model/check_failure.hpp"
 #include "padtool/model/command.hpp"
@@ -42,6 +43,7 @@ struct PadReport {
   std::optional<AttenuationBand> response_spread;  // and with --tolerance, for a plot
   std::vector<std::string> notes;
   std::optional<std::vector<CheckFailure>> check;  // with --check: what fails; empty: passes
+  std::optional<Diagnosis> diagnosis;              // diagnose: the measured pad against this one
 
   const PadNetwork& built() const { return standard ? standard->network : exact; }
   const NetworkFigures& built_figures() const {
@@ -79,6 +81,7 @@ using ReportKind = Command;
 
 struct Report {
   ReportKind kind = ReportKind::kDesign;
+  bool given = false;  // the network was given (analyse, or diagnose with its values)
   Real source;
   Real load;
   bool sweep = false;

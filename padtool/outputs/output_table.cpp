@@ -30,6 +30,7 @@ std::span<const Output> outputs() {
        .what = "a Touchstone file",
        .frequency_grid = true,
        .one_attenuation = true,
+       .fitted_model = true,
        .files = touchstone_outputs,
        .step_files = step_touchstone_files},
       {.name = "plot",
@@ -73,6 +74,7 @@ OutputNeeds needs_of(const Output& output, const std::string& path) {
           .frequency_grid = output.frequency_grid,
           .one_attenuation = output.one_attenuation,
           .attenuation_spread = output.attenuation_spread,
+          .fitted_model = output.fitted_model,
           .path = path,
           .extensions = output.extensions ? output.extensions() : std::vector<std::string>{}};
 }

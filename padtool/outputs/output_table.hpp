@@ -40,6 +40,7 @@ struct Output {
   bool frequency_grid = false;      // a sweep of frequencies: --freq
   bool one_attenuation = false;     // one attenuation, not a sweep of them
   bool attenuation_spread = false;  // the Monte Carlo band of the attenuation (with --tolerance)
+  bool fitted_model = false;        // diagnose: the fitted model at the measured frequencies
   // The extensions its file's name may end in (lower case, no dot); none: any.
   std::vector<std::string> (*extensions)() = nullptr;
   // What it writes.

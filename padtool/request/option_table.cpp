@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "padtool/diagnosis/fitted_parasitics.hpp"
 #include "padtool/outputs/output_table.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/topology_table.hpp"
@@ -24,15 +25,19 @@ namespace padtool {
 
 namespace {
 
-constexpr CommandSet kEvery{.design = true, .analyse = true, .splitter = true};
-constexpr CommandSet kTerminations{.design = true, .analyse = true, .step = true};
+constexpr CommandSet kEvery{.design = true, .analyse = true, .splitter = true, .diagnose = true};
+constexpr CommandSet kTerminations{.design = true, .analyse = true, .step = true, .diagnose = true};
 constexpr CommandSet kDesignOnly{.design = true};
-constexpr CommandSet kAnalyseOnly{.analyse = true};
-constexpr CommandSet kStandardValues{.design = true, .splitter = true};
+// The pad as built, for diagnose: as analyse takes it (its values) or as design makes it.
+constexpr CommandSet kGivenNetwork{.analyse = true, .diagnose = true};
+constexpr CommandSet kDesigned{.design = true, .diagnose = true};
+constexpr CommandSet kStandardValues{.design = true, .splitter = true, .diagnose = true};
+constexpr CommandSet kDiagnoseOnly{.diagnose = true};
 constexpr CommandSet kSplitterOnly{.splitter = true};
 constexpr CommandSet kStepOnly{.step = true};
 // Every command's options that a step attenuator's sections take as well.
-constexpr CommandSet kEveryAndStep{.design = true, .analyse = true, .splitter = true, .step = true};
+constexpr CommandSet kEveryAndStep{
+    .design = true, .analyse = true, .splitter = true, .step = true, .diagnose = true};
 
 constexpr FaceSet kEveryFace{.cli = true, .batch = true, .python = true, .page = true};
 // What writes files: the command line, and the page, which hands them over.
@@ -110,7 +115,7 @@ std::vector<RequestOption> network_rows() {
                     .network = i,
                     .kind = ValueKind::kNumbers,
                     .unit = "ohm",
-                    .commands = kAnalyseOnly,
+                    .commands = kGivenNetwork,
                     .metavar = part_list(topology),
                     .help = std::string(topology.name) + " network " + part_list(topology) + " (" +
                             places + ")",
@@ -155,7 +160,7 @@ std::vector<RequestOption> design_rows() {
        .kind = ValueKind::kRange,
        .unit = "dB",
        .choices = {"min"},
-       .commands = kDesignOnly,
+       .commands = kDesigned,
        .required = kDesignOnly,
        .metavar = "DB",
        .help = "Attenuation in dB (" + limit_text(padcalc::kLowestAttenuation) + " to " +
@@ -229,7 +234,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::pad,
        .kind = ValueKind::kWords,
        .choices = pads,
-       .commands = CommandSet{.design = true, .step = true},
+       .commands = CommandSet{.design = true, .step = true, .diagnose = true},
        .default_text = request_default(&Request::pad),
        .help_shows_default = true,
        .metavar = "PADS",
@@ -242,7 +247,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::match,
        .kind = ValueKind::kWord,
        .choices = {"source", "load"},
-       .commands = kDesignOnly,
+       .commands = kDesigned,
        .default_text = request_default(&Request::match),
        .help_shows_default = true,
        .help_lists_choices = true,
@@ -564,6 +569,34 @@ std::vector<RequestOption> response_rows() {
   };
 }
 
+// diagnose: the measurement (the command line's file, read into the request) and what is
+// fitted beside the resistances.
+std::vector<RequestOption> diagnose_rows() {
+  return {
+      {.name = "measurement",
+       .text = &Request::measurement,
+       .kind = ValueKind::kText,
+       .commands = kDiagnoseOnly,
+       .required = kDiagnoseOnly,
+       .metavar = "TOUCHSTONE",
+       .help = "The built pad's measured two-port: the text of its Touchstone file (1.0, 1.1 "
+               "or 2.0; a one-path analyser's S11 and S21 will do)",
+       .group = OptionGroup::kRequest,
+       .faces = kRequestFaces},
+      {.name = "fit-parasitics",
+       .text = &Request::fit_parasitics,
+       .kind = ValueKind::kWords,
+       .choices = {std::string(kEffectiveInductance)},
+       .commands = kDiagnoseOnly,
+       .help_lists_choices = true,
+       .metavar = "WHAT",
+       .help = "L: fit each part's effective inductance L - R^2 C beside its resistance, all "
+               "that a measurement tells of its parasitics below the band where w^2 terms show",
+       .group = OptionGroup::kRf,
+       .faces = kEveryFace},
+  };
+}
+
 // A request's own, with no command-line option: a script hands over its frequencies, or takes
 // every trial's figures.
 std::vector<RequestOption> request_rows() {
@@ -593,14 +626,14 @@ std::vector<RequestOption> every_row() {
   std::vector<RequestOption> rows;
   for (std::vector<RequestOption> (*part)() :
        {termination_rows, network_rows, splitter_rows, design_rows, step_rows, build_rows,
-        thermal_rows, file_rows, response_rows, request_rows})
+        thermal_rows, file_rows, response_rows, diagnose_rows, request_rows})
     for (RequestOption& row : part())
       rows.push_back(std::move(row));
   return rows;
 }
 
-constexpr std::array<Command, 4> kCommands{Command::kDesign, Command::kAnalyse, Command::kSplitter,
-                                           Command::kStep};
+constexpr std::array<Command, 5> kCommands{Command::kDesign, Command::kAnalyse, Command::kSplitter,
+                                           Command::kStep, Command::kDiagnose};
 
 constexpr std::array<OptionGroupName, 10> kGroups{{
     {OptionGroup::kTerminations, "terminations", "Terminations"},
@@ -638,6 +671,8 @@ bool takes(const CommandSet& commands, Command command) {
       return commands.splitter;
     case Command::kStep:
       return commands.step;
+    case Command::kDiagnose:
+      return commands.diagnose;
     case Command::kDesign:
       break;
   }

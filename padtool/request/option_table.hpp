@@ -53,6 +53,7 @@ struct CommandSet {
   bool analyse = false;
   bool splitter = false;
   bool step = false;
+  bool diagnose = false;
 };
 
 /// Where an option is offered: padtool's command line, `padtool batch`, the Python module and
@@ -101,7 +102,7 @@ const RequestOption* find_request_option(std::string_view name);
 /// Whether `command` takes (or must have) an option of `commands`.
 bool takes(const CommandSet& commands, Command command);
 
-/// The commands, as a request names them: design, analyse, splitter.
+/// The commands, as a request names them: design, analyse, splitter, diagnose.
 std::span<const Command> request_commands();
 
 struct OptionGroupName {

@@ -48,6 +48,9 @@ struct Request {
   bool compensate = false;  // the band's best build may take a capacitor of compensation
   // the Touchstone files' version ("1" or "2") and the one reference of version 1
   std::string touchstone_version, reference;
+  // diagnose: the measured two-port's Touchstone text (the command line reads it from the file
+  // it is given), and the parasitics fitted beside the resistances ("L": L - R^2 C)
+  std::string measurement, fit_parasitics;
   // a request's own (no command-line option): the frequencies one by one ("1e6,2.5e6,1GHz"),
   // in place of --freq; and every Monte Carlo trial's figures in the report, not only their
   // percentiles

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "padtool/diagnosis/fitted_parasitics.hpp"
+#include "padtool/measurement/touchstone_reading.hpp"
 #include "padtool/pads/splitter_design.hpp"
 #include "padtool/pads/splitter_pad.hpp"
 #include "padtool/pads/topology_table.hpp"
@@ -167,8 +169,54 @@ AnalyseJob analyse_job(const Request& t) {
   return job;
 }
 
+// diagnose: the pad as built, given by its values (as analyse takes them) or designed (as
+// design makes it, one pad), and the measurement to judge it by. The tolerance is the parts'
+// (1 % unless given), and the package the parasitics they are expected to have; neither asks
+// the report for its own figures.
+BuildJob diagnose_job(const Request& t) {
+  Request built = t;
+  built.tolerance.clear();
+  built.package.clear();
+  built.parasitics.clear();
+  bool given = false;
+  for (const std::string& values : t.network_values)
+    given = given || !values.empty();
+  if (given && !t.loss.empty())
+    throw BadArgument(
+        "diagnose takes the pad's values (--t, --pi ...) or its design (--loss), "
+        "not both");
+  if (!given && t.loss.empty())
+    throw BadArgument(
+        "diagnose needs the pad as built: its values (--t, --pi ...) or its "
+        "design (--loss and --pad)");
+  BuildJob job = given ? BuildJob(analyse_job(built)) : BuildJob(design_job(built));
+  BuildOptions& options = std::visit([](auto& j) -> BuildOptions& { return j.options; }, job);
+  if (const auto* design = std::get_if<DesignJob>(&job)) {
+    if (design->topologies.size() != 1 || std::holds_alternative<LossSweep>(design->loss))
+      throw BadArgument("diagnose judges one pad: --pad names one, at one --loss");
+  }
+  DiagnoseOptions diagnose;
+  const Checked<MeasuredTwoPort> measured = read_touchstone(t.measurement);
+  if (!measured)
+    throw BadArgument("--measurement: " + measured.reason());
+  diagnose.measured = *measured;
+  if (!t.tolerance.empty())
+    diagnose.tolerance = static_cast<double>(tolerance_argument(t.tolerance));
+  const Checked<bool> fit = fitted_parasitics(t.fit_parasitics);
+  if (!fit)
+    throw BadArgument(fit.reason());
+  diagnose.fit_inductance = *fit;
+  diagnose.package = std::string(package_argument(t.package).name);
+  diagnose.parasitics = parasitics_argument(t);
+  options.diagnose = std::move(diagnose);
+  options.rating_watts.reset();  // a package's rating is not asked for
+  return job;
+}
+
 BuildJob command_job(const Request& t) {
   switch (t.command) {
+    case Command::kDiagnose:
+      return diagnose_job(t);
     case Command::kSplitter:
       return splitter_job(t);
     case Command::kAnalyse:

@@ -70,9 +70,11 @@ Checked<Command> command_of(const json& object) {
     return Command::kSplitter;
   if (word == "step")
     return Command::kStep;
+  if (word == "diagnose")
+    return Command::kDiagnose;
   if (word.empty())
-    return Reason{"a request needs \"command\": design, analyse, splitter or step"};
-  return Reason{"unknown command '" + word + "': use design, analyse, splitter or step"};
+    return Reason{"a request needs \"command\": design, analyse, splitter, step or diagnose"};
+  return Reason{"unknown command '" + word + "': use design, analyse, splitter, step or diagnose"};
 }
 
 // Sets one key of `request`, read on `face`; none when it is fine.

@@ -17,12 +17,6 @@ namespace {
 // The most flatness limits a summary reports.
 constexpr std::size_t kMostFlatnessLimits = 4;
 
-// The first of the --package list: the one size of a run, or the plain build's of a search
-// for a band (band_arguments.hpp).
-const ChipPackage& package_argument(const std::string& text) {
-  return *package_list(text).front();
-}
-
 Extended checked_parasitic(const char* key, Extended value, Extended largest, const char* unit) {
   if (value < 0.0_ext)
     throw BadArgument(std::string("--parasitics: ") + key + " must not be negative");
@@ -30,6 +24,12 @@ Extended checked_parasitic(const char* key, Extended value, Extended largest, co
     throw BadArgument(std::string("--parasitics: ") + key + " lies above " + limit_text(largest) +
                       " " + unit);
   return value;
+}
+
+}  // namespace
+
+const ChipPackage& package_argument(const std::string& text) {
+  return *package_list(text).front();
 }
 
 Parasitics parasitics_argument(const Request& t) {
@@ -46,6 +46,8 @@ Parasitics parasitics_argument(const Request& t) {
   return {checked_parasitic("L", p.series_henry, kLargestSeriesHenry, "H"),
           checked_parasitic("C", p.parallel_farad, kLargestParallelFarad, "F")};
 }
+
+namespace {
 
 FrequencyGrid grid_argument(const Request& t) {
   const auto range = read_frequency_range(t.freq);
@@ -96,7 +98,7 @@ void check_needs_freq(const Request& t) {
     if (is_given)
       throw BadArgument(std::string(option) + " needs a sweep: --freq START:STOP");
   for (const OutputNeeds& output : t.outputs)
-    if (output.frequency_grid)
+    if (output.frequency_grid && !(t.command == Command::kDiagnose && output.fitted_model))
       throw BadArgument(output.option + " needs a sweep: --freq START:STOP");
 }
 

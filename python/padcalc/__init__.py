@@ -27,6 +27,7 @@ from __future__ import annotations
 
 import copy
 import json
+import os
 from typing import Any, Optional, Sequence, Union
 
 from ._interpreter import loading
@@ -44,6 +45,7 @@ __all__ = [
     "Response",
     "analyse",
     "design",
+    "diagnose",
     "minimum_loss",
     "series",
     "splitter",
@@ -438,6 +440,78 @@ def splitter(impedance: Quantity, ways: int, **options: Any) -> Design:
         TypeError: an argument is not of the type it takes.
     """
     return _design(_request.request("splitter", impedance=impedance, ways=ways, **options))
+
+
+def _touchstone_text(network: Any) -> str:
+    """The Touchstone text of a measured two-port: a file's, read as it is, or an
+    skrf.Network's (anything with ``f``, ``s`` and ``z0``), written as version 2.0 with each
+    port's reference."""
+    if isinstance(network, (str, os.PathLike)):
+        with open(network, encoding="utf-8", errors="replace") as file:
+            return file.read()
+    if not all(hasattr(network, name) for name in ("f", "s", "z0")):
+        raise TypeError(
+            "network: expected an skrf.Network or a Touchstone file's name, got "
+            + type(network).__name__
+        )
+    f = np.asarray(network.f, dtype=float)
+    s = np.asarray(network.s, dtype=complex)
+    z0 = np.asarray(network.z0, dtype=complex)
+    if s.ndim != 3 or s.shape[1:] != (2, 2) or len(f) != s.shape[0]:
+        raise ValueError("network: a two-port is needed, one 2x2 matrix of S a frequency")
+    references = z0.reshape(len(f), -1)[0] if z0.size else np.array([50.0, 50.0])
+    lines = [
+        "[Version] 2.0",
+        "# Hz S RI R 50",
+        "[Number of Ports] 2",
+        "[Two-Port Data Order] 21_12",
+        f"[Number of Frequencies] {len(f)}",
+        "[Reference]",
+        " ".join(repr(float(r.real)) for r in references[:2]),
+        "[Network Data]",
+    ]
+    for hz, m in zip(f, s):
+        values = (m[0, 0], m[1, 0], m[0, 1], m[1, 1])
+        lines.append(
+            repr(float(hz)) + "".join(f" {float(v.real)!r} {float(v.imag)!r}" for v in values)
+        )
+    lines.append("[End]")
+    return "\n".join(lines) + "\n"
+
+
+@_request.keywords_of("diagnose")
+def diagnose(network: Any, source: Quantity, load: Quantity, **options: Any) -> Design:
+    """Diagnose a built pad from its measurement: which part is off, or why the measurement
+    cannot tell.
+
+    The same diagnosis as ``padtool diagnose``. ``network`` is the measured two-port: an
+    ``skrf.Network`` or a Touchstone file's name (.s2p; version 1.0, 1.1 or 2.0; a one-path
+    analyser's file will do). The pad as built is given by its values, as :func:`analyse`
+    takes them (``pi=(RA, RB, RC)``), or by its design, as :func:`design` makes it (``loss``
+    and one ``pad``, with ``series`` and ``legs`` for standard values). ``tolerance`` is the
+    parts' (1 % unless given), ``package`` and ``parasitics`` the parasitics they are expected
+    to have, and ``fit_parasitics="L"`` fits each part's effective inductance L - R^2 C too.
+
+    Returns a :class:`Design` whose ``diagnosis`` holds the figures: ``verdict`` ("within
+    tolerance", "part off", "cannot tell"), ``suspect`` (the part's name or None), ``reason``,
+    each resistor's ``nominal_ohm``, ``fitted_ohm``, ``sigma_ohm``, ``deviation_percent`` and
+    ``part_verdict``, ``noise_s11``, ``noise_s21``, ``residual``, ``lowest_hz``,
+    ``highest_hz``, ``points`` and ``one_path``.
+
+    Raises:
+        ValueError: padtool refuses the request (a file that is not a two-port, say); the
+            message is its one-line reason.
+        TypeError: an argument is not of the type it takes.
+    """
+    return _design(
+        _request.request(
+            "diagnose",
+            measurement=_touchstone_text(network),
+            source=source,
+            load=load,
+            **options,
+        )
+    )
 
 
 def minimum_loss(source: Quantity, load: Quantity) -> float:

@@ -2,6 +2,7 @@
 (without its name), a wrong type raises TypeError, and no answer holds a NaN or an infinity."""
 
 import math
+import types
 
 import numpy as np
 import pytest
@@ -339,9 +340,28 @@ BASE = {
     "design": (padcalc.design, dict(source=50, load=50, loss=10)),
     "analyse": (padcalc.analyse, dict(source=50, load=50, t=(27, 27, 36))),
     "splitter": (padcalc.splitter, dict(impedance=50, ways=2)),
+    # A measured 10 dB T as an skrf.Network has it: f, s and z0.
+    "diagnose": (
+        padcalc.diagnose,
+        dict(
+            network=types.SimpleNamespace(
+                f=np.array([1e6, 2e6, 3e6]),
+                s=np.tile(np.array([[0.0, 0.316], [0.316, 0.0]], dtype=complex), (3, 1, 1)),
+                z0=np.full((3, 2), 50.0),
+            ),
+            source=50,
+            load=50,
+            t=(26, 26, 35),
+        ),
+    ),
 }
 
-PYTHON_OPTIONS = [o for o in padcalc._request.vocabulary()["options"] if padcalc._kinds.offered(o)]
+# diagnose's measurement is its network: an skrf.Network or a file's name.
+PYTHON_OPTIONS = [
+    o
+    for o in padcalc._request.vocabulary()["options"]
+    if padcalc._kinds.offered(o) and o["name"] != "measurement"
+]
 
 
 @pytest.mark.parametrize("option", PYTHON_OPTIONS, ids=lambda o: o["name"])

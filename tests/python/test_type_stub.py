@@ -52,7 +52,7 @@ def test_stub_declares_every_export():
         assert name in names, f"{name} is not in the stub"
 
 
-FUNCTIONS = ["design", "analyse", "splitter", "minimum_loss", "series"]
+FUNCTIONS = ["design", "analyse", "splitter", "diagnose", "minimum_loss", "series"]
 
 
 @pytest.mark.parametrize("name", FUNCTIONS)

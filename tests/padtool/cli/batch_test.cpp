@@ -157,7 +157,9 @@ const std::vector<Refused>& refused() {
       {R"({"command": "frob"})", {"frob"}, ""},
       {"{\"command\": \"design\", ", {}, "bad JSON: "},
       {"[1, 2]", {}, "a request is a JSON object of options, not [1,2]"},
-      {R"({"source": 50})", {}, "a request needs \"command\": design, analyse, splitter or step"},
+      {R"({"source": 50})",
+       {},
+       "a request needs \"command\": design, analyse, splitter, step or diagnose"},
       {R"({"command": "design", "source": 50, "load": 50})", {}, "--loss is required"},
       {R"({"command": "design", "source": 50, "load": 50, "loss": 10, "frob": 1})",
        {},
@@ -203,8 +205,9 @@ TEST(Batch, RefusedLinesGiveTheirReasonAndTheRunGoesOn) {
       // The command line names the one more command it has: batch.
       std::string expected = line.err.substr(std::string("padtool: ").size());
       expected.pop_back();
-      if (const std::size_t batch = expected.find(", step or batch"); batch != std::string::npos)
-        expected.replace(batch, std::string(", step or batch").size(), " or step");
+      if (const std::size_t batch = expected.find(", diagnose or batch");
+          batch != std::string::npos)
+        expected.replace(batch, std::string(", diagnose or batch").size(), " or diagnose");
       EXPECT_EQ(reason, expected) << r.line;
     } else {
       EXPECT_EQ(reason.substr(0, r.reason.size()), r.reason) << r.line;

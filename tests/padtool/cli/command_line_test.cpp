@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadCall{{}, "A subcommand is required (see padtool --help)"},
         BadCall{{"frobnicate"},
-                "unknown command 'frobnicate': use design, analyse, splitter, step or batch"},
+                "unknown command 'frobnicate': use design, analyse, splitter, step, diagnose or "
+                "batch"},
         BadCall{{"design", "--source", "50", "--load", "600"},
                 "--loss is required (see padtool --help)"},
         BadCall{design_with({"--loss", "20", "--bogus"}), "unknown option --bogus"},

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -35,6 +37,11 @@ std::vector<std::string> with_sweep(std::vector<std::string> more) {
   more.insert(more.end(), kSweep.begin(), kSweep.end());
   return more;
 }
+
+// A measured 10 dB T, as diagnose reads it.
+const std::string kMeasured =
+    "# MHz S RI R 50\n1 0 0 0.316 0 0.316 0 0 0\n2 0 0 0.316 0 0.316 0 0 0\n"
+    "3 0 0 0.316 0 0.316 0 0 0\n4 0 0 0.316 0 0.316 0 0 0\n";
 
 const std::map<std::string, Sample>& samples() {
   static const std::map<std::string, Sample> kSamples{
@@ -97,6 +104,8 @@ const std::map<std::string, Sample>& samples() {
        {"50", "abc", with_sweep({"--touchstone", "pad.s2p", "--touchstone-version", "1"})}},
       {"frequencies", {"1e6,2e6", "abc", {}}},
       {"every-trial", {"", "", {"--tolerance", "5", "--trials", "20"}}},
+      {"measurement", {kMeasured, "abc", {}}},
+      {"fit-parasitics", {"L", "L,C", {}}},
   };
   return kSamples;
 }
@@ -105,7 +114,23 @@ std::string_view command_of(const RequestOption& row) {
   return row.commands.design     ? "design"
          : row.commands.analyse  ? "analyse"
          : row.commands.splitter ? "splitter"
-                                 : "step";
+         : row.commands.step     ? "step"
+                                 : "diagnose";
+}
+
+// The command line's arguments of a request: diagnose's measurement is a file it names
+// (unless the measurement is the option tried, which the command line does not take).
+std::vector<std::string> command_line(std::vector<std::string> args,
+                                      const std::filesystem::path& folder,
+                                      const RequestOption& row) {
+  if (args.front() != "diagnose" || row.name == "measurement")
+    return args;
+  const auto given = std::find(args.begin(), args.end(), "--measurement");
+  const std::filesystem::path file = folder / "measured.s2p";
+  std::ofstream(file) << *(given + 1);
+  args.erase(given, given + 2);
+  args.insert(args.begin() + 1, file.string());
+  return args;
 }
 
 // A request of the row's first command with `value` for the row's option (none: a switch
@@ -118,6 +143,8 @@ std::vector<std::string> arguments(const RequestOption& row, const std::string& 
     given = {{"source", "50"}, {"load", "50"}, {"loss", "10"}};
   else if (command == "analyse")
     given = {{"source", "50"}, {"load", "50"}, {"t", "27,24,36"}};
+  else if (command == "diagnose")
+    given = {{"source", "50"}, {"load", "50"}, {"t", "26,26,35"}, {"measurement", kMeasured}};
   else if (command == "splitter")
     given = {{"impedance", "50"}, {"ways", "2"}};
   else
@@ -181,7 +208,7 @@ TEST_F(VocabularyFaces, AGoodValueIsTakenOnEveryFaceThatOffersIt) {
     const std::vector<std::string> args = arguments(row, samples().at(row.name).good, folder_);
     const std::string line = json_line(args, "");
     SCOPED_TRACE(line);
-    const padtool_test::Outcome cli = run(args);
+    const padtool_test::Outcome cli = run(command_line(args, folder_, row));
     if (row.faces.cli)
       EXPECT_NE(cli.status, 2) << cli.err;
     else
@@ -213,7 +240,7 @@ TEST_F(VocabularyFaces, ABadValueIsRefusedInTheSameWordsOnEveryFace) {
     // Each face's words, from every face that offers the option.
     std::vector<std::string> texts;
     if (row.faces.cli && !row.flag) {
-      const padtool_test::Outcome cli = run(args);
+      const padtool_test::Outcome cli = run(command_line(args, folder_, row));
       EXPECT_EQ(cli.status, 2);
       EXPECT_TRUE(cli.err.starts_with("padtool: ") && cli.err.ends_with("\n")) << cli.err;
       texts.push_back(cli.err.substr(9, cli.err.size() - 10));
@@ -265,7 +292,7 @@ TEST(DoorRefusal, QuotedTextWithLineBreaksStaysOneLine) {
         R"({"command": "\nalyse", "source": 50, "load": 50, "pi": [100, 100, 68]})", face);
     ASSERT_TRUE(answer.refusal.has_value());
     EXPECT_EQ(answer.refusal->text,
-              "unknown command ' alyse': use design, analyse, splitter or step");
+              "unknown command ' alyse': use design, analyse, splitter, step or diagnose");
   }
 }
 
