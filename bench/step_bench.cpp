@@ -12,12 +12,12 @@
 
 namespace {
 
-padtool::StepSpec eight_sections(double ron) {
-  padtool::StepSpec spec;
-  spec.bits_db = {0.25, 0.5, 1, 2, 4, 8, 16, 32};
-  spec.topologies.assign(spec.bits_db.size(), padtool::find_topology("pi"));
-  spec.switches = {.on_ohms = ron, .off_farad = 0.1e-12};
-  return spec;
+padtool::StepPlan eight_sections(double ron) {
+  padtool::StepPlan plan;
+  plan.bits_db = {0.25, 0.5, 1, 2, 4, 8, 16, 32};
+  plan.topologies.assign(plan.bits_db.size(), padtool::find_topology("pi"));
+  plan.switches = {.on_ohms = ron, .off_farad = 0.1e-12};
+  return plan;
 }
 
 // 101 points from 10 MHz to 6 GHz, evenly on a logarithmic axis.
@@ -29,10 +29,10 @@ std::vector<double> band() {
 }
 
 void run_steps(benchmark::State& state, double ron) {
-  const padtool::StepSpec spec = eight_sections(ron);
+  const padtool::StepPlan plan = eight_sections(ron);
   const std::vector<double> hz = band();
   for (auto _ : state) {
-    const auto report = padtool::run_steps(spec, hz, 1.0, std::nullopt);
+    const auto report = padtool::run_steps(plan, hz, 1.0, std::nullopt);
     if (!report)
       state.SkipWithError(report.reason().c_str());
     benchmark::DoNotOptimize(report);

@@ -29,14 +29,14 @@ Answer answer_step(const Request& request, const Output& format, bool json_on_on
   if (job->rf)
     for (const Extended hz : job->rf->frequencies())
       band.push_back(static_cast<double>(hz));
-  const Checked<StepReport> report = run_steps(job->spec, band, job->input_watts, job->series);
+  const Checked<StepReport> report = run_steps(job->plan, band, job->input_watts, job->series);
   if (!report)
     return refused(report.reason());
   const Figure tree = step_report_figures(
-      *report, job->spec, job->series ? e_series_name(*job->series) : std::string_view());
+      *report, job->plan, job->series ? e_series_name(*job->series) : std::string_view());
   Answer answer;
   const StepFileInput input{.report = *report,
-                            .spec = job->spec,
+                            .plan = job->plan,
                             .band_hz = band,
                             .touchstone_version = job->touchstone_version};
   for (const auto& [name, path] : request.files) {

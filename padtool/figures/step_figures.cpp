@@ -107,14 +107,14 @@ Figure section_figure(const StepReport& report, std::size_t i) {
 
 }  // namespace
 
-Figure step_report_figures(const StepReport& report, const StepSpec& spec,
+Figure step_report_figures(const StepReport& report, const StepPlan& plan,
                            std::string_view series) {
   std::vector<Figure> members;
   members.push_back(word("command", std::nullopt, std::string("step")));
-  members.push_back(number("source_ohms", Form::kOhms, spec.ohms));
-  members.push_back(number("load_ohms", Form::kOhms, spec.ohms));
-  members.push_back(number("switch_ron_ohms", Form::kOhms, spec.switches.on_ohms));
-  members.push_back(number("switch_coff_farad", Form::kFarad, spec.switches.off_farad));
+  members.push_back(number("source_ohms", Form::kOhms, plan.ohms));
+  members.push_back(number("load_ohms", Form::kOhms, plan.ohms));
+  members.push_back(number("switch_ron_ohms", Form::kOhms, plan.switches.on_ohms));
+  members.push_back(number("switch_coff_farad", Form::kFarad, plan.switches.off_farad));
   if (!series.empty())
     members.push_back(word("series", std::nullopt, std::string(series)));
   members.push_back(number("input_watts", Form::kWatts, report.input_watts));

@@ -22,6 +22,6 @@
 
 namespace padtool {
 
-Figure step_report_figures(const StepReport& report, const StepSpec& spec, std::string_view series);
+Figure step_report_figures(const StepReport& report, const StepPlan& plan, std::string_view series);
 
 }  // namespace padtool

@@ -18,7 +18,7 @@ std::string code_text(unsigned code, std::size_t states) {
 }
 
 // One section as a subcircuit between its input a and output b, switched in or out.
-void write_section(std::ostringstream& deck, const StepSection& section, const StepSpec& spec,
+void write_section(std::ostringstream& deck, const StepSection& section, const StepPlan& plan,
                    std::size_t index, SwitchPosition position) {
   const bool in = position == SwitchPosition::kIn;
   const std::string name = "sec" + std::to_string(index + 1) + (in ? "_in" : "_thru");
@@ -30,16 +30,16 @@ void write_section(std::ostringstream& deck, const StepSection& section, const S
   deck << ".subckt " << name << " a b\n";
   const std::string closed_in = in ? pad_in : "t", closed_out = in ? pad_out : "t";
   const std::string open_in = in ? "t" : pad_in, open_out = in ? "t" : pad_out;
-  if (spec.switches.on_ohms > 0.0) {
-    deck << "Ron1 a " << closed_in << " " << spice_number(Extended(spec.switches.on_ohms)) << "\n";
-    deck << "Ron2 " << closed_out << " b " << spice_number(Extended(spec.switches.on_ohms)) << "\n";
+  if (plan.switches.on_ohms > 0.0) {
+    deck << "Ron1 a " << closed_in << " " << spice_number(Extended(plan.switches.on_ohms)) << "\n";
+    deck << "Ron2 " << closed_out << " b " << spice_number(Extended(plan.switches.on_ohms)) << "\n";
   } else {
     deck << "Vwire1 a " << closed_in << " 0\n";
     deck << "Vwire2 " << closed_out << " b 0\n";
   }
-  if (spec.switches.off_farad > 0.0) {
-    deck << "Coff1 a " << open_in << " " << spice_number(Extended(spec.switches.off_farad)) << "\n";
-    deck << "Coff2 " << open_out << " b " << spice_number(Extended(spec.switches.off_farad))
+  if (plan.switches.off_farad > 0.0) {
+    deck << "Coff1 a " << open_in << " " << spice_number(Extended(plan.switches.off_farad)) << "\n";
+    deck << "Coff2 " << open_out << " b " << spice_number(Extended(plan.switches.off_farad))
          << "\n";
     if (in)
       deck << "Rleak t 0 1e12\n";
@@ -77,19 +77,19 @@ Checked<std::vector<PadFile>> step_touchstone_files(const StepFileInput& in,
         "--touchstone: a step attenuator writes a file per state into a folder: "
         "end its name with /"};
   const std::vector<std::vector<TwoPortS>> sweeps =
-      state_sweeps(in.report.sections, in.spec, in.band_hz);
+      state_sweeps(in.report.sections, in.plan, in.band_hz);
   std::vector<PadFile> files;
   for (unsigned code = 0; code < sweeps.size(); ++code) {
     NetworkSweep sweep;
     sweep.ports = 2;
-    sweep.references = {{.plus = 1, .minus = 0, .reference_ohms = Extended(in.spec.ohms)},
-                        {.plus = 2, .minus = 0, .reference_ohms = Extended(in.spec.ohms)}};
+    sweep.references = {{.plus = 1, .minus = 0, .reference_ohms = Extended(in.plan.ohms)},
+                        {.plus = 2, .minus = 0, .reference_ohms = Extended(in.plan.ohms)}};
     for (std::size_t k = 0; k < in.band_hz.size(); ++k) {
       const TwoPortS& s = sweeps[code][k];
       sweep.hz.push_back(Extended(in.band_hz[k]));
       sweep.s.insert(sweep.s.end(), {s.s11, s.s12, s.s21, s.s22});
     }
-    const double nominal = nominal_db(in.spec.bits_db, code);
+    const double nominal = nominal_db(in.plan.bits_db, code);
     const std::string step = short_number(Extended(nominal));
     files.push_back(
         {.path = path + "state-" + code_text(code, sweeps.size()) + "-" + step + "dB.s2p",
@@ -106,12 +106,12 @@ Checked<std::vector<PadFile>> step_spice_files(const StepFileInput& in, const st
   const std::size_t states = std::size_t{1} << sections.size();
   std::ostringstream deck;
   deck << "* padtool: step attenuator, " << sections.size() << " sections in "
-       << spice_number(Extended(in.spec.ohms)) << " ohms, every state a chain of its own\n";
+       << spice_number(Extended(in.plan.ohms)) << " ohms, every state a chain of its own\n";
   for (std::size_t i = 0; i < sections.size(); ++i) {
-    write_section(deck, sections[i], in.spec, i, SwitchPosition::kThrough);
-    write_section(deck, sections[i], in.spec, i, SwitchPosition::kIn);
+    write_section(deck, sections[i], in.plan, i, SwitchPosition::kThrough);
+    write_section(deck, sections[i], in.plan, i, SwitchPosition::kIn);
   }
-  const std::string line = spice_number(Extended(in.spec.ohms));
+  const std::string line = spice_number(Extended(in.plan.ohms));
   for (std::size_t code = 0; code < states; ++code) {
     // Appended to, not concatenated: GCC 12 at -O3 warns falsely (-Wrestrict) of the latter.
     std::string s = "s";

@@ -31,7 +31,7 @@ namespace padtool {
 /// What a step attenuator's files are made of.
 struct StepFileInput {
   const StepReport& report;
-  const StepSpec& spec;
+  const StepPlan& plan;
   std::span<const double> band_hz;  // rising; empty: no band
   TouchstoneVersion touchstone_version = TouchstoneVersion::kPlainest;
 };

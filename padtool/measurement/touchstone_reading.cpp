@@ -1,7 +1,6 @@
 #include "padtool/measurement/touchstone_reading.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "numeric/number_reading.hpp"
 #include "padtool/text/one_line.hpp"
 
 namespace padtool {
@@ -73,20 +73,28 @@ std::string quoted(std::string_view word) {
   return "'" + shown + "'";
 }
 
-// A finite number written in digits ("1e6", "-0.5"), or none: nan, inf and words are refused
-// here, where the library's reading would take them.
+// A finite number written in digits ("1e6", "-0.5", ".5"), or none: nan, inf and words are
+// refused here, where a library's reading would take them. The reading is the calculator's own,
+// correctly rounded, the same on every machine (the WebAssembly build's C++ library reads no
+// floating point from characters); a run longer than it reads is refused, not cut short.
 std::optional<double> number_of(std::string_view word) {
-  for (const char c : word)
+  if (word.size() > padcalc::kMaxNumberRun)
+    return std::nullopt;
+  bool digit = false;
+  for (const char c : word) {
     if (!((c >= '0' && c <= '9') || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
       return std::nullopt;
-  const char* first = word.data();
-  if (!word.empty() && word.front() == '+')
-    ++first;
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(first, word.data() + word.size(), value);
-  if (error != std::errc{} || end != word.data() + word.size() || !std::isfinite(value))
+    digit = digit || (c >= '0' && c <= '9');
+  }
+  if (!digit)
     return std::nullopt;
-  return value;
+  const std::optional<padcalc::Extended> value = padcalc::parse_number(word);
+  if (!value)
+    return std::nullopt;
+  const double number = static_cast<double>(*value);
+  if (!std::isfinite(number))
+    return std::nullopt;
+  return number;
 }
 
 Checked<void> read_option_line(std::string_view line, std::size_t number, FileForm& form) {

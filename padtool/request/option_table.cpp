@@ -16,7 +16,7 @@
 #include "padtool/rf/chip_package.hpp"
 #include "padtool/rf/frequency_grid.hpp"
 #include "padtool/rf/sweep_summary.hpp"
-#include "padtool/steps/step_spec.hpp"
+#include "padtool/steps/step_plan.hpp"
 #include "padtool/text/number_text.hpp"
 #include "padtool/text/spoken_list.hpp"
 #include "state/value_limits.hpp"
@@ -262,7 +262,7 @@ std::vector<RequestOption> design_rows() {
 
 // Options of every command: the format, power, tolerance and the check. The Python module
 // asks for a format beside the request, not in it.
-// step: the sections and their switches (steps/step_spec.hpp).
+// step: the sections and their switches (steps/step_plan.hpp).
 std::vector<RequestOption> step_rows() {
   return {
       {.name = "bits",

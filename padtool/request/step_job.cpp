@@ -80,20 +80,20 @@ StepJob read_job(const Request& t) {
   if (Extended(source) != Extended(load))
     throw BadArgument(
         "step: a step attenuator sits in one line: --source and --load must be equal");
-  job.spec.ohms = static_cast<double>(source);
-  job.spec.bits_db = bits_argument(t.bits);
-  job.spec.topologies = pads_argument(t.pad, job.spec.bits_db.size());
+  job.plan.ohms = static_cast<double>(source);
+  job.plan.bits_db = bits_argument(t.bits);
+  job.plan.topologies = pads_argument(t.pad, job.plan.bits_db.size());
   if (!t.switch_ron.empty())
-    job.spec.switches.on_ohms =
+    job.plan.switches.on_ohms =
         switch_argument("--switch-ron", t.switch_ron, QuantityKind::kResistance);
   if (!t.switch_coff.empty())
-    job.spec.switches.off_farad =
+    job.plan.switches.off_farad =
         switch_argument("--switch-coff", t.switch_coff, QuantityKind::kCapacitance);
-  if (const Checked<void> fine = check_switch(job.spec.switches); !fine)
+  if (const Checked<void> fine = check_switch(job.plan.switches); !fine)
     throw BadArgument(fine.reason());
   job.rf = rf_argument(t, false);
   if (job.rf)
-    job.spec.parasitics = job.rf->parasitics;
+    job.plan.parasitics = job.rf->parasitics;
   if (!t.power.empty())
     job.input_watts = static_cast<double>(watts_argument("--power", t.power));
   if (!t.series.empty())

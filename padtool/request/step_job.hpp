@@ -16,13 +16,13 @@
 #include "padtool/parts/e_series.hpp"
 #include "padtool/request/request.hpp"
 #include "padtool/rf/rf_options.hpp"
-#include "padtool/steps/step_spec.hpp"
+#include "padtool/steps/step_plan.hpp"
 #include "padtool/text/checked.hpp"
 
 namespace padtool {
 
 struct StepJob {
-  StepSpec spec;
+  StepPlan plan;
   std::optional<RfOptions> rf;        // with --freq: the band
   std::optional<double> input_watts;  // --power
   std::optional<ESeries> series;      // --series: the parts from it

@@ -21,12 +21,12 @@
 
 namespace padtool {
 
-/// The sections of `spec` (its bits and switches checked): designed around the switches when
-/// `spec.compensate` and the switches have an on-resistance, else each for its nominal step and
+/// The sections of `plan` (its bits and switches checked): designed around the switches when
+/// `plan.compensate` and the switches have an on-resistance, else each for its nominal step and
 /// the line. The reason when a section cannot be built (a step too small for the switches).
-Checked<std::vector<StepSection>> design_steps(const StepSpec& spec);
+Checked<std::vector<StepSection>> design_steps(const StepPlan& plan);
 
-/// Section `i` of `spec` designed for attenuation `db` and resistance `ohms`.
-StepSection designed_section(const StepSpec& spec, std::size_t i, double db, double ohms);
+/// Section `i` of `plan` designed for attenuation `db` and resistance `ohms`.
+StepSection designed_section(const StepPlan& plan, std::size_t i, double db, double ohms);
 
 }  // namespace padtool

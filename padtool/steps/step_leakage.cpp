@@ -23,11 +23,11 @@ double switch_isolation_db(double off_farad, double hz, double ohms) {
 }
 
 std::vector<LeakageWarning> leakage_warnings(std::span<const StepSection> sections,
-                                             const StepSpec& spec, double top_hz) {
+                                             const StepPlan& plan, double top_hz) {
   std::vector<LeakageWarning> warnings;
-  if (!(spec.switches.off_farad > 0.0) || !(top_hz > 0.0))
+  if (!(plan.switches.off_farad > 0.0) || !(top_hz > 0.0))
     return warnings;
-  const double isolation = switch_isolation_db(spec.switches.off_farad, top_hz, spec.ohms);
+  const double isolation = switch_isolation_db(plan.switches.off_farad, top_hz, plan.ohms);
   for (std::size_t i = 0; i < sections.size(); ++i) {
     const double margin = isolation - sections[i].nominal_db;
     if (margin < kLeakageMarginDb)

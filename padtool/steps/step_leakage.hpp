@@ -41,6 +41,6 @@ struct LeakageWarning {
 
 /// The warnings of `sections` at `top_hz`; none with no off-capacitance.
 std::vector<LeakageWarning> leakage_warnings(std::span<const StepSection> sections,
-                                             const StepSpec& spec, double top_hz);
+                                             const StepPlan& plan, double top_hz);
 
 }  // namespace padtool

@@ -19,7 +19,7 @@ struct HottestResistor {
 };
 
 /// The hottest resistor over all states of `sections`, for `input_watts` into the input.
-HottestResistor hottest_resistor(std::span<const StepSection> sections, const StepSpec& spec,
+HottestResistor hottest_resistor(std::span<const StepSection> sections, const StepPlan& plan,
                                  double input_watts);
 
 }  // namespace padtool

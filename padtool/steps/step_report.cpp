@@ -36,13 +36,13 @@ StatesSummary summarize(const StatesAt& at) {
   return s;
 }
 
-StepReport step_report(std::vector<StepSection> sections, const StepSpec& spec,
+StepReport step_report(std::vector<StepSection> sections, const StepPlan& plan,
                        std::span<const double> band_hz, double input_watts) {
   StepReport report;
-  report.dc = states_at(sections, spec, 0.0);
+  report.dc = states_at(sections, plan, 0.0);
   report.dc_summary = summarize(report.dc);
   for (const double hz : band_hz) {
-    StatesAt at = states_at(sections, spec, hz);
+    StatesAt at = states_at(sections, plan, hz);
     StatesSummary summary = summarize(at);
     if (!report.worst ||
         std::abs(summary.worst_error_db) > std::abs(report.worst_summary->worst_error_db)) {
@@ -51,9 +51,9 @@ StepReport step_report(std::vector<StepSection> sections, const StepSpec& spec,
     }
   }
   report.input_watts = input_watts;
-  report.hottest = hottest_resistor(sections, spec, input_watts);
+  report.hottest = hottest_resistor(sections, plan, input_watts);
   if (!band_hz.empty())
-    report.leakage = leakage_warnings(sections, spec, band_hz.back());
+    report.leakage = leakage_warnings(sections, plan, band_hz.back());
   report.sections = std::move(sections);
   return report;
 }

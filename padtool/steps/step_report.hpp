@@ -39,9 +39,9 @@ struct StepReport {
   std::vector<LeakageWarning> leakage;
 };
 
-/// The report of `sections` of `spec` at DC and over `band_hz` (rising; none: DC alone), for
+/// The report of `sections` of `plan` at DC and over `band_hz` (rising; none: DC alone), for
 /// `input_watts` into the input.
-StepReport step_report(std::vector<StepSection> sections, const StepSpec& spec,
+StepReport step_report(std::vector<StepSection> sections, const StepPlan& plan,
                        std::span<const double> band_hz, double input_watts);
 
 }  // namespace padtool

@@ -50,7 +50,7 @@ int pad_node(NodeIndex n) {
   return n == 0 ? kCommon : kFirstPadNode - 1 + static_cast<int>(n);
 }
 
-SectionCircuit circuit(const StepSection& section, const StepSpec& spec, SwitchPosition position,
+SectionCircuit circuit(const StepSection& section, const StepPlan& plan, SwitchPosition position,
                        double hz) {
   const Topology& pad = *section.topology;
   SectionCircuit c;
@@ -64,14 +64,14 @@ SectionCircuit circuit(const StepSection& section, const StepSpec& spec, SwitchP
   const std::array<std::array<int, 2>, 2> open{
       {{kInput, in ? kThroughLine : pad_in}, {in ? kThroughLine : pad_out, kOutput}}};
   for (const auto& [a, b] : closed) {
-    if (spec.switches.on_ohms == 0.0)
+    if (plan.switches.on_ohms == 0.0)
       c.wire(a, b);
     else
-      c.branch(a, b, Complex(1.0 / spec.switches.on_ohms, 0.0));
+      c.branch(a, b, Complex(1.0 / plan.switches.on_ohms, 0.0));
   }
-  if (spec.switches.off_farad > 0.0 && hz > 0.0)
+  if (plan.switches.off_farad > 0.0 && hz > 0.0)
     for (const auto& [a, b] : open)
-      c.branch(a, b, Complex(0.0, omega * spec.switches.off_farad));
+      c.branch(a, b, Complex(0.0, omega * plan.switches.off_farad));
   for (std::size_t i = 0; i < pad.parts.size(); ++i) {
     const int a = pad_node(pad.parts[i].from), b = pad_node(pad.parts[i].to);
     c.part_from[i] = a;
@@ -81,8 +81,8 @@ SectionCircuit circuit(const StepSection& section, const StepSpec& spec, SwitchP
       c.wire(a, b);
     else if (hz > 0.0)
       c.branch(a, b,
-               part_admittance(ohms, static_cast<double>(spec.parasitics.series_henry),
-                               static_cast<double>(spec.parasitics.parallel_farad), omega));
+               part_admittance(ohms, static_cast<double>(plan.parasitics.series_henry),
+                               static_cast<double>(plan.parasitics.parallel_farad), omega));
     else
       c.branch(a, b, Complex(1.0 / ohms, 0.0));
   }
@@ -91,27 +91,27 @@ SectionCircuit circuit(const StepSection& section, const StepSpec& spec, SwitchP
 
 }  // namespace
 
-ChainMatrix section_chain(const StepSection& section, const StepSpec& spec, SwitchPosition position,
+ChainMatrix section_chain(const StepSection& section, const StepPlan& plan, SwitchPosition position,
                           double hz) {
-  const SectionCircuit c = circuit(section, spec, position, hz);
+  const SectionCircuit c = circuit(section, plan, position, hz);
   const std::array<NodalPort, 2> ports{
-      {{.plus = kInput, .minus = kCommon, .reference_ohms = spec.ohms},
-       {.plus = kOutput, .minus = kCommon, .reference_ohms = spec.ohms}}};
+      {{.plus = kInput, .minus = kCommon, .reference_ohms = plan.ohms},
+       {.plus = kOutput, .minus = kCommon, .reference_ohms = plan.ohms}}};
   ScatteringSolver<Complex> solver(c.layout(ports), ports);
   solver.begin();
   for (std::size_t b = 0; b < c.branch_count; ++b)
     solver.add_branch(c.branches[b].from, c.branches[b].to, c.branches[b].admittance);
   std::array<Complex, 4> s{};
   solver.scattering(s);
-  return chain_matrix({.s11 = s[0], .s12 = s[1], .s21 = s[2], .s22 = s[3]}, spec.ohms);
+  return chain_matrix({.s11 = s[0], .s12 = s[1], .s21 = s[2], .s22 = s[3]}, plan.ohms);
 }
 
-std::vector<double> section_part_watts(const StepSection& section, const StepSpec& spec,
+std::vector<double> section_part_watts(const StepSection& section, const StepPlan& plan,
                                        SwitchPosition position, double i_in, double i_out) {
   // The currents at the section's two ports fix every voltage difference inside it; where the
   // section has no path to the common line (the through line), the solve holds a node at 0 V,
   // which moves no difference.
-  const SectionCircuit c = circuit(section, spec, position, 0.0);
+  const SectionCircuit c = circuit(section, plan, position, 0.0);
   NodalSolver<Complex> solver(c.layout({}));
   solver.begin();
   for (std::size_t b = 0; b < c.branch_count; ++b)

@@ -1,5 +1,5 @@
 #pragma once
-// One section of a step attenuator with its two changeover switches (step_spec.hpp), as the
+// One section of a step attenuator with its two changeover switches (step_plan.hpp), as the
 // nodal solve sees it:
 //
 //   node 0  the common line          node 1  A, the section's input (the switch's common)
@@ -15,7 +15,7 @@
 
 #include "padtool/network/complex_scalar.hpp"
 #include "padtool/network/topology.hpp"
-#include "padtool/steps/step_spec.hpp"
+#include "padtool/steps/step_plan.hpp"
 #include "padtool/steps/step_two_port.hpp"
 
 namespace padtool {
@@ -33,12 +33,12 @@ struct StepSection {
 enum class SwitchPosition { kThrough, kIn };
 
 /// The section's chain matrix at `hz` (0: DC) in a line of `ohms`.
-ChainMatrix section_chain(const StepSection& section, const StepSpec& spec, SwitchPosition position,
+ChainMatrix section_chain(const StepSection& section, const StepPlan& plan, SwitchPosition position,
                           double hz);
 
 /// Each of the section's resistors' power (watts, part order) at DC, for the current into its
 /// input (i_in) and out of its output (i_out).
-std::vector<double> section_part_watts(const StepSection& section, const StepSpec& spec,
+std::vector<double> section_part_watts(const StepSection& section, const StepPlan& plan,
                                        SwitchPosition position, double i_in, double i_out);
 
 }  // namespace padtool

@@ -29,14 +29,14 @@ std::vector<StandardSection> builds_of(const StepSection& exact, ESeries series)
   return builds;
 }
 
-double worst_error(const std::vector<StepSection>& sections, const StepSpec& spec) {
-  return std::abs(summarize(states_at(sections, spec, 0.0)).worst_error_db);
+double worst_error(const std::vector<StepSection>& sections, const StepPlan& plan) {
+  return std::abs(summarize(states_at(sections, plan, 0.0)).worst_error_db);
 }
 
 }  // namespace
 
 std::vector<StandardSection> standard_sections(const std::vector<StepSection>& exact,
-                                               const StepSpec& spec, ESeries series) {
+                                               const StepPlan& plan, ESeries series) {
   std::vector<std::vector<StandardSection>> builds;
   std::vector<std::size_t> chosen;
   std::vector<StepSection> sections;
@@ -45,8 +45,8 @@ std::vector<StandardSection> standard_sections(const std::vector<StepSection>& e
     // The build whose own step, alone in the line, comes nearest the nominal.
     std::size_t best = 0;
     double best_error = std::numeric_limits<double>::infinity();
-    StepSpec alone = spec;
-    alone.bits_db = {spec.bits_db[i]};
+    StepPlan alone = plan;
+    alone.bits_db = {plan.bits_db[i]};
     for (std::size_t b = 0; b < builds[i].size(); ++b) {
       const std::vector<StepSection> one{builds[i][b].section};
       const double error = worst_error(one, alone);
@@ -60,10 +60,10 @@ std::vector<StandardSection> standard_sections(const std::vector<StepSection>& e
   }
   for (int pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < sections.size(); ++i) {
-      double best_error = worst_error(sections, spec);
+      double best_error = worst_error(sections, plan);
       for (std::size_t b = 0; b < builds[i].size(); ++b) {
         sections[i] = builds[i][b].section;
-        const double error = worst_error(sections, spec);
+        const double error = worst_error(sections, plan);
         if (error < best_error) {
           best_error = error;
           chosen[i] = b;

@@ -23,6 +23,6 @@ struct StandardSection {
 
 /// The sections of `exact` built of standard values from `series`.
 std::vector<StandardSection> standard_sections(const std::vector<StepSection>& exact,
-                                               const StepSpec& spec, ESeries series);
+                                               const StepPlan& plan, ESeries series);
 
 }  // namespace padtool

@@ -31,12 +31,12 @@ void walk(const SectionChains& chains, std::size_t depth, unsigned code, const C
 
 }  // namespace
 
-SectionChains section_chains(std::span<const StepSection> sections, const StepSpec& spec,
+SectionChains section_chains(std::span<const StepSection> sections, const StepPlan& plan,
                              double hz) {
   SectionChains chains;
   for (const StepSection& section : sections) {
-    chains.through.push_back(section_chain(section, spec, SwitchPosition::kThrough, hz));
-    chains.in.push_back(section_chain(section, spec, SwitchPosition::kIn, hz));
+    chains.through.push_back(section_chain(section, plan, SwitchPosition::kThrough, hz));
+    chains.in.push_back(section_chain(section, plan, SwitchPosition::kIn, hz));
   }
   return chains;
 }
@@ -73,19 +73,19 @@ StatesAt states_at(const SectionChains& chains, std::span<const double> bits_db,
 }
 
 std::vector<std::vector<TwoPortS>> state_sweeps(std::span<const StepSection> sections,
-                                                const StepSpec& spec,
+                                                const StepPlan& plan,
                                                 std::span<const double> band_hz) {
   std::vector<std::vector<TwoPortS>> out(std::size_t{1} << sections.size());
   for (const double hz : band_hz) {
-    const SectionChains chains = section_chains(sections, spec, hz);
+    const SectionChains chains = section_chains(sections, plan, hz);
     for (unsigned code = 0; code < out.size(); ++code)
-      out[code].push_back(scattering(state_chain(chains, code), spec.ohms));
+      out[code].push_back(scattering(state_chain(chains, code), plan.ohms));
   }
   return out;
 }
 
-StatesAt states_at(std::span<const StepSection> sections, const StepSpec& spec, double hz) {
-  return states_at(section_chains(sections, spec, hz), spec.bits_db, spec.ohms, hz);
+StatesAt states_at(std::span<const StepSection> sections, const StepPlan& plan, double hz) {
+  return states_at(section_chains(sections, plan, hz), plan.bits_db, plan.ohms, hz);
 }
 
 }  // namespace padtool

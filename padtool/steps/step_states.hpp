@@ -38,7 +38,7 @@ struct StatesAt {
 struct SectionChains {
   std::vector<ChainMatrix> through, in;
 };
-SectionChains section_chains(std::span<const StepSection> sections, const StepSpec& spec,
+SectionChains section_chains(std::span<const StepSection> sections, const StepPlan& plan,
                              double hz);
 
 /// The states of `chains` for the nominal steps `bits_db` (one per section).
@@ -46,14 +46,14 @@ StatesAt states_at(const SectionChains& chains, std::span<const double> bits_db,
                    double hz);
 
 /// The states of `sections` at `hz`.
-StatesAt states_at(std::span<const StepSection> sections, const StepSpec& spec, double hz);
+StatesAt states_at(std::span<const StepSection> sections, const StepPlan& plan, double hz);
 
 /// The chain matrix of state `code`.
 ChainMatrix state_chain(const SectionChains& chains, unsigned code);
 
 /// Every state's S-parameters at each frequency of `band_hz` (above 0): [code][point].
 std::vector<std::vector<TwoPortS>> state_sweeps(std::span<const StepSection> sections,
-                                                const StepSpec& spec,
+                                                const StepPlan& plan,
                                                 std::span<const double> band_hz);
 
 }  // namespace padtool

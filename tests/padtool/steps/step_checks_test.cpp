@@ -5,7 +5,7 @@
 #include <limits>
 #include <string_view>
 
-#include "padtool/steps/step_spec.hpp"
+#include "padtool/steps/step_plan.hpp"
 
 namespace padtool {
 namespace {

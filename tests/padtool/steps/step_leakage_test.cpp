@@ -40,19 +40,19 @@ INSTANTIATE_TEST_SUITE_P(SpotValues, LeakageRippleAt,
 TEST(LeakageWarnings, NameTheSectionsWithin20dBOfTheIsolationAndBoundTheirStep) {
   // 0.5 pF across each open contact at 1 GHz: two in series are -j636.6 ohms, an isolation of
   // 20 log10 |1 - j6.366| = 16.18 dB. The 10 dB section is within 20 dB of it, the 1 dB not.
-  StepSpec spec;
-  spec.bits_db = {1.0, 10.0};
-  spec.topologies.assign(2, find_topology("pi"));
-  spec.switches.off_farad = 0.5e-12;
+  StepPlan plan;
+  plan.bits_db = {1.0, 10.0};
+  plan.topologies.assign(2, find_topology("pi"));
+  plan.switches.off_farad = 0.5e-12;
   const double hz = 1e9;
-  EXPECT_NEAR(switch_isolation_db(spec.switches.off_farad, hz, 50.0), 16.1835, 1e-3);
-  const std::vector<StepSection> sections = *design_steps(spec);
-  const std::vector<LeakageWarning> warnings = leakage_warnings(sections, spec, hz);
+  EXPECT_NEAR(switch_isolation_db(plan.switches.off_farad, hz, 50.0), 16.1835, 1e-3);
+  const std::vector<StepSection> sections = *design_steps(plan);
+  const std::vector<LeakageWarning> warnings = leakage_warnings(sections, plan, hz);
   ASSERT_EQ(warnings.size(), 2U);  // 16.18 - 1 = 15.2 dB is within 20 dB too
   EXPECT_EQ(warnings[1].section, 1U);
   const LeakageRipple ripple = warnings[1].ripple;
   // The 10 dB section's own step at 1 GHz lies within the ripple the leak allows.
-  const StatesAt at = states_at(sections, spec, hz);
+  const StatesAt at = states_at(sections, plan, hz);
   const double step = at.states[2].attenuation_db;
   EXPECT_LE(step, 10.0 - *ripple.fall_db);
   EXPECT_GE(step, 10.0 - ripple.rise_db);

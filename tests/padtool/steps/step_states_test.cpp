@@ -13,19 +13,19 @@
 namespace padtool {
 namespace {
 
-StepSpec spec_of(std::string_view pad, std::vector<double> bits, double ron, bool compensate) {
-  StepSpec spec;
-  spec.topologies.assign(bits.size(), find_topology(pad));
-  spec.bits_db = std::move(bits);
-  spec.switches.on_ohms = ron;
-  spec.compensate = compensate;
-  return spec;
+StepPlan plan_of(std::string_view pad, std::vector<double> bits, double ron, bool compensate) {
+  StepPlan plan;
+  plan.topologies.assign(bits.size(), find_topology(pad));
+  plan.bits_db = std::move(bits);
+  plan.switches.on_ohms = ron;
+  plan.compensate = compensate;
+  return plan;
 }
 
-double worst_error(const StepSpec& spec) {
-  const Checked<std::vector<StepSection>> sections = design_steps(spec);
+double worst_error(const StepPlan& plan) {
+  const Checked<std::vector<StepSection>> sections = design_steps(plan);
   EXPECT_TRUE(sections) << (sections ? "" : sections.reason());
-  return std::abs(summarize(states_at(*sections, spec, 0.0)).worst_error_db);
+  return std::abs(summarize(states_at(*sections, plan, 0.0)).worst_error_db);
 }
 
 struct IdealCase {
@@ -36,10 +36,10 @@ struct IdealCase {
 class IdealSwitches : public testing::TestWithParam<IdealCase> {};
 
 TEST_P(IdealSwitches, EveryStateIsTheSumOfItsSections) {
-  const StepSpec spec = spec_of(GetParam().pad, GetParam().bits, 0.0, true);
-  const Checked<std::vector<StepSection>> sections = design_steps(spec);
+  const StepPlan plan = plan_of(GetParam().pad, GetParam().bits, 0.0, true);
+  const Checked<std::vector<StepSection>> sections = design_steps(plan);
   ASSERT_TRUE(sections);
-  const StatesAt at = states_at(*sections, spec, 0.0);
+  const StatesAt at = states_at(*sections, plan, 0.0);
   ASSERT_EQ(at.states.size(), std::size_t{1} << GetParam().bits.size());
   for (const StateFigures& state : at.states) {
     double sum = 0.0;
@@ -69,8 +69,8 @@ class OnResistance : public testing::TestWithParam<OnResistanceCase> {};
 
 TEST_P(OnResistance, PrecompensationBringsEveryStateWithinAHundredthOfADecibel) {
   const std::vector<double> bits{0.5, 1, 2, 4, 8, 16};
-  const double without = worst_error(spec_of(GetParam().pad, bits, GetParam().ron, false));
-  const double with = worst_error(spec_of(GetParam().pad, bits, GetParam().ron, true));
+  const double without = worst_error(plan_of(GetParam().pad, bits, GetParam().ron, false));
+  const double with = worst_error(plan_of(GetParam().pad, bits, GetParam().ron, true));
   EXPECT_GE(without, 0.1);
   EXPECT_LE(without, 0.35);
   EXPECT_LE(with, 0.01);
@@ -84,8 +84,8 @@ TEST(StepReport, TheHottestResistorIsTheFirstSectionsInputArmWithAllSectionsIn) 
   // With every section matched, the first section in takes the whole input power: its series
   // input arm (T) or its input shunt (Pi) runs hottest. A 20 dB T in 50 ohms: R1 = 40.909 ohms
   // carries the 1 W input's current, 1/50 A^2 * 40.909 = 0.818 W.
-  const StepSpec spec = spec_of("t", {20, 1}, 0.0, true);
-  const StepReport report = step_report(*design_steps(spec), spec, {}, 1.0);
+  const StepPlan plan = plan_of("t", {20, 1}, 0.0, true);
+  const StepReport report = step_report(*design_steps(plan), plan, {}, 1.0);
   EXPECT_EQ(report.hottest.section, 0U);
   EXPECT_EQ(report.hottest.part, "R1");
   EXPECT_EQ(report.hottest.code & 1U, 1U);

@@ -1,4 +1,4 @@
-#include "padtool/steps/step_spec.hpp"
+#include "padtool/steps/step_plan.hpp"
 
 #include <cmath>
 #include <string>

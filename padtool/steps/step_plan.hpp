@@ -36,7 +36,7 @@ struct SwitchModel {
   double off_farad = 0.0;
 };
 
-struct StepSpec {
+struct StepPlan {
   std::vector<double> bits_db;              // each section's step, in cascade order
   std::vector<const Topology*> topologies;  // one per section
   double ohms = 50.0;                       // the line: source and load
