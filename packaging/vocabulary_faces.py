@@ -146,11 +146,21 @@ def commands_cases(vocabulary):
     return "\n".join(arms)
 
 
+def command_words(vocabulary):
+    """Every command the completion knows: the vocabulary's, analyze beside analyse, and batch."""
+    words = []
+    for command in vocabulary["commands"]:
+        words += [command, "analyze"] if command == "analyse" else [command]
+    return words + ["batch"]
+
+
 def make_completion(vocabulary, template, out_path):
     with open(template, encoding="utf-8") as source:
         text = source.read()
     text = text.replace("@VALUES@", values_cases(vocabulary))
     text = text.replace("@COMMANDS@", commands_cases(vocabulary))
+    text = text.replace("@COMMAND_WORDS@", " | ".join(command_words(vocabulary)))
+    text = text.replace("@COMMAND_LIST@", " ".join(command_words(vocabulary)))
     with open(out_path, "w", encoding="utf-8") as out:
         out.write(text)
 

@@ -173,7 +173,7 @@ std::vector<RequestOption> design_rows() {
        .text = &Request::series,
        .kind = ValueKind::kWord,
        .choices = e_series_names(),
-       .commands = CommandSet{.design = true, .splitter = true, .step = true},
+       .commands = CommandSet{.design = true, .splitter = true, .step = true, .diagnose = true},
        .metavar = "SERIES",
        .help = "Choose standard values from " + spoken_list(e_series_names(), " or "),
        .group = OptionGroup::kStandard,

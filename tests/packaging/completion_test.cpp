@@ -56,7 +56,8 @@ TEST_F(Completion, OffersWhatFitsWhereTheCursorIs) {
     Words offered;
   };
   const Case cases[] = {
-      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter", "step", "batch"}},
+      {{"padtool", ""}, {"design", "analyse", "analyze", "splitter", "step", "diagnose", "batch"}},
+      {{"padtool", "d"}, {"design", "diagnose"}},
       {{"padtool", "an"}, {"analyse", "analyze"}},
       {{"padtool", "-"}, {"--help", "--version"}},
       {{"padtool", "design", "--f"}, {"--format", "--freq", "--flatness"}},
@@ -102,7 +103,7 @@ TEST_F(Completion, KnowsEveryCommandAndOptionOfPadtool) {
   Words top_options = long_options(top.out);
   top_options.insert("--version");
   EXPECT_EQ(complete({"padtool", "--"}), top_options);
-  for (const char* command : {"design", "analyse", "splitter", "step", "batch"}) {
+  for (const char* command : {"design", "analyse", "splitter", "step", "diagnose", "batch"}) {
     const PipedRun help = run_piped(PADTOOL, {command, "--help"}, "");
     ASSERT_EQ(help.status, 0) << help.err;
     EXPECT_EQ(complete({"padtool", command, "--"}), long_options(help.out)) << command;

@@ -48,7 +48,8 @@ TEST(ManualPages, PadtoolPageDocumentsEveryOptionOfItsHelp) {
                                                     {"design", "--help"},
                                                     {"analyse", "--help"},
                                                     {"splitter", "--help"},
-                                                    {"step", "--help"}}) {
+                                                    {"step", "--help"},
+                                                    {"diagnose", "--help"}}) {
     const PipedRun help = run_piped(PADTOOL, help_args, "");
     ASSERT_EQ(help.status, 0) << help.err;
     for (std::string option : long_options(help.out)) {
