@@ -98,10 +98,17 @@ std::vector<PadFile> fitted_model_files(const Report& report, const std::string&
   for (const PadReport& pad : report.steps.front().pads) {
     if (!pad.diagnosis)
       continue;
-    std::string comment =
-        "padtool: the " + std::string(pad.exact.topology->name) + " pad fitted to its measurement:";
-    for (const PartDiagnosis& part : pad.diagnosis->parts)
-      comment += " " + std::string(part.name) + " " + significant(Extended(part.fitted_ohm), 6);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) of a literal added to a
+    // string.
+    std::string comment = "padtool: the ";
+    comment += pad.exact.topology->name;
+    comment += " pad fitted to its measurement:";
+    for (const PartDiagnosis& part : pad.diagnosis->parts) {
+      comment += ' ';
+      comment += part.name;
+      comment += ' ';
+      comment += significant(Extended(part.fitted_ohm), 6);
+    }
     files.push_back({path, touchstone_text(sweep_network(pad.diagnosis->fitted, hz), comment,
                                            report.options.touchstone.version)});
   }
