@@ -104,7 +104,8 @@ TEST(Diagnosis, TheClosedFormAloneAtDcGivesTheValues) {
 MeasuredTwoPort noisy(const NetworkSweep& sweep, std::mt19937& random) {
   std::normal_distribution<double> normal;
   MeasuredTwoPort out;
-  out.hz.assign(sweep.hz.begin(), sweep.hz.end());
+  for (const Extended hz : sweep.hz)
+    out.hz.push_back(static_cast<double>(hz));
   out.sweeps.emplace_back();
   const double radians = 0.3 * 3.14159265358979 / 180.0;
   for (std::size_t p = 0; p < sweep.hz.size(); ++p) {
