@@ -12,16 +12,13 @@
 #include <iomanip>
 #include <sstream>
 
+#include "padtool/formats/figure_value_json.hpp"
 #include "padtool/formats/output_formats.hpp"
 #include "padtool/formats/report_json.hpp"
 
 namespace padtool {
 
-namespace {
-
-using json = nlohmann::ordered_json;
-
-json value_json(const Value& value, Form form = Form::kPlain) {
+nlohmann::ordered_json figure_value_json(const Value& value, Form form) {
   if (is_perfect_match(value, form))
     return nullptr;
   if (const auto* x = std::get_if<Extended>(&value))
@@ -35,6 +32,10 @@ json value_json(const Value& value, Form form = Form::kPlain) {
   return nullptr;
 }
 
+namespace {
+
+using json = nlohmann::ordered_json;
+
 void add_members(json& object, const Figure& group);
 
 void add_per_part(json& object, const Figure& f) {
@@ -45,7 +46,7 @@ void add_per_part(json& object, const Figure& f) {
       parts.push_back({{"name", part.name}});
   }
   for (std::size_t i = 0; i < f.parts.size(); ++i)
-    parts[i][f.name] = value_json(f.values[i]);
+    parts[i][f.name] = figure_value_json(f.values[i]);
 }
 
 // The note beside a figure that wrote a perfect match as null.
@@ -60,7 +61,7 @@ void add_perfect_note(json& object, const Figure& m) {
 void add_member(json& object, const Figure& m) {
   switch (m.shape) {
     case Shape::kSingle:
-      object[m.name] = value_json(m.values.front(), m.form);
+      object[m.name] = figure_value_json(m.values.front(), m.form);
       add_perfect_note(object, m);
       break;
     case Shape::kPerPoint: {
@@ -74,7 +75,7 @@ void add_member(json& object, const Figure& m) {
     case Shape::kList: {
       json list = json::array();
       for (const Value& v : m.values)
-        list.push_back(value_json(v, m.form));
+        list.push_back(figure_value_json(v, m.form));
       object[m.name] = std::move(list);
       add_perfect_note(object, m);
       break;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "padtool/formats/figure_value_json.hpp"
 #include "padtool/formats/table_form.hpp"
 #include "padtool/formats/text_table.hpp"
 
@@ -14,20 +15,6 @@ namespace padtool {
 namespace {
 
 using json = nlohmann::ordered_json;
-
-json value_json(const Value& value, Form form) {
-  if (is_perfect_match(value, form))
-    return nullptr;
-  if (const auto* x = std::get_if<Extended>(&value))
-    return static_cast<double>(*x);
-  if (const auto* text = std::get_if<std::string>(&value))
-    return *text;
-  if (const auto* flag = std::get_if<bool>(&value))
-    return *flag;
-  if (const auto* n = std::get_if<std::uint64_t>(&value))
-    return *n;
-  return nullptr;
-}
 
 json group_json(const Figure& group);
 
@@ -51,12 +38,12 @@ void add_member_json(json& object, const Figure& m) {
         parts.push_back({{"name", part.name}});
     }
     for (std::size_t i = 0; i < m.parts.size(); ++i) {
-      parts[i][m.name] = value_json(m.values[i], m.form);
+      parts[i][m.name] = figure_value_json(m.values[i], m.form);
       if (!m.labels.empty())
         parts[i]["label"] = m.labels[i];
     }
   } else if (!m.values.empty()) {
-    object[m.name] = value_json(m.values.front(), m.form);
+    object[m.name] = figure_value_json(m.values.front(), m.form);
     if (is_perfect_match(m.values.front(), m.form))
       object[m.name + "_note"] = perfect_match_note();
   }
